@@ -1,6 +1,7 @@
 #include "engine/render/sprites/Atlas.h"
 
 #include <atomic>
+#include <utility>
 
 namespace engine {
 namespace {
