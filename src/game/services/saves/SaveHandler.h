@@ -1,0 +1,117 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/services/saves/ICloudSaveDataHandler.h"
+
+namespace grimvale {
+
+struct CloudDatabaseSetting;
+
+/// The player's records, read once at start-up, changed in place and written through at every change. The type argument of an
+/// operation, not the record's own class, chooses the handler; a record is passed as a shared or a plain pointer.
+class SaveHandler : public engine::Tracked {
+ public:
+  using Handlers = std::vector<std::shared_ptr<ICloudSaveDataHandler>>;
+
+  /// Before Initialize this logs an error and gives an empty handle.
+  static engine::Ref<SaveHandler> Instance();
+  static bool IsInitialized();
+  /// Creates the store, which lasts as long as the Cloud, and starts every handler's load. A second call does nothing.
+  static void Initialize(const std::string& guid, const CloudDatabaseSetting* setting,
+                         ICloudSaveDataHandler::OnLoaded onAnyHandlerLoaded, std::function<void()> onAllLoaded,
+                         const Handlers& handlers);
+  /// The gateway keeps its own identifier.
+  static void SetUSERGUID(std::string guid);
+
+  const std::string& UserGuid() const { return userGuid; }
+
+  /// The store's own object, or null.
+  template <class T>
+  std::shared_ptr<T> GetWithKey(std::string_view key) const {
+    return std::static_pointer_cast<T>(GetWithKey(typeid(T), key));
+  }
+  /// A new list of the store's own objects.
+  template <class T>
+  std::vector<std::shared_ptr<T>> GetAll() const {
+    std::vector<std::shared_ptr<T>> all;
+    for (Record& record : GetAll(typeid(T))) all.push_back(std::static_pointer_cast<T>(std::move(record)));
+    return all;
+  }
+
+  /// Keeps the record and writes it without waiting.
+  template <class T>
+  void Set(T* data) {
+    Set(typeid(T), data);
+  }
+  template <class T>
+  void Set(const std::shared_ptr<T>& data) {
+    Set(data.get());
+  }
+
+  /// Writes under the black screen, and keeps the record only once that worked. A failure is logged, not thrown.
+  template <class T>
+  engine::Task<> AsyncSet(T* data) {
+    return AsyncSet(typeid(T), data);
+  }
+  template <class T>
+  engine::Task<> AsyncSet(const std::shared_ptr<T>& data) {
+    return AsyncSet(data.get());
+  }
+
+  /// Keeps the record, then writes one of its members under the black screen. A failure fails the task.
+  template <class T>
+  engine::Task<> AsyncSaveDirectlyToField(T* data, engine::Json value, std::string field) {
+    return AsyncSaveDirectlyToField(typeid(T), data, std::move(value), std::move(field));
+  }
+  template <class T>
+  engine::Task<> AsyncSaveDirectlyToField(const std::shared_ptr<T>& data, engine::Json value, std::string field) {
+    return AsyncSaveDirectlyToField(data.get(), std::move(value), std::move(field));
+  }
+
+  /// Takes that very object out of memory and deletes the node of its key. A record that removes itself and goes on running
+  /// must hold shared_from_this().
+  template <class T>
+  void Remove(T* data) {
+    Remove(typeid(T), data);
+  }
+  template <class T>
+  void Remove(const std::shared_ptr<T>& data) {
+    Remove(data.get());
+  }
+  template <class T>
+  void RemoveAll() {
+    RequireHandler(typeid(T)).RemoveAll();
+  }
+
+ private:
+  friend class SaveRecord;
+  using Record = ICloudSaveDataHandler::Record;
+
+  engine::Task<> Load(ICloudSaveDataHandler* handler);
+  void HandlerLoaded(const std::string& typeName);
+
+  ICloudSaveDataHandler* FindHandler(const std::type_info& type) const;
+  ICloudSaveDataHandler* HandlerForWrite(const std::type_info& type) const;
+  ICloudSaveDataHandler& RequireHandler(const std::type_info& type) const;
+
+  Record GetWithKey(const std::type_info& type, std::string_view key) const;
+  std::vector<Record> GetAll(const std::type_info& type) const;
+  void Set(const std::type_info& type, SaveRecord* data);
+  engine::Task<> AsyncSet(const std::type_info& type, SaveRecord* data);
+  engine::Task<> AsyncSaveDirectlyToField(const std::type_info& type, SaveRecord* data, engine::Json value, std::string field);
+  void Remove(const std::type_info& type, SaveRecord* data);
+
+  std::string userGuid;
+  std::shared_ptr<CloudSaveManager> cloudSaveManager;
+  Handlers dataHandlers;
+  size_t loadedCount = 0;
+  ICloudSaveDataHandler::OnLoaded onAnyHandlerLoaded;
+  std::function<void()> onAllLoaded;
+};
+
+}  // namespace grimvale
