@@ -10,6 +10,7 @@
 namespace engine {
 
 class Sprite;
+class Texture;
 
 /// What a shape is filled with. With neither sprite nor texture it is plain colour.
 struct Brush {
@@ -17,8 +18,8 @@ struct Brush {
   /// Local units to one of the sprite's native pixels, from which its resolution is chosen. At 0 each shape works that out; the
   /// parts of a sliced image should share one value.
   float scale = 0;
-  /// A GL texture to show instead, such as a camera's target: premultiplied, bottom row first. It costs a draw call.
-  uint32_t texture = 0;
+  /// A texture to show instead, such as a camera's target: premultiplied, bottom row first. It costs a draw call.
+  const Texture* texture = nullptr;
   /// 0 is grey. Anything but 1 costs a draw call.
   float saturation = 1;
   /// Adds light instead of covering.
@@ -44,7 +45,7 @@ class DrawList {
   /// A run of indices that one call draws.
   struct Batch {
     int page = 0;
-    uint32_t texture = 0;
+    const Texture* texture = nullptr;
     float saturation = 1;
     uint32_t firstIndex = 0, indexCount = 0;
   };
@@ -75,6 +76,8 @@ class DrawList {
   Atlas& GetAtlas() const { return atlas; }
   /// How many pixels one local unit covers under the current transform.
   float PixelsPerLocalUnit() const { return pixelsPerUnit * transformScale; }
+  /// Whether the current transform only moves shapes, so that texels can meet pixels exactly.
+  bool IsUnscaled() const { return std::abs(transform[0].x - 1) < 1e-3f && std::abs(transform[1].y - 1) < 1e-3f; }
   /// The nearest local point that falls on the corner of a pixel.
   Vec2 SnapToPixel(Vec2 local) const;
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/render/gl/Geometry.h"
+#include "engine/render/gl/Gpu.h"
+#include "engine/render/gl/Texture.h"
+
+namespace engine {
+
+class Atlas;
+class DrawList;
+
+/// Draws lists, one call a batch, and keeps a copy of their atlas in textures. Use one painter for all the lists of an atlas.
+class DrawListPainter {
+ public:
+  /// Draws into the current destination.
+  void Paint(Gpu& gpu, const DrawList& list, const Mat4& listToClip, const DrawState& state = kOverlay);
+  /// One page of an atlas, up to date, for those who draw its sprites with a shader of their own.
+  const Texture& PageTexture(Gpu& gpu, const Atlas& atlas, int page);
+
+ private:
+  void CatchUp(Gpu& gpu, const Atlas& atlas);
+
+  std::deque<Texture> pages;
+  uint64_t generation = 0;
+  size_t copiedEntries = 0;
+  Geometry geometry;
+};
+
+}  // namespace engine
