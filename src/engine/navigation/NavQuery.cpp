@@ -78,14 +78,19 @@ NavPoint NavQuery::Slide(const NavPoint& from, Vec3 to, int areaMask) {
   return polygon == from.polygon ? NavPoint{end, from.areaMask, polygon} : PointOn(polygon, end);
 }
 
+bool NavQuery::Cast(NavPolygon start, Vec3 from, Vec3 to, int areaMask) {
+  float reached = 0.f;
+  Vec3 normal;
+  crossedCount = 0;
+  detour->raycast(start, value_ptr(from), value_ptr(to), FilterFor(areaMask), &reached, value_ptr(normal), crossed.data(),
+                  &crossedCount, kMaxCorridor);
+  return crossedCount > 0 && reached >= 1.f;
+}
+
 bool NavQuery::Sees(const NavPoint& from, const NavPoint& to, int areaMask) {
   crossed[0] = from.polygon;
   crossedCount = 1;
-  if (from.polygon == to.polygon) return true;
-  float reached = 0.f;
-  Vec3 normal;
-  detour->raycast(from.polygon, value_ptr(from.position), value_ptr(to.position), FilterFor(areaMask), &reached,
-                  value_ptr(normal), crossed.data(), &crossedCount, kMaxCorridor);
+  if (from.polygon != to.polygon) Cast(from.polygon, from.position, to.position, areaMask);
   // Polygons are convex, so to enter the goal's is to reach the goal, even one that lies on the very edge.
   return crossedCount > 0 && Crossed().back() == to.polygon;
 }
@@ -119,26 +124,19 @@ void NavQuery::Shorten(Vec3 from, Vec3 to, Corridor& corridor, int areaMask) {
     detour->findStraightPath(value_ptr(from), value_ptr(to), &*at, static_cast<int>(corridor.end() - at), value_ptr(corners[0]),
                              nullptr, entered.data(), &count, kLookAhead);
     if (count < 3) return;
-    // Ends that lie exactly on a corner would leave it to rounding which polygons the line is in.
-    const auto inset = [&](Vec3 corner, NavPolygon polygon) {
-      return NavPoint{MoveTowards(corner, CenterOf(polygon), 0.02f), 0, polygon};
-    };
 
-    const ptrdiff_t index = at - corridor.begin();
-    auto next = std::find(at + 1, corridor.end(), entered[1]);
-    from = corners[1];
-    for (size_t i = static_cast<size_t>(count) - 1; i >= 2; i--) {
-      auto rejoin = entered[i] ? std::find(at, corridor.end(), entered[i]) : corridor.end() - 1;
-      if (rejoin == corridor.end()) continue;
-      // Of the polygons that meet at a wall's corner, the later ones are hidden behind it.
-      while (rejoin != at && Distance(ClosestOn(rejoin[-1], corners[i]), corners[i]) < 1e-3f) --rejoin;
-      if (rejoin == at || !Sees(inset(corners[0], *at), inset(corners[i], *rejoin), areaMask)) continue;
-      corridor.insert(corridor.erase(at, rejoin + 1), Crossed().begin(), Crossed().end());
-      next = corridor.begin() + index + crossedCount - 1;
-      from = corners[i];
-      break;
+    // A line from exactly on a corner would leave it to rounding which polygons it is in.
+    const Vec3 eye = MoveTowards(from, CenterOf(*at), 0.02f);
+    size_t seen = static_cast<size_t>(count) - 1;
+    while (seen > 1 && !Cast(*at, eye, MoveTowards(corners[seen], eye, 0.02f), areaMask)) seen--;
+    const auto rejoin = seen > 1 ? std::find(at + 1, corridor.end(), Crossed().back()) : corridor.end();
+    if (rejoin == corridor.end()) {
+      from = corners[1];
+      at = std::find(at + 1, corridor.end(), entered[1]);
+    } else {
+      from = corners[seen];
+      at = corridor.insert(corridor.erase(at, rejoin), Crossed().begin(), Crossed().end() - 1) + (crossedCount - 1);
     }
-    at = next;
   }
 }
 
