@@ -67,11 +67,12 @@ TEST_F(WalkerTest, PathsAreCompletePartialOrInvalid) {
   EXPECT_TRUE(path.corners.empty());
 }
 
-TEST_F(WalkerTest, PathsBendOnlyAtWalls) {
+TEST_F(WalkerTest, PathsOverOpenGroundAreNearlyTheShortest) {
   Bake({Ground({}, {100, 100}), Block({7, 0, 7}, {1, 12})});
   for (float z = -30; z < 45; z += 3.1f) {
     Add({-40, 0, z}).CalculatePath({9, 0, 7}, path);
-    for (const Vec3 corner : std::span(path.corners).subspan(1)) EXPECT_NEAR(corner.x, 7, 2) << "from z " << z;
+    const Vec3 wallEnd(7.5f, 0, path.corners.end()[-2].z > 7 ? 13.5f : 0.5f);
+    EXPECT_NEAR(path.Length(), Distance(path.corners[0], wallEnd) + Distance(wallEnd, {9, 0, 7}), 0.6f) << "from z " << z;
   }
 }
 
