@@ -2,7 +2,6 @@
 
 #include <recastnavigation/DetourNavMeshQuery.h>
 
-#include <array>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/navigation/NavMesh.h"
@@ -78,19 +77,14 @@ NavPoint NavQuery::Slide(const NavPoint& from, Vec3 to, int areaMask) {
   return polygon == from.polygon ? NavPoint{end, from.areaMask, polygon} : PointOn(polygon, end);
 }
 
-bool NavQuery::Cast(NavPolygon start, Vec3 from, Vec3 to, int areaMask) {
-  float reached = 0.f;
-  Vec3 normal;
-  crossedCount = 0;
-  detour->raycast(start, value_ptr(from), value_ptr(to), FilterFor(areaMask), &reached, value_ptr(normal), crossed.data(),
-                  &crossedCount, kMaxCorridor);
-  return crossedCount > 0 && reached >= 1.f;
-}
-
 bool NavQuery::Sees(const NavPoint& from, const NavPoint& to, int areaMask) {
   crossed[0] = from.polygon;
   crossedCount = 1;
-  if (from.polygon != to.polygon) Cast(from.polygon, from.position, to.position, areaMask);
+  if (from.polygon == to.polygon) return true;
+  float reached = 0.f;
+  Vec3 normal;
+  detour->raycast(from.polygon, value_ptr(from.position), value_ptr(to.position), FilterFor(areaMask), &reached,
+                  value_ptr(normal), crossed.data(), &crossedCount, kMaxCorridor);
   // Polygons are convex, so to enter the goal's is to reach the goal, even one that lies on the very edge.
   return crossedCount > 0 && Crossed().back() == to.polygon;
 }
@@ -109,44 +103,8 @@ const Corridor& NavQuery::Search(const NavPoint& from, const NavPoint& to, int a
     memo.key = key;
     memo.answer.assign(Crossed().begin(), Crossed().end());
     if (memo.answer.empty()) memo.answer.push_back(from.polygon);
-    Shorten(from.position, to.position, memo.answer, areaMask);
   }
   return memo.answer;
-}
-
-// The search measures between the midpoints of edges, so on large polygons it can swing round a corner where there is no wall.
-void NavQuery::Shorten(Vec3 from, Vec3 to, Corridor& corridor, int areaMask) {
-  constexpr int kLookAhead = 4;
-  for (auto at = corridor.begin(); at != corridor.end();) {
-    std::array<Vec3, kLookAhead> corners;
-    std::array<NavPolygon, kLookAhead> entered;
-    int count = 0;
-    detour->findStraightPath(value_ptr(from), value_ptr(to), &*at, static_cast<int>(corridor.end() - at), value_ptr(corners[0]),
-                             nullptr, entered.data(), &count, kLookAhead);
-    if (count < 3) return;
-
-    // A line from exactly on a corner would leave it to rounding which polygons it is in.
-    const Vec3 eye = MoveTowards(from, CenterOf(*at), 0.02f);
-    size_t seen = static_cast<size_t>(count) - 1;
-    while (seen > 1 && !Cast(*at, eye, MoveTowards(corners[seen], eye, 0.02f), areaMask)) seen--;
-    const auto rejoin = seen > 1 ? std::find(at + 1, corridor.end(), Crossed().back()) : corridor.end();
-    if (rejoin == corridor.end()) {
-      from = corners[1];
-      at = std::find(at + 1, corridor.end(), entered[1]);
-    } else {
-      from = corners[seen];
-      at = corridor.insert(corridor.erase(at, rejoin), Crossed().begin(), Crossed().end() - 1) + (crossedCount - 1);
-    }
-  }
-}
-
-Vec3 NavQuery::CenterOf(NavPolygon polygon) const {
-  const dtMeshTile* tile = nullptr;
-  const dtPoly* outline = nullptr;
-  mesh.Polygons().getTileAndPolyByRefUnsafe(polygon, &tile, &outline);
-  Vec3 sum(0.f);
-  for (int i = 0; i < outline->vertCount; i++) sum += glm::make_vec3(&tile->verts[outline->verts[i] * 3]);
-  return sum / static_cast<float>(outline->vertCount);
 }
 
 size_t NavQuery::Corners(Vec3 from, Vec3 to, const Corridor& corridor, std::span<Vec3> corners) const {

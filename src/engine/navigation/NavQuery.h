@@ -60,10 +60,6 @@ class NavQuery {
   };
 
   NavPoint PointOn(NavPolygon polygon, Vec3 position) const;
-  /// Whether a straight line gets to its end without leaving the mesh.
-  bool Cast(NavPolygon start, Vec3 from, Vec3 to, int areaMask);
-  Vec3 CenterOf(NavPolygon polygon) const;
-  void Shorten(Vec3 from, Vec3 to, Corridor& corridor, int areaMask);
 
   const NavMesh& mesh;
   std::unique_ptr<dtNavMeshQuery> detour;

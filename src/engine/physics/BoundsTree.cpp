@@ -11,14 +11,14 @@ constexpr float kLongestCast = 1e6f;
 
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 btDbvtVolume ToBullet(const WorldBounds& bounds) { return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)); }
-Collider* OwnerOf(const btDbvtNode* leaf) { return static_cast<Collider*>(leaf->data); }
+Body* OwnerOf(const btDbvtNode* leaf) { return static_cast<Body*>(leaf->data); }
 
 struct LeafCollector : btDbvt::ICollide {
-  explicit LeafCollector(std::vector<Collider*>& found) : found(found) {}
+  explicit LeafCollector(std::vector<Body*>& found) : found(found) {}
   using ICollide::Process;
   void Process(const btDbvtNode* leaf) override { found.push_back(OwnerOf(leaf)); }
 
-  std::vector<Collider*>& found;
+  std::vector<Body*>& found;
 };
 
 struct PairCollector : btDbvt::ICollide {
@@ -39,10 +39,10 @@ struct BoundsTree::Nodes {
 BoundsTree::BoundsTree() : nodes(std::make_unique<Nodes>()) {}
 BoundsTree::~BoundsTree() = default;
 
-BoundsTree::Leaf* BoundsTree::Insert(Collider& collider, const WorldBounds& bounds) {
+BoundsTree::Leaf* BoundsTree::Insert(Body& body, const WorldBounds& bounds) {
   leaves++;
   addedSinceBalance++;
-  return nodes->tree.insert(ToBullet(bounds), &collider);
+  return nodes->tree.insert(ToBullet(bounds), &body);
 }
 
 void BoundsTree::Move(Leaf* leaf, const WorldBounds& bounds) {
@@ -64,12 +64,12 @@ const BoundsTree::Leaf* BoundsTree::Root() {
   return nodes->tree.m_root;
 }
 
-void BoundsTree::FindWithin(const WorldBounds& bounds, std::vector<Collider*>& found) {
+void BoundsTree::FindWithin(const WorldBounds& bounds, std::vector<Body*>& found) {
   LeafCollector collector(found);
   nodes->tree.collideTVNoStackAlloc(Root(), ToBullet(bounds), nodes->stack, collector);
 }
 
-void BoundsTree::FindAlong(Vec3 origin, float radius, Vec3 direction, float distance, std::vector<Collider*>& found) {
+void BoundsTree::FindAlong(Vec3 origin, float radius, Vec3 direction, float distance, std::vector<Body*>& found) {
   distance = std::min(distance, kLongestCast);
   btVector3 inverse(0.f, 0.f, 0.f);
   unsigned signs[3];

@@ -76,6 +76,20 @@ TEST_F(WalkerTest, PathsOverOpenGroundAreNearlyTheShortest) {
   }
 }
 
+TEST_F(WalkerTest, WaitsAtAnObstacleAndGoesOnOnceItIsGone) {
+  Bake({Ground({}, {40, 6})});
+  mesh->SetObstacles(std::array{Block({}, {1, 6}).shape});
+  Walker& walker = Add({-5, 0, 0});
+  walker.SetDestination({5, 0, 0});
+  Run(200);
+  EXPECT_NEAR(walker.Position().x, -1, 0.1f);
+  mesh->SetObstacles({});
+  EXPECT_FALSE(walker.IsOn(&*query));
+  walker.Place(&*query, walker.Position());
+  Run(200);
+  EXPECT_NEAR(walker.Position().x, 5, 0.1f);
+}
+
 TEST_F(WalkerTest, AreaMaskKeepsAWalkerOut) {
   Bake({Ground({}, {30, 30}), Ground({}, {4, 20}, 3)});
   EXPECT_EQ(query->Nearest({}, 1, kAllAreas)->areaMask, 1 << 3);
