@@ -1,5 +1,7 @@
 #include "engine/behavior/Branches.h"
 
+#include <utility>
+
 #include "engine/core/Random.h"
 
 namespace engine {

@@ -18,7 +18,9 @@ void EffectBatch::Quad(const Brush& brush, const EffectQuad& quad) {
   }
   if (quad.angle != 0.f) {
     const float cosine = std::cos(Radians(quad.angle)), sine = std::sin(Radians(quad.angle));
-    along = along * cosine + std::exchange(across, across * cosine - along * sine) * sine;
+    const Vec3 turned = along * cosine + across * sine;
+    across = across * cosine - along * sine;
+    along = turned;
   }
   across *= quad.size.x * 0.5f;
   along *= quad.size.y;
