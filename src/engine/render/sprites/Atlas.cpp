@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 constexpr size_t kMostPages = 3;
-constexpr int kWhiteSize = 4;
+constexpr int kWhiteSize = 4, kTallestSmallPicture = 112;
 
 Bitmap WithMargin(const Bitmap& picture) {
   Bitmap result(picture.size + 2);
@@ -62,11 +62,16 @@ Atlas::Shelf& Atlas::ShelfFor(Int2 size) {
   const int step = size.y <= 64 ? 8 : 16;
   const int height = (size.y + step - 1) / step * step;
   for (Shelf& shelf : shelves) {
-    if (shelf.height == height && shelf.used + size.x <= kPageSize) return shelf;
+    if (shelf.height >= height && shelf.height <= height + height / 3 && shelf.used + size.x <= kPageSize) return shelf;
   }
-  if (usedHeights.back() + height > kPageSize) AddPage();
-  const int top = std::exchange(usedHeights.back(), usedHeights.back() + height);
-  return shelves.emplace_back(static_cast<int>(usedHeights.size()) - 1, top, height, 0);
+  // Large pictures leave room in the first page, or the glyphs of one text would be spread over several draw calls.
+  const auto roomIn = [&](size_t page) { return page == 0 && height > kTallestSmallPicture ? kPageSize * 5 / 8 : kPageSize; };
+  size_t page = 0;
+  for (; usedHeights[page] + height > roomIn(page); page++) {
+    if (page + 1 == usedHeights.size()) AddPage();
+  }
+  const int top = std::exchange(usedHeights[page], usedHeights[page] + height);
+  return shelves.emplace_back(static_cast<int>(page), top, height, 0);
 }
 
 }  // namespace engine

@@ -30,7 +30,9 @@ GlyphFit Place(const Icon& icon, std::string_view path) {
     const float margin = kOutline + kShadowDrop + (icon.plate ? 0.11f : 0.01f) * icon.size;
     return FitGlyph(points, icon.turn.value_or(0), CellShape(), icon.size, margin);
   }
-  const auto fitAt = [&](float turn) { return FitGlyph(points, turn, *icon.shape, CellShape::kCellSize, 24); };
+  const auto fitAt = [&](float turn) {
+    return FitGlyph(points, turn, *icon.shape, CellShape::kCellSize, icon.shape->ToString() == "#" ? 26 : 18);
+  };
   GlyphFit best = fitAt(icon.turn.value_or(0));
   if (icon.turn || icon.shape->ToString() == "#" || icon.shape->ToString() == "##/##") return best;
   for (const float turn : {-45.f, 45.f, -90.f, 90.f}) {
