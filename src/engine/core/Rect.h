@@ -19,6 +19,11 @@ struct Rect {
   bool IsEmpty() const { return !(max.x > min.x && max.y > min.y); }
   bool Contains(Vec2 point) const { return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y; }
   Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  /// The upright rectangle round this one, once it is transformed.
+  Rect Bounds(const Mat4& transform) const {
+    const Vec2 reach = glm::abs(Vec2(transform[0]) * Width()) + glm::abs(Vec2(transform[1]) * Height());
+    return Centered(transform * Vec4(Center(), 0.f, 1.f), reach);
+  }
 
   bool operator==(const Rect&) const = default;
 };

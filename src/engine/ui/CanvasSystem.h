@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ActiveList.h"
+#include "engine/core/Rect.h"
+#include "engine/scene/System.h"
+
+namespace engine {
+
+class Canvas;
+class DrawList;
+class Object;
+class RectTransform;
+
+/// Walks the canvases in draw order: to draw them, to find what lies under the pointer and to tell what is on show.
+class CanvasSystem : public System {
+ public:
+  using System::System;
+
+  /// An interface object that the player can see.
+  struct Shown {
+    Object* object;
+    /// What clipping and the screen's edges leave of its rectangle, in logical units.
+    Rect area;
+    /// Its words, if it is a text.
+    std::string text;
+    /// Whether it handles presses or drags.
+    bool pressable;
+  };
+
+  /// Resets the list and fills it, in logical units from the screen's bottom left, for a picture of so many pixels a unit.
+  void Draw(DrawList& list, float pixelsPerUnit);
+  /// The foremost object that takes the pointer at a point of the screen.
+  Object* HitTest(Vec2 logical);
+  /// Back to front. What is merely covered by something else is included.
+  std::vector<Shown> ListShown();
+
+ private:
+  friend class Canvas;
+
+  /// A rectangle with all that it inherits.
+  struct Entry {
+    RectTransform* rect = nullptr;
+    Rect clip;
+    float alpha = 1;
+    int order = 0;
+    bool takesPointer = true;
+    /// The looks of the rectangle and its parents, as a scaling and a shift of the screen.
+    float zoom = 1;
+    Vec2 shift{0.f};
+  };
+
+  void Collect();
+  void Collect(const Object& object, Entry entry);
+
+  ActiveList<Canvas> roots;
+  std::vector<Entry> entries;
+  Mat4 toScreen{1.f};
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class CanvasGroup;
+class Text;
+}  // namespace engine
+
+namespace grimvale {
+
+/// A hint's toast, which rises and then fades, also while the game is paused.
+class HintMessage : public engine::Component {
+ public:
+  static void Describe(engine::Schema<HintMessage>& schema);
+
+  void SetMessage(const std::string& text);
+
+ private:
+  void Enabled() override;
+
+  engine::Ref<engine::Text> messageText;
+  engine::Ref<engine::CanvasGroup> m_canvasGroup;
+};
+
+/// Sends a fixed hint, from a button or an animation clip.
+class HintHandler : public engine::Component {
+ public:
+  static void Describe(engine::Schema<HintHandler>& schema);
+
+  void SendHint();
+
+ private:
+  /// The hint's key.
+  std::string message;
+};
+
+}  // namespace grimvale
