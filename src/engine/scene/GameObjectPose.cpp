@@ -1,0 +1,65 @@
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+void GameObject::SetLocalPosition(Vec3 position) {
+  localPosition = position;
+  MarkMoved();
+}
+
+void GameObject::SetLocalRotation(Quat rotation) {
+  localRotation = rotation;
+  MarkMoved();
+}
+
+void GameObject::SetLocalScale(Vec3 scale) {
+  localScale = scale;
+  MarkMoved();
+}
+
+void GameObject::SetLocalPose(Vec3 position, Quat rotation, Vec3 scale) {
+  localPosition = position;
+  localRotation = rotation;
+  localScale = scale;
+  MarkMoved();
+}
+
+void GameObject::SetPosition(Vec3 position) { SetLocalPosition(Parent() ? parent->InverseTransformPoint(position) : position); }
+
+void GameObject::SetRotation(Quat rotation) {
+  SetLocalRotation(glm::normalize(Parent() ? glm::conjugate(parent->Rotation()) * rotation : rotation));
+}
+
+void GameObject::LookAt(Vec3 point) {
+  const Vec3 direction = Normalized(point - Position());
+  if (direction != Vec3(0.f)) SetRotation(LookRotation(direction));
+}
+
+Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
+  const glm::mat3 basis(WorldMatrix());
+  // Something scaled to nothing has no inside.
+  return std::abs(glm::determinant(basis)) < 1e-30f ? Vec3(0.f) : glm::inverse(basis) * (world - Position());
+}
+
+// Everything below a stale object is stale too, so marking can stop at one.
+void GameObject::MarkMoved() {
+  if (std::exchange(poseStale, true)) return;
+  for (const auto& child : children) child->MarkMoved();
+  for (const auto& component : components) {
+    if (component->live && component->Uses(Component::MovedHook)) component->Moved();
+  }
+}
+
+void GameObject::UpdateWorldPose() const {
+  worldMatrix = Compose(localPosition, localRotation, localScale);
+  worldRotation = localRotation;
+  worldScale = localScale;
+  if (Parent()) {
+    worldMatrix = parent->WorldMatrix() * worldMatrix;
+    worldRotation = parent->worldRotation * localRotation;
+    worldScale *= parent->worldScale;
+  }
+  poseStale = false;
+}
+
+}  // namespace engine
