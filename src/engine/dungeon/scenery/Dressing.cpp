@@ -1,0 +1,70 @@
+#include "engine/dungeon/scenery/Dressing.h"
+
+#include "engine/core/Random.h"
+#include "engine/dungeon/layout/FloorShape.h"
+#include "engine/dungeon/scenery/Scenery.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+namespace {
+
+/// Which parts of the ground are spoken for.
+class Occupancy {
+ public:
+  explicit Occupancy(const Scenery& scenery) : cells(CellAt(scenery.low), CellAt(scenery.high)) {}
+
+  bool IsFree(Vec2 point) const { return cells.Contains(CellAt(point)) && !cells[CellAt(point)]; }
+  void Take(const Stroke& stroke) {
+    cells.ForEachIn(CellAt(stroke.Low()), CellAt(stroke.High()), [&](Int2 cell, uint8_t& taken) {
+      if (!taken && stroke.DistanceTo((Vec2(cell) + 0.5f) / kCellsPerUnit) < 0) taken = 1;
+    });
+  }
+
+ private:
+  static constexpr float kCellsPerUnit = 3;
+  static Int2 CellAt(Vec2 point) { return FloorToCell(point * kCellsPerUnit); }
+
+  Grid<uint8_t> cells;
+};
+
+// The camera's pitch and the shear together draw a prop's top over ground this far behind its foot.
+bool HidesFloor(const Prop& prop, const FloorShape& floor) {
+  constexpr float kHarmlessHeight = 1.5f, kReachPerHeight = 0.7f + kPropShear;
+  const float height = prop.mesh->bounds.max.y * prop.scale;
+  const auto covers = [&](float share) {
+    return floor.Depth(OnGround(prop.position) + Vec2(0, height * share * kReachPerHeight)) < -0.9f;
+  };
+  return height > kHarmlessHeight && (covers(1) || covers(0.6f));
+}
+
+}  // namespace
+
+void Dress(Scenery& scenery, const FloorShape& floor, const std::vector<DressingLayer>& layers, const MeshFinder& findMesh,
+           Random& random) {
+  Occupancy taken(scenery);
+  for (const Stroke& clearing : scenery.clearings) taken.Take(clearing);
+  for (const DressingLayer& layer : layers) {
+    std::vector<const Mesh*> meshes;
+    for (const std::string& model : layer.models) {
+      if (const Mesh* mesh = findMesh(model)) meshes.push_back(mesh);
+    }
+    if (meshes.empty()) continue;
+
+    Occupancy crowded(scenery);
+    const float step = std::clamp(layer.spacing / 2, 0.5f, 1.5f);
+    ForEachCell(FloorToCell(scenery.low / step), FloorToCell(scenery.high / step), [&](Int2 cell) {
+      const Vec2 point = (Vec2(cell) + Vec2{random.Value(), random.Value()}) * step;
+      if (!crowded.IsFree(point) || !taken.IsFree(point)) return;
+      const float depth = floor.Depth(point);
+      if (depth < layer.depth.x || depth > layer.depth.y) return;
+      const Prop prop{meshes[random.Index(meshes.size())], InWorld(point), 180 + random.Range(-layer.turn, layer.turn),
+                      random.Range(layer.scale.x, layer.scale.y)};
+      if (HidesFloor(prop, floor)) return;
+      scenery.Stand(prop, layer.shadow);
+      crowded.Take({point, point, layer.spacing});
+      taken.Take({point, point, prop.mesh->bounds.Size().x * prop.scale * 0.35f});
+    });
+  }
+}
+
+}  // namespace engine

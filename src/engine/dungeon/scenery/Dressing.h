@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/dungeon/Theme.h"
+
+namespace engine {
+
+class FloorShape;
+struct Scenery;
+
+/// Strews the layers over the scenery's rectangle, off its clearings, and never where a prop would hide the floor.
+void Dress(Scenery& scenery, const FloorShape& floor, const std::vector<DressingLayer>& layers, const MeshFinder& findMesh,
+           Random& random);
+
+}  // namespace engine

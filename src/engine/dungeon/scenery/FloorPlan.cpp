@@ -1,0 +1,35 @@
+#include "engine/dungeon/scenery/FloorPlan.h"
+
+#include <numeric>
+
+#include "engine/core/Color.h"
+#include "engine/dungeon/layout/FloorShape.h"
+#include "engine/render/RenderView.h"
+
+namespace engine {
+
+void FloorPlan::Draw(const RenderView& view, const FloorShape& floor) {
+  if (!geometry.IsReady()) {
+    constexpr Color kFloor = Color::Hex(0x35605E), kRim = Color::Hex(0x86B4A8);
+    constexpr float kRimWidth = 0.7f;
+    struct Vertex {
+      Vec2 point;
+      Color color;
+    };
+    std::vector<Vertex> vertices;
+    for (const Stroke& edge : floor.edges) {
+      const Vec2 along = Normalized(edge.to - edge.from), out = Vec2(along.y, -along.x) * kRimWidth;
+      for (const Vec2 point : {edge.from, edge.to, edge.to + out, edge.from, edge.to + out, edge.from + out}) {
+        vertices.push_back({point, kRim});
+      }
+    }
+    for (const Vec2 point : floor.triangles) vertices.push_back({point, kFloor});
+    std::vector<uint32_t> indices(vertices.size());
+    std::iota(indices.begin(), indices.end(), 0u);
+    geometry.Upload(view.gpu, {{2}, {4}}, vertices, indices);
+  }
+  view.Use("floor_plan");
+  geometry.Draw(view.gpu);
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/dungeon/scenery/PropBatches.h"
+
+#include "engine/render/RenderView.h"
+
+namespace engine {
+namespace {
+
+/// The game's camera never turns, so faces that point well away from it are left out.
+const Vec3 kToCamera(0, 0.82f, -0.57f);
+constexpr float kLeastFacing = -0.4f;
+/// How far outside the picture a batch is merged ahead of need, and how far before it is dropped again.
+constexpr float kMergeMargin = 3, kKeepMargin = 20;
+
+Mat4 PlacementOf(const Prop& prop) {
+  Mat4 shear(1);
+  shear[1].z = kPropShear;
+  return shear * Compose(prop.position, Yaw(prop.yaw), Vec3(prop.scale));
+}
+
+void AppendSeenFaces(Mesh& merged, const Prop& prop) {
+  const Mesh& source = *prop.mesh;
+  const Mat4 placement = PlacementOf(prop);
+  const glm::mat3 turn = glm::mat3_cast(Yaw(prop.yaw));
+  std::vector<Vec3> positions;
+  positions.reserve(source.vertices.size());
+  for (const MeshVertex& vertex : source.vertices) positions.emplace_back(placement * Vec4(vertex.position, 1));
+
+  constexpr uint32_t kUnused = ~0u;
+  std::vector<uint32_t> copies(positions.size(), kUnused);
+  for (size_t i = 0; i < source.indices.size(); i += 3) {
+    const auto corners = std::span(source.indices).subspan(i, 3);
+    const Vec3 a = positions[corners[0]], normal = glm::cross(positions[corners[1]] - a, positions[corners[2]] - a);
+    if (glm::dot(normal, kToCamera) < kLeastFacing * Length(normal)) continue;
+    for (const uint32_t corner : corners) {
+      if (copies[corner] == kUnused) {
+        copies[corner] = static_cast<uint32_t>(merged.vertices.size());
+        MeshVertex& vertex = merged.vertices.emplace_back(source.vertices[corner]);
+        vertex.position = positions[corner];
+        vertex.normal = turn * vertex.normal;
+      }
+      merged.indices.push_back(copies[corner]);
+    }
+  }
+}
+
+Mesh Merge(const std::vector<Prop>& props) {
+  Mesh merged;
+  for (const Prop& prop : props) AppendSeenFaces(merged, prop);
+  return merged;
+}
+
+bool IsWithin(const RenderView& view, const Bounds& bounds, float margin) {
+  return view.frustum.Touches(Bounds{bounds.min - margin, bounds.max + margin});
+}
+
+}  // namespace
+
+PropBatches::PropBatches(const Scenery& scenery) : batches(ChunkAt(scenery.low), ChunkAt(scenery.high)) {
+  for (const Prop& prop : scenery.props) {
+    Batch& batch = batches[glm::clamp(ChunkAt(OnGround(prop.position)), batches.Low(), batches.High())];
+    batch.props.push_back(prop);
+    batch.bounds.Add(prop.mesh->bounds.Transformed(PlacementOf(prop)));
+  }
+}
+
+// Near props come first, in a batch and among batches, so that the depth test spares the shading of those behind.
+void PropBatches::Draw(const RenderView& view) {
+  view.UsePropShader();
+  bool mayWorkAhead = true;
+  batches.ForEachIn(batches.Low(), batches.High(), [&](Int2, Batch& batch) {
+    if (batch.props.empty()) return;
+    if (!IsWithin(view, batch.bounds, kKeepMargin)) return batch.mesh.reset();
+    const bool seen = IsWithin(view, batch.bounds, 0);
+    if (!batch.mesh && (seen || (mayWorkAhead && IsWithin(view, batch.bounds, kMergeMargin)))) {
+      std::ranges::sort(batch.props, {}, [](const Prop& prop) { return prop.position.z; });
+      batch.mesh.emplace(Merge(batch.props));
+      mayWorkAhead = false;
+    }
+    if (seen) batch.mesh->Draw(view.gpu);
+  });
+}
+
+}  // namespace engine

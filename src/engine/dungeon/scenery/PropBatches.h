@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/dungeon/scenery/Scenery.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class RenderView;
+
+/// Draws a level's props as one sheared mesh a chunk. A mesh exists only while its chunk is in or near the picture.
+class PropBatches {
+ public:
+  explicit PropBatches(const Scenery& scenery);
+
+  void Draw(const RenderView& view);
+
+ private:
+  struct Batch {
+    std::vector<Prop> props;
+    Bounds bounds;
+    std::optional<Mesh> mesh;
+  };
+
+  Grid<Batch> batches;
+};
+
+}  // namespace engine

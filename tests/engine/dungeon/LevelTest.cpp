@@ -1,0 +1,78 @@
+#include "engine/dungeon/Level.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "engine/dungeon/layout/HandBuiltLayout.h"
+#include "engine/dungeon/layout/LayoutGenerator.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavQuery.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+namespace {
+
+const Mesh* FindTree(const std::string&) {
+  static Mesh tree;
+  tree.bounds = {{-1.5f, 0, -1.5f}, {1.5f, 5, 1.5f}};
+  return &tree;
+}
+
+/// Far more cluttered than a real theme: it tries to block every second tile.
+Level Generate(uint64_t seed) {
+  const Theme theme{.dressing = {{.models = {"Tree"}, .depth = {1.5f, 7}, .spacing = 2.4f}},
+                    .placements = {{.socket = SocketType::Start, .spawn = "Start"},
+                                   {.socket = SocketType::End, .spawn = "End"},
+                                   {.socket = SocketType::PointOfInterest, .spawn = "Interest"},
+                                   {.socket = SocketType::Floor, .chance = 0.5f, .model = "Tree", .solid = 0.8f}}};
+  Random random(seed);
+  return Level(GenerateLayout({}, random), theme, FindTree, random);
+}
+
+void ExpectSpawnsReachable(const Level& level) {
+  std::vector<BakeSource> sources;
+  for (const Shape& shape : level.colliders.floor) sources.push_back({shape, 0});
+  for (const Shape& shape : level.colliders.walls) sources.push_back({shape});
+  const NavMesh mesh(BakeSettings{}, sources, {});
+  NavQuery query(mesh);
+  const auto start = query.Nearest(Vec3(0), 0.5f, kAllAreas);
+  ASSERT_TRUE(start);
+  for (const Level::Spawn& spawn : level.spawns) {
+    const auto goal = query.Nearest(spawn.pose.position, 0.5f, kAllAreas);
+    ASSERT_TRUE(goal) << spawn.templateName;
+    EXPECT_EQ(query.Search(*start, *goal, kAllAreas).back(), goal->polygon) << spawn.templateName;
+  }
+}
+
+/// Eight runs of 25 seeds, so that they can go side by side.
+class LevelSeedsTest : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(From, LevelSeedsTest, testing::Range(0, 200, 25));
+
+TEST_P(LevelSeedsTest, StartEndAndPointsOfInterestAreConnected) {
+  for (int seed = GetParam(); seed < GetParam() + 25; seed++) {
+    SCOPED_TRACE(seed);
+    const Level level = Generate(static_cast<uint64_t>(seed));
+    ASSERT_EQ(level.spawns.size(), 4u);
+    EXPECT_EQ(level.layout.RoomAt(Vec3(0))->kind, RoomKind::Start);
+    ExpectSpawnsReachable(level);
+  }
+}
+
+TEST(LevelTest, TheSeedDecidesTheLevel) {
+  const Level level = Generate(7), again = Generate(7);
+  EXPECT_TRUE(level.layout.sockets == again.layout.sockets);
+  EXPECT_TRUE(level.scenery.props == again.scenery.props);
+  EXPECT_FALSE(level.layout.sockets == Generate(8).layout.sockets);
+}
+
+TEST(LevelTest, AHandBuiltPathJoinsItsRoomsAndWallsStayOffTheFloor) {
+  const HandBuiltLayout plan{.rooms = {{}, {.at = {10, 30}}}, .paths = {{.points = {{0, 0}, {10, 30}}}}};
+  Random random(1);
+  const Level level(plan.Build(), {.placements = {{.spawn = "Exit", .offset = {14, 0, 30}}}}, FindTree, random);
+  ASSERT_EQ(level.spawns.size(), 1u);
+  ExpectSpawnsReachable(level);
+  for (const Shape& wall : level.colliders.walls) EXPECT_GT(level.shape.Depth(OnGround(wall.center)), 0);
+}
+
+}  // namespace
+}  // namespace engine
