@@ -26,13 +26,13 @@ class Animator : public Component {
   void SetFloat(std::string_view parameter, float value);
   float GetFloat(std::string_view parameter) const;
   /// It stays set until a state follows it or it is reset.
-  void SetTrigger(std::string_view trigger);
+  void SetTrigger(const std::string& trigger);
   void ResetTrigger(std::string_view trigger) { std::erase(triggers, trigger); }
 
   const AnimatorController* GetController() const { return controller; }
   void SetController(const AnimatorController* value);
   /// The object that clips know by this name, such as "HandL", or nothing.
-  Object* FindBone(std::string_view name) const;
+  GameObject* FindBone(std::string_view name) const;
 
   /// Where this frame's root motion carries the object, in the world.
   Vec3 RootPosition() const;
@@ -50,7 +50,7 @@ class Animator : public Component {
   Event<> OnRootMotion;
 
  private:
-  friend class AnimationSystem;
+  friend struct AnimationSystem;
 
   void Enabled() override;
   void Disabled() override;
@@ -58,9 +58,14 @@ class Animator : public Component {
   void Call(const AnimationEvent& event);
   /// Sets up the layers and parameters when they are first needed, which may be before this component is enabled.
   void Prepare() const;
+  void Reset();
+  void PlayFromStart(const std::string& state) { Play(state, kAnyLayer, 0.f); }
+  /// The layer of that number if there is one, or all for kAnyLayer.
+  std::span<LayerPlayer> Layers(int layer) const;
+  float* FindParameter(std::string_view name) const;
 
   /// The name of a file in content/animations.
-  Ref<const AnimatorController> controller;
+  const AnimatorController* controller = nullptr;
   mutable std::vector<LayerPlayer> layers;
   mutable std::vector<float> parameters;
   std::vector<std::string> triggers;

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Json.h"
+#include <deque>
+
+#include "engine/assets/Assets.h"
 
 namespace engine {
 namespace {
@@ -127,6 +129,16 @@ AnimatorLayer ReadLayer(const Json& json, const AnimatorController& controller) 
 
 std::optional<size_t> AnimatorLayer::FindState(std::string_view name) const {
   return IndexOf(states, name, &AnimatorState::name);
+}
+
+std::unique_ptr<AnimatorController> AnimatorController::Load(Assets& assets, std::string_view name) {
+  std::deque<Json> opened;
+  const auto findFile = [&](std::string_view wanted) -> const Json* {
+    const ContentFile* file = assets.files.Find(kAssetFolder, wanted, ".json");
+    return file ? &opened.emplace_back(file->ReadJson()) : nullptr;
+  };
+  const Json* json = findFile(name);
+  return json ? std::make_unique<AnimatorController>(Read(*json, findFile)) : nullptr;
 }
 
 AnimatorController AnimatorController::Read(const Json& own, const FileFinder& findFile) {

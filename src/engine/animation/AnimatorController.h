@@ -1,14 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
+
+class Assets;
 
 /// What an animator does while it is in one state, and how it leaves it.
 struct AnimatorState {
@@ -51,10 +53,12 @@ struct AnimatorLayer {
 };
 
 /// The clips, parameters and states of one file in content/animations, shared by every animator that uses it.
-struct AnimatorController : Tracked {
+struct AnimatorController {
   /// Gives the file of another controller, or nothing.
   using FileFinder = std::function<const Json*(const std::string& name)>;
 
+  static constexpr const char* kAssetFolder = "animations";
+  static std::unique_ptr<AnimatorController> Load(Assets& assets, std::string_view name);
   /// Throws a DataError that names file and place.
   static AnimatorController Read(const Json& json, const FileFinder& findFile);
 

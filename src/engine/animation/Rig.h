@@ -8,23 +8,23 @@
 
 namespace engine {
 
-class Object;
+class GameObject;
 struct AnimatorController;
 
 /// The objects that an animator moves, and how they stood before it did.
 class Rig {
  public:
   /// The nearest descendant of that name that no other animator lies above; "self" is the root.
-  static Object* Find(Object& root, std::string_view name);
+  static GameObject* Find(GameObject& root, std::string_view name);
 
   /// Shows a pose. Bones are looked up the first time, and again when one has gone; missing ones are skipped.
-  void Apply(Object& root, const AnimatorController& controller, std::span<const float> pose);
+  void Apply(GameObject& root, const AnimatorController& controller, std::span<const float> pose);
   /// Puts the bones back at rest and forgets them.
   void Release();
 
  private:
   struct Bone {
-    Ref<Object> object;
+    Ref<GameObject> object;
     size_t firstChannel;
     Vec3 position;
     Quat rotation;

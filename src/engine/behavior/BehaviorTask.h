@@ -6,17 +6,18 @@
 namespace engine {
 
 class BehaviorTree;
-class Object;
-class Scene;
+class GameObject;
 
 /// A leaf of a behaviour tree. It lives as long as its tree and keeps its fields between runs. A subclass describes its fields
-/// with `static void Describe(Schema<X>&)`, and its .cpp says `REGISTER_BEHAVIOR_TASK(X);` so that trees can name it.
+/// with `static void Describe(Schema<X>&)`, and its .cpp says `REGISTER_CLASS(X);` so that trees can name it.
 class BehaviorTask : public Tracked, public BehaviorNode {
  public:
   BehaviorTree& GetTree() const { return *tree; }
   /// The tree's object.
-  Object& GetObject() const;
-  Scene& GetScene() const;
+  GameObject& Object() const;
+  /// Game time, in seconds.
+  float Now() const;
+  float DeltaTime() const;
 
  protected:
   /// Each time it begins to run.
@@ -32,7 +33,7 @@ class BehaviorTask : public Tracked, public BehaviorNode {
   TaskStatus Ask();
 
  private:
-  friend class BehaviorReader;
+  friend struct BehaviorPlan;
 
   void Begin() final;
   TaskStatus Run(const BehaviorTick& tick) final { return Ask(); }

@@ -3,7 +3,7 @@
 #include <any>
 #include <memory>
 
-#include "engine/behavior/BehaviorNode.h"
+#include "engine/behavior/BehaviorPlan.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Component.h"
 
@@ -27,7 +27,22 @@ class BehaviorTree : public Component {
   }
 
  private:
+  friend struct BehaviorSystem;
+
+  void Enabled() override;
+  void Start() override { hasStarted = true; }
+  void Disabled() override;
+  void Tick();
+
+  /// The root node.
+  BehaviorPlan tree;
+  std::shared_ptr<BehaviorNode> root;
   StringMap<std::any> variables;
+  BehaviorTick tick;
+  /// It waits for its Start, so that no leaf runs before the components beside it have started.
+  bool hasStarted = false;
+  bool ticking = false;
+  ListSlot slot;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 /// What a branch interrupts when one of its conditions changes: its own running child, the siblings after it, or both.
 NAMED_ENUM(AbortType, None, Self, LowerPriority, Both);
 
-using BehaviorNodes = std::vector<std::unique_ptr<BehaviorNode>>;
+using BehaviorNodes = std::vector<std::shared_ptr<BehaviorNode>>;
 
 /// Runs its children in turn for as long as they answer `carryOn`: Success makes a sequence and Failure a selector.
 class SerialNode : public BehaviorNode {
@@ -49,7 +49,7 @@ class ParallelNode : public BehaviorNode {
 /// Runs its child again and again, at most once a tick: `count` times, or for ever when that is 0.
 class RepeatNode : public BehaviorNode {
  public:
-  RepeatNode(std::unique_ptr<BehaviorNode> child, int count, bool endOnFailure)
+  RepeatNode(std::shared_ptr<BehaviorNode> child, int count, bool endOnFailure)
       : child(std::move(child)), count(count), endOnFailure(endOnFailure) {}
 
  private:
@@ -57,7 +57,7 @@ class RepeatNode : public BehaviorNode {
   TaskStatus Run(const BehaviorTick& tick) override;
   void End(bool aborted) override { child->Stop(aborted); }
 
-  std::unique_ptr<BehaviorNode> child;
+  std::shared_ptr<BehaviorNode> child;
   int count, done = 0;
   bool endOnFailure;
 };
@@ -65,7 +65,7 @@ class RepeatNode : public BehaviorNode {
 /// Swaps its child's success and failure.
 class InvertNode : public BehaviorNode {
  public:
-  explicit InvertNode(std::unique_ptr<BehaviorNode> child) : child(std::move(child)) {}
+  explicit InvertNode(std::shared_ptr<BehaviorNode> child) : child(std::move(child)) {}
 
   bool ConditionChanged() override { return child->ConditionChanged(); }
   bool AbortsLowerPriority() const override { return child->AbortsLowerPriority(); }
@@ -74,7 +74,7 @@ class InvertNode : public BehaviorNode {
   TaskStatus Run(const BehaviorTick& tick) override;
   void End(bool aborted) override { child->Stop(aborted); }
 
-  std::unique_ptr<BehaviorNode> child;
+  std::shared_ptr<BehaviorNode> child;
 };
 
 /// Succeeds after a random time between two, in game seconds.

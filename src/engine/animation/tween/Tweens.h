@@ -5,28 +5,28 @@
 namespace engine {
 
 class Component;
-class Object;
+class GameObject;
 class Scene;
 
 /// The parts of a position that a tween writes. Tweens of different axes combine.
 NAMED_ENUM(Axis, X, Y, Z);
 
 // Each of these starts from the value that its target has when its time comes. Nothing moves until Play is called.
-Tween TweenPosition(Object& object, Vec3 to, float seconds);
-Tween TweenPosition(Object& object, Axis axis, float to, float seconds);
-Tween TweenLocalPosition(Object& object, Vec3 to, float seconds);
-Tween TweenLocalPosition(Object& object, Axis axis, float to, float seconds);
-Tween TweenScale(Object& object, Vec3 to, float seconds);
-Tween TweenScale(Object& object, float to, float seconds);
+Tween TweenPosition(GameObject& object, Vec3 to, float seconds);
+Tween TweenPosition(GameObject& object, Axis axis, float to, float seconds);
+Tween TweenLocalPosition(GameObject& object, Vec3 to, float seconds);
+Tween TweenLocalPosition(GameObject& object, Axis axis, float to, float seconds);
+Tween TweenScale(GameObject& object, Vec3 to, float seconds);
+Tween TweenScale(GameObject& object, float to, float seconds);
 /// By the shortest way.
-Tween TweenRotation(Object& object, Quat to, float seconds);
+Tween TweenRotation(GameObject& object, Quat to, float seconds);
 /// By Euler angles on top of its local rotation; any number of turns.
-Tween TweenTurn(Object& object, Vec3 degrees, float seconds);
+Tween TweenTurn(GameObject& object, Vec3 degrees, float seconds);
 /// To a world position, in arcs that rise `height` above the straight way.
-Tween TweenJump(Object& object, Vec3 to, float height, int jumps, float seconds);
+Tween TweenJump(GameObject& object, Vec3 to, float height, int jumps, float seconds);
 /// Swings the scale out by `punch` and lets it ring down to where it was. `vibrations` counts swings a second; `elasticity`, from
 /// 0 to 1, is how far it swings the other way.
-Tween TweenPunchScale(Object& object, Vec3 punch, float seconds, int vibrations = 10, float elasticity = 1);
+Tween TweenPunchScale(GameObject& object, Vec3 punch, float seconds, int vibrations = 10, float elasticity = 1);
 /// Changes nothing: a pause at the start of a sequence, or a timer.
 Tween TweenWait(Component& owner, float seconds);
 
@@ -48,7 +48,7 @@ Tween TweenProperty(Component& owner, Get get, Set set, T to, float seconds) {
 }
 
 // These end tweens where they are, without their callbacks. An object's tweens are those of its transform, not its components'.
-void KillTweens(Object& target);
+void KillTweens(GameObject& target);
 void KillTweens(Component& target);
 void KillAllTweens(Scene& scene);
 

@@ -21,9 +21,9 @@ class LineEffect : public Effect {
   /// In the object's space.
   std::vector<Vec3> points;
   /// Without points it runs between these, following them. `from` is its own object unless given.
-  Ref<Object> from, to;
+  Ref<GameObject> from, to;
   /// Its middle row runs across the line; without one the line has hard edges.
-  Ref<const Sprite> sprite;
+  const Sprite* sprite = nullptr;
   Color color;
   float width = 0.2f;
   /// These multiply the width and the alpha from start to end.

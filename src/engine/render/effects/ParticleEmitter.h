@@ -2,12 +2,13 @@
 
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "engine/render/effects/EffectBatch.h"
 
 namespace engine {
 
 class Random;
+template <class T>
+class Schema;
 
 /// A number drawn anew each time, between two.
 struct Spread {
@@ -31,8 +32,12 @@ NAMED_ENUM(EmitterShape, Cone, Ring, Burst);
 
 /// One kind of particle of an effect, and when it is made. Lengths are in the object's units and times in seconds.
 struct ParticleEmitter {
+  static void Describe(Schema<ParticleEmitter>& schema);
+
+  bool IsEndless() const { return duration <= 0.f && (rate > 0.f || perUnit > 0.f || every > 0.f); }
+
   /// Plain squares without one.
-  Ref<const Sprite> sprite;
+  const Sprite* sprite = nullptr;
   /// How many appear at once, at the start.
   int count = 0;
   /// How many follow each second, and for each unit that the object moves.

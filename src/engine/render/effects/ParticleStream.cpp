@@ -22,17 +22,13 @@ Vec3 WithinCone(Vec3 axis, float degrees, Random& random) {
 
 }  // namespace
 
-float Spread::Draw(Random& random) const { return low == high ? low : random.Range(low, high); }
-
 void ParticleStream::Begin() {
   time = owed = 0;
   bursts = 0;
 }
 
 bool ParticleStream::HasMoreToEmit(const ParticleEmitter& emitter) const {
-  if (bursts == 0) return true;
-  const bool goesOn = emitter.rate > 0.f || emitter.perUnit > 0.f || emitter.every > 0.f;
-  return goesOn && (emitter.duration <= 0.f || time < emitter.delay + emitter.duration);
+  return bursts == 0 || emitter.IsEndless() || time < emitter.delay + emitter.duration;
 }
 
 void ParticleStream::Move(const ParticleEmitter& emitter, const Mat4& toWorld, float seconds) {

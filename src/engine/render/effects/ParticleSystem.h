@@ -7,8 +7,6 @@
 
 namespace engine {
 
-class Collider;
-
 /// A particle effect of one or more emitters. It starts afresh whenever it is enabled, so it can be pooled, and it draws on a
 /// random source of its own, so that looks never change the course of a game.
 class ParticleSystem : public Effect {
@@ -29,8 +27,8 @@ class ParticleSystem : public Effect {
   size_t ParticleCount() const;
   /// Gives every particle this height in place of its own: the length of a beam.
   void SetParticleHeight(float height) { particleHeight = height; }
-  /// The collider that OnParticlesEnter reports on, or none.
-  void WatchCollider(Collider* collider);
+  /// Has OnParticlesEnter report on a collider, given as the test of whether a ball touches it.
+  void WatchCollider(std::function<bool(Vec3 center, float radius)> touches) { watched = std::move(touches); }
 
   void Draw(EffectBatch& batch, const Frustum& frustum, bool ground) const override;
   /// Adds every particle in the object's own space, for an effect on the canvas.
@@ -52,6 +50,7 @@ class ParticleSystem : public Effect {
   void Disabled() override;
   void Begin();
   void Advance(float seconds);
+  void Step(const Mat4& toWorld, float seconds);
   void ReportEntering(const Mat4& toWorld);
   Mat4 SimulationSpace() const;
 
@@ -63,7 +62,7 @@ class ParticleSystem : public Effect {
 
   std::vector<ParticleStream> streams;
   Random random{0};
-  Ref<Collider> watched;
+  std::function<bool(Vec3, float)> watched;
   Vec3 lastPosition{0};
   float particleHeight = 0;
   bool emitting = false, fresh = false;

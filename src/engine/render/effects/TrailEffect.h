@@ -25,7 +25,7 @@ class TrailEffect : public Effect {
   /// When given, the trail is the surface swept by the line from the object's origin to this point, in its space.
   Vec3 tip{0};
   /// Its middle row runs across the trail.
-  Ref<const Sprite> sprite;
+  const Sprite* sprite = nullptr;
   Color color;
   bool additive = false;
 

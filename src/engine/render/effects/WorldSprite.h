@@ -13,7 +13,7 @@ class WorldSprite : public Effect {
   void Draw(EffectBatch& batch, const Frustum& frustum, bool ground) const override;
 
   /// A plain rectangle without one.
-  Ref<const Sprite> sprite;
+  const Sprite* sprite = nullptr;
   Color color;
   /// Its width, and its height over that.
   float size = 1, aspect = 1;

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/render/sprites/Atlas.h"
 
 namespace engine {
+
+class Assets;
 
 /// The edges of a sprite that keep their size when it is sliced, in native pixels.
 struct SliceBorder {
@@ -21,6 +24,10 @@ class Sprite : public Tracked {
  public:
   /// Makes the whole picture at a size in texels. A result of another size is resampled.
   using Source = std::function<Bitmap(Int2 size)>;
+
+  static constexpr const char* kAssetFolder = "sprites";
+  /// From the store's SpriteLibrary, which goes on owning it.
+  static std::shared_ptr<Sprite> Load(Assets& assets, std::string_view name);
 
   Sprite(std::string name, Vec2 size, Source source, SliceBorder border = {});
 

@@ -17,6 +17,8 @@ class SpriteLibrary {
  public:
   /// Throws a DataError for a broken JSON file or a name that is defined twice.
   SpriteLibrary(Path folder, Path glyphFile);
+  /// The shipped sprites, for `assets.Shared<SpriteLibrary>()`.
+  explicit SpriteLibrary(Assets& assets);
   SpriteLibrary(const SpriteLibrary&) = delete;
   SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 

@@ -1,0 +1,60 @@
+#include "engine/render/effects/ParticleSystem.h"
+
+#include "support/SceneFixture.h"
+
+namespace engine {
+namespace {
+
+struct ParticleSystemTest : SceneFixture {
+  ParticleSystem& Emit(const std::string& emitter) {
+    return *Spawn(R"({"ParticleSystem": {"emitters": [)" + emitter + "]}}").GetComponent<ParticleSystem>();
+  }
+};
+
+TEST_F(ParticleSystemTest, ABurstEndsAndStartsAfreshWhenEnabled) {
+  ParticleSystem& effect = Emit(R"({"count": 5, "life": 0.5}, {"count": 2, "delay": 0.2})");
+  Frames(1);
+  EXPECT_EQ(effect.ParticleCount(), 5u);
+  RunFor(0.3f);
+  EXPECT_EQ(effect.ParticleCount(), 7u);
+  effect.Object().SetActive(false);
+  effect.Object().SetActive(true);
+  Frames(1);
+  EXPECT_EQ(effect.ParticleCount(), 5u);
+  RunFor(1);
+  EXPECT_FALSE(effect.IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, AStreamKeepsItsRateWhenPlayedEveryFrameAndRunsOutWhenStopped) {
+  ParticleSystem& effect = Emit(R"({"rate": 10.5, "life": 2})");
+  for (int i = 0; i < 60; i++) effect.Play(), Frames(1);
+  effect.Stop();
+  RunFor(0.5f);
+  EXPECT_EQ(effect.ParticleCount(), 10u);
+  RunFor(2);
+  EXPECT_FALSE(effect.IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, ReportsEachParticleOnceAsItEnters) {
+  ParticleSystem& effect = Emit(R"({"count": 3, "life": 2, "direction": [0, 0, 1], "speed": 6})");
+  effect.Object().SetRotation(Yaw(90));
+  effect.WatchCollider([](Vec3 center, float) { return center.x > 3; });
+  std::vector<Vec3> hits;
+  effect.OnParticlesEnter.Subscribe([&](const std::vector<Vec3>& entered) { hits.insert(hits.end(), entered.begin(), entered.end()); });
+  RunFor(1.5f);
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_NEAR(hits[0].x, 3, 0.11f);
+}
+
+TEST_F(ParticleSystemTest, TheShippedEffectsLeaveTheGamesChanceAlone) {
+  Random untouched = Rng();
+  for (const ContentFile* file : assets.files.Under("templates/effects")) {
+    if (const GameObject* effect = assets.FindTemplate(file->name)) scene.Instantiate(*effect);
+  }
+  RunFor(0.2f);
+  EXPECT_GT(scene.FindObject("BrazierFlame(Clone)")->GetComponent<ParticleSystem>()->ParticleCount(), 0u);
+  EXPECT_EQ(Rng().Next(), untouched.Next());
+}
+
+}  // namespace
+}  // namespace engine
