@@ -55,7 +55,8 @@ void Animator::Disabled() {
 std::span<LayerPlayer> Animator::Layers(int layer) const {
   Prepare();
   if (layer == kAnyLayer) return layers;
-  return layer >= 0 && layer < std::ssize(layers) ? std::span(layers).subspan(static_cast<size_t>(layer), 1) : std::span<LayerPlayer>();
+  return layer >= 0 && layer < std::ssize(layers) ? std::span(layers).subspan(static_cast<size_t>(layer), 1)
+                                                  : std::span<LayerPlayer>();
 }
 
 void Animator::Play(std::string_view state, int layer, std::optional<float> startTime) {

@@ -24,11 +24,14 @@ void Rig::Apply(GameObject& root, const AnimatorController& controller, std::spa
   if (!std::exchange(bound, true)) {
     for (size_t i = 0; i < controller.bones.size(); i++) {
       GameObject* object = Find(root, controller.bones[i]);
-      if (object) bones.push_back({object, i * kChannelsPerBone, object->LocalPosition(), object->LocalRotation(), object->LocalScale()});
+      if (object)
+        bones.push_back({object, i * kChannelsPerBone, object->LocalPosition(), object->LocalRotation(), object->LocalScale()});
     }
   }
   for (Bone& bone : bones) {
-    const auto three = [channels = &pose[bone.firstChannel]](size_t i) { return Vec3(channels[i], channels[i + 1], channels[i + 2]); };
+    const auto three = [channels = &pose[bone.firstChannel]](size_t i) {
+      return Vec3(channels[i], channels[i + 1], channels[i + 2]);
+    };
     Show(bone, three(kPositionChannel), three(kRotationChannel), three(kScaleChannel));
   }
 }

@@ -39,7 +39,8 @@ TEST_F(AnimatorTest, PosesBonesFromTheirRestAndStartsOverWhenPooled) {
 TEST_F(AnimatorTest, UnscaledClipsMoveTheRootAndCallOperationsInAPause) {
   assets.files.AddFile("animations/Leave.json", R"({"states": {"Go": {"clip": "Go"}},
     "clips": {"Go": {"move": [0, 0, 2], "events": "10:Absent.Play 20:Misspelt 100:Destroy"}}})");
-  const Ref<GameObject> figure = &Spawn(R"({"turn": 90, "Animator": {"controller": "Leave", "unscaled": true, "applyRootMotion": true}})");
+  const Ref<GameObject> figure =
+      &Spawn(R"({"turn": 90, "Animator": {"controller": "Leave", "unscaled": true, "applyRootMotion": true}})");
   scene.time.scale = 0;
   RunFor(0.5f);
   EXPECT_NEAR(figure->Position().x, 1, 0.001f);

@@ -76,7 +76,8 @@ TEST_F(BehaviorTreeTest, ChangedConditionsAbortWhatTheirBranchWatches) {
   const std::tuple<std::string, std::string, std::string> cases[] = {
       {"None", "", ""}, {"LowerPriority", "!l-l+bite", ""}, {"Both", "!l-l+bite", "!bite-bite+l"}};
   for (const auto& [abort, coming, leaving] : cases) {
-    Grow(R"({"Selector": [{"abort": ")" + abort + R"(", "Sequence": ["IsNear", {"Work": {"name": "bite", "ticks": 99}}]},)" + kLong + "]}");
+    Grow(R"({"Selector": [{"abort": ")" + abort + R"(", "Sequence": ["IsNear", {"Work": {"name": "bite", "ticks": 99}}]},)" +
+         kLong + "]}");
     EXPECT_EQ(Trace(3), "+l");
     tree->SetVariable("Near", true);
     EXPECT_EQ(Trace(3), coming) << abort;
@@ -111,8 +112,9 @@ TEST_F(BehaviorTreeTest, SharedTreesTakeParametersAndReferencesFollowClones) {
 TEST_F(BehaviorTreeTest, FaultsNameFileAndLine) {
   assets.files.AddFile("behaviors/Loop.json", R"({"tree": {"use": "Loop"}})");
   int number = 0;
-  for (const std::string root : {R"("Nope")", R"("BehaviorTree")", R"({"Work": {"nope": 1}})", R"({"Sequence": 3})", "{}", R"({"use": "Loop"})",
-                                 R"({"use": "Loop", "nope": 1})", R"({"Parallel": [], "abort": "Self"})", R"({"Work": {"hide": "Nope"}})"}) {
+  for (const std::string root :
+       {R"("Nope")", R"("BehaviorTree")", R"({"Work": {"nope": 1}})", R"({"Sequence": 3})", "{}", R"({"use": "Loop"})",
+        R"({"use": "Loop", "nope": 1})", R"({"Parallel": [], "abort": "Self"})", R"({"Work": {"hide": "Nope"}})"}) {
     const std::string name = "Broken" + std::to_string(++number);
     AddTemplate(name, R"({"BehaviorTree": {"tree": )" + root + "}}");
     assets.FindTemplate(name);

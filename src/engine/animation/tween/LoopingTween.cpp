@@ -32,8 +32,9 @@ void LoopingTween::Play() {
   };
   Tween whole = TweenWait(*this, seconds);
   if (scale != 1.f) {
-    std::move(whole).With(relative([&object] { return object.LocalScale(); },
-                                   [&object, this](Vec3 rest, float t) { object.SetLocalScale(rest * LerpUnclamped(1.f, scale, t)); }));
+    std::move(whole).With(
+        relative([&object] { return object.LocalScale(); },
+                 [&object, this](Vec3 rest, float t) { object.SetLocalScale(rest * LerpUnclamped(1.f, scale, t)); }));
   }
   if (move != Vec3(0)) {
     std::move(whole).With(relative([&object] { return object.LocalPosition(); },

@@ -36,7 +36,8 @@ Tween TweenAxis(GameObject& object, Axis axis, float to, float seconds) {
     (object.*Set)(position);
   };
   return TweenOf(
-      object, {.read = [&object, index] { return TweenValue((object.*Get)()[index]); }, .write = write, .to = to, .duration = seconds});
+      object,
+      {.read = [&object, index] { return TweenValue((object.*Get)()[index]); }, .write = write, .to = to, .duration = seconds});
 }
 
 TweenValue Packed(Quat rotation) { return Vec4(rotation.x, rotation.y, rotation.z, rotation.w); }
@@ -86,14 +87,16 @@ Tween TweenRotation(GameObject& object, Quat to, float seconds) {
   const auto write = [&object](const TweenStep& step, float t) {
     object.SetRotation(glm::normalize(glm::slerp(Unpacked(step.from), Unpacked(step.to), t)));
   };
-  return TweenOf(object, {.read = [&object] { return Packed(object.Rotation()); }, .write = write, .to = Packed(to), .duration = seconds});
+  return TweenOf(
+      object, {.read = [&object] { return Packed(object.Rotation()); }, .write = write, .to = Packed(to), .duration = seconds});
 }
 
 Tween TweenTurn(GameObject& object, Vec3 degrees, float seconds) {
   const auto write = [&object](const TweenStep& step, float t) {
     object.SetLocalRotation(Unpacked(step.from) * Euler(step.to.As<Vec3>() * t));
   };
-  return TweenOf(object, {.read = [&object] { return Packed(object.LocalRotation()); }, .write = write, .to = degrees, .duration = seconds});
+  return TweenOf(
+      object, {.read = [&object] { return Packed(object.LocalRotation()); }, .write = write, .to = degrees, .duration = seconds});
 }
 
 Tween TweenJump(GameObject& object, Vec3 to, float height, int jumps, float seconds) {
@@ -101,7 +104,8 @@ Tween TweenJump(GameObject& object, Vec3 to, float height, int jumps, float seco
     const float arcs = Clamp01(t) * static_cast<float>(std::max(jumps, 1)), arc = arcs - std::floor(arcs);
     object.SetPosition(step.At(t).As<Vec3>() + kUp * (4.f * height * arc * (1.f - arc)));
   };
-  return TweenOf(object, {.read = [&object] { return TweenValue(object.Position()); }, .write = write, .to = to, .duration = seconds});
+  return TweenOf(object,
+                 {.read = [&object] { return TweenValue(object.Position()); }, .write = write, .to = to, .duration = seconds});
 }
 
 Tween TweenPunchScale(GameObject& object, Vec3 punch, float seconds, int vibrations, float elasticity) {

@@ -44,7 +44,8 @@ void TrailEffect::Draw(EffectBatch& batch, const Frustum& frustum, bool ground) 
   }
   const auto inner = [&](const Mark& mark) { return DrawVertex{mark.base, {0, 0.5f}, color.WithAlpha(0)}; };
   const auto outer = [&](const Mark& mark) { return DrawVertex{mark.tip, {0.5f, 0.5f}, color.WithAlpha(color.a * left(mark))}; };
-  for (size_t i = 1; i < marks.size(); i++) batch.Band(brush, inner(marks[i - 1]), outer(marks[i - 1]), inner(marks[i]), outer(marks[i]));
+  for (size_t i = 1; i < marks.size(); i++)
+    batch.Band(brush, inner(marks[i - 1]), outer(marks[i - 1]), inner(marks[i]), outer(marks[i]));
 }
 
 }  // namespace engine

@@ -40,7 +40,8 @@ TEST_F(ParticleSystemTest, ReportsEachParticleOnceAsItEnters) {
   effect.Object().SetRotation(Yaw(90));
   effect.WatchCollider([](Vec3 center, float) { return center.x > 3; });
   std::vector<Vec3> hits;
-  effect.OnParticlesEnter.Subscribe([&](const std::vector<Vec3>& entered) { hits.insert(hits.end(), entered.begin(), entered.end()); });
+  effect.OnParticlesEnter.Subscribe(
+      [&](const std::vector<Vec3>& entered) { hits.insert(hits.end(), entered.begin(), entered.end()); });
   RunFor(1.5f);
   ASSERT_EQ(hits.size(), 3u);
   EXPECT_NEAR(hits[0].x, 3, 0.11f);
