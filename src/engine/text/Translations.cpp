@@ -1,23 +1,14 @@
 #include "engine/text/Translations.h"
 
-#include <set>
-
+#include "engine/assets/Assets.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
-void Translations::LoadFolder(const Path& folder) {
-  std::set<Path> files;
-  std::error_code noFolder;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, noFolder)) {
-    if (entry.path().extension() == ".json") files.insert(entry.path());
-  }
-  for (const Path& file : files) {
-    const std::string name = file.lexically_relative(folder.parent_path());
-    const std::optional<std::string> bytes = ReadFile(file);
-    if (!bytes) throw DataError(name + ": cannot be read");
-    Add(Json::Parse(*bytes, name));
+Translations::Translations(Assets& assets) {
+  for (const ContentFile* file : assets.files.Under("text")) {
+    if (file->path.ends_with(".json")) Guarded("texts", [&] { Add(file->ReadJson()); });
   }
 }
 

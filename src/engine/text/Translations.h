@@ -3,18 +3,20 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 
 namespace engine {
 
+class Assets;
 class Json;
 
 /// The texts that the player reads, by term.
 class Translations {
  public:
-  /// Adds every JSON file of a folder. Throws a DataError as Add does.
-  void LoadFolder(const Path& folder);
+  Translations() = default;
+  /// Those of every JSON file in the content's text folder. A broken file is logged.
+  explicit Translations(Assets& assets);
+
   /// Adds an object of terms and their texts. Throws a DataError that names both places when a term is defined twice.
   void Add(const Json& terms);
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/assets/ContentFiles.h"
 #include "engine/core/Files.h"
 #include "engine/core/Ref.h"
 #include "game/data/tables/Table.h"
@@ -12,8 +13,8 @@ namespace grimvale {
 /// Holds every table for the whole run. Game code asks it through FindRow, AllRows and FilterRows, below.
 class GameDataManager : public engine::Tracked {
  public:
-  /// A table is `<name>.json` or the files of `<name>/` in the packaged folder, or else a file in the player's data folder.
-  GameDataManager(engine::Path packagedFolder, engine::Path persistentFolder = {});
+  /// A table is `tables/<name>.json` and the files of `tables/<name>/`, or else a file in the player's data folder.
+  explicit GameDataManager(const engine::ContentFiles& packaged, engine::Path persistentFolder = {});
 
   static inline engine::Ref<GameDataManager> instance;
   /// Makes this the instance.
@@ -104,7 +105,8 @@ class GameDataManager : public engine::Tracked {
   static std::unique_ptr<Table> ReadOneRow(const RowType& type, const engine::Path& file);
   static bool Delete(const engine::Path& file);
 
-  engine::Path packagedFolder, persistentFolder;
+  const engine::ContentFiles& packaged;
+  engine::Path persistentFolder;
   std::vector<std::unique_ptr<Table>> tables, replaced;
 };
 
