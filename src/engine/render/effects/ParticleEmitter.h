@@ -71,7 +71,7 @@ struct ParticleEmitter {
   Spread size{1, 1};
   /// Multiplies the size over its life.
   std::vector<float> grow;
-  /// Height over width.
+  /// Height over width; negative flips the picture.
   float aspect = 1;
   /// The point of the picture, from bottom (0) to top (1), that lies at the particle.
   float pivot = 0.5f;
