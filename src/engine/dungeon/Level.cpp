@@ -57,7 +57,7 @@ void Level::Place(const SocketPlacement& placement, const PropPose& pose, const 
   if (mesh) scenery.Stand({mesh, pose.position, YawOf(pose.rotation * kForward), pose.scale.x}, 0.8f);
   const float bare = std::max(placement.paving, mesh || placement.solid > 0 ? placement.solid + 0.5f : 0.f);
   if (bare > 0) scenery.clearings.push_back({foot, foot, bare});
-  if (!placement.spawn.empty()) spawns.push_back({placement.spawn, pose});
+  if (placement.spawn) spawns.push_back({placement.spawn, pose});
 }
 
 }  // namespace engine

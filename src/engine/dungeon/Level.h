@@ -11,7 +11,7 @@ namespace engine {
 class Level {
  public:
   struct Spawn {
-    std::string templateName;
+    Ref<GameObject> original;
     PropPose pose;
   };
 

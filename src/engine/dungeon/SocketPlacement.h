@@ -1,13 +1,14 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/dungeon/layout/LevelLayout.h"
 
 namespace engine {
 
+class GameObject;
 class Random;
 
 /// Where a placed thing stands, in the level's space.
@@ -33,6 +34,8 @@ class TransformationRule {
 
 /// What a theme puts at the sockets of one type.
 struct SocketPlacement {
+  static void Describe(Schema<SocketPlacement>& schema);
+
   /// With None it is placed once, at `offset` from the origin.
   SocketType socket = SocketType::None;
   /// From 0 to 1, drawn for each socket.
@@ -40,7 +43,7 @@ struct SocketPlacement {
   /// A model that is merged into the scenery.
   std::string model;
   /// A template that becomes an object.
-  std::string spawn;
+  Ref<GameObject> spawn;
   /// In the socket's own frame.
   Vec3 offset{0};
   /// Whether there is a second one, at the opposite x.
@@ -51,8 +54,9 @@ struct SocketPlacement {
   float solid = 0;
   /// The radius of the flagstones round it.
   float paving = 0;
-  std::shared_ptr<const SelectionRule> selectionRule;
-  std::shared_ptr<const TransformationRule> transformationRule;
+  /// Components of the template in which the placement is written.
+  Ref<SelectionRule> selectionRule;
+  Ref<TransformationRule> transformationRule;
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ using MeshFinder = std::function<const Mesh*(const std::string& model)>;
 
 /// The colours that the grey ground pattern takes.
 struct GroundPalette {
+  static void Describe(Schema<GroundPalette>& schema);
+
   /// Each pair runs dark to light.
   std::array<Color, 2> cover{Color::Hex(0x17443C), Color::Hex(0x6CA44A)}, soil{Color::Hex(0x523830), Color::Hex(0xC09868)},
       stone{Color::Hex(0x4A4E62), Color::Hex(0xC4C0B4)};
@@ -29,6 +31,8 @@ struct GroundPalette {
 
 /// Props of one kind, strewn along the walls.
 struct DressingLayer {
+  static void Describe(Schema<DressingLayer>& schema);
+
   /// Drawn from evenly; name one twice to have more of it.
   std::vector<std::string> models;
   /// The least and greatest depth into the wall; negative is on the floor, and 7 or more has no end.
@@ -45,6 +49,9 @@ struct DressingLayer {
 
 /// The look of a level, generated or hand-built.
 struct Theme {
+  static constexpr const char* kAssetFolder = "themes";
+  static void Describe(Schema<Theme>& schema);
+
   GroundPalette ground;
   LightPalette light;
   /// The largest first: a later layer keeps out of an earlier one's way.

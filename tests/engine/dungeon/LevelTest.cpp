@@ -8,9 +8,12 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavQuery.h"
 #include "engine/render/Mesh.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 namespace {
+
+GameObject marker(nullptr, "Marker");
 
 const Mesh* FindTree(const std::string&) {
   static Mesh tree;
@@ -21,9 +24,9 @@ const Mesh* FindTree(const std::string&) {
 /// Far more cluttered than a real theme: it tries to block every second tile.
 Level Generate(uint64_t seed) {
   const Theme theme{.dressing = {{.models = {"Tree"}, .depth = {1.5f, 7}, .spacing = 2.4f}},
-                    .placements = {{.socket = SocketType::Start, .spawn = "Start"},
-                                   {.socket = SocketType::End, .spawn = "End"},
-                                   {.socket = SocketType::PointOfInterest, .spawn = "Interest"},
+                    .placements = {{.socket = SocketType::Start, .spawn = &marker},
+                                   {.socket = SocketType::End, .spawn = &marker},
+                                   {.socket = SocketType::PointOfInterest, .spawn = &marker},
                                    {.socket = SocketType::Floor, .chance = 0.5f, .model = "Tree", .solid = 0.8f}}};
   Random random(seed);
   return Level(GenerateLayout({}, random), theme, FindTree, random);
@@ -39,8 +42,8 @@ void ExpectSpawnsReachable(const Level& level) {
   ASSERT_TRUE(start);
   for (const Level::Spawn& spawn : level.spawns) {
     const auto goal = query.Nearest(spawn.pose.position, 0.5f, kAllAreas);
-    ASSERT_TRUE(goal) << spawn.templateName;
-    EXPECT_EQ(query.Search(*start, *goal, kAllAreas).back(), goal->polygon) << spawn.templateName;
+    ASSERT_TRUE(goal);
+    EXPECT_EQ(query.Search(*start, *goal, kAllAreas).back(), goal->polygon);
   }
 }
 
@@ -68,7 +71,7 @@ TEST(LevelTest, TheSeedDecidesTheLevel) {
 TEST(LevelTest, AHandBuiltPathJoinsItsRoomsAndWallsStayOffTheFloor) {
   const HandBuiltLayout plan{.rooms = {{}, {.at = {10, 30}}}, .paths = {{.points = {{0, 0}, {10, 30}}}}};
   Random random(1);
-  const Level level(plan.Build(), {.placements = {{.spawn = "Exit", .offset = {14, 0, 30}}}}, FindTree, random);
+  const Level level(plan.Build(), {.placements = {{.spawn = &marker, .offset = {14, 0, 30}}}}, FindTree, random);
   ASSERT_EQ(level.spawns.size(), 1u);
   ExpectSpawnsReachable(level);
   for (const Shape& wall : level.colliders.walls) EXPECT_GT(level.shape.Depth(OnGround(wall.center)), 0);

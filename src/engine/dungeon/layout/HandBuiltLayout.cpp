@@ -1,5 +1,7 @@
 #include "engine/dungeon/layout/HandBuiltLayout.h"
 
+#include "engine/scene/Schema.h"
+
 namespace engine {
 
 LevelLayout HandBuiltLayout::Build() const {
@@ -20,6 +22,24 @@ LevelLayout HandBuiltLayout::Build() const {
   for (const Path& path : paths) layout.AddRoad(path.points, path.road, path.corridor);
   layout.sockets = sockets;
   return layout;
+}
+
+void HandBuiltLayout::RoomShape::Describe(Schema<RoomShape>& schema) {
+  schema.Field("outline", &RoomShape::outline);
+  schema.Field("at", &RoomShape::at);
+  schema.Field("size", &RoomShape::size);
+}
+
+void HandBuiltLayout::Path::Describe(Schema<Path>& schema) {
+  schema.Field("points", &Path::points);
+  schema.Field("road", &Path::road);
+  schema.Field("corridor", &Path::corridor);
+}
+
+void HandBuiltLayout::Describe(Schema<HandBuiltLayout>& schema) {
+  schema.Field("rooms", &HandBuiltLayout::rooms);
+  schema.Field("paths", &HandBuiltLayout::paths);
+  schema.Field("sockets", &HandBuiltLayout::sockets);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/dungeon/layout/SocketFinder.h"
+#include "engine/scene/Schema.h"
 
 namespace engine {
 namespace {
@@ -128,6 +129,14 @@ LevelLayout GenerateLayout(const LayoutSettings& settings, Random& random) {
   }
   layout.sockets = FindSockets(layout, random);
   return layout;
+}
+
+void LayoutSettings::Describe(Schema<LayoutSettings>& schema) {
+  schema.Field("mainRooms", &LayoutSettings::mainRooms);
+  schema.Field("sideRooms", &LayoutSettings::sideRooms);
+  schema.Field("loops", &LayoutSettings::loops);
+  schema.Field("winding", &LayoutSettings::winding);
+  schema.Field("outlines", &LayoutSettings::outlines);
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@ class Random;
 
 /// How large and how winding a generated level is.
 struct LayoutSettings {
+  static void Describe(Schema<LayoutSettings>& schema);
+
   /// The rooms on the way from start to end, both counted; at least 5.
   int mainRooms = 7;
   /// Dead ends; at least 2, because the points of interest are in them.

@@ -1,5 +1,7 @@
 #include "engine/dungeon/layout/LevelLayout.h"
 
+#include "engine/scene/Schema.h"
+
 namespace engine {
 namespace {
 
@@ -52,6 +54,12 @@ void LevelLayout::Claim(Int2 tile) {
   if (!owners.Contains(tile) || owners[tile] >= 0) return;
   owners[tile] = static_cast<int>(rooms.size()) - 1;
   rooms.back().tiles.push_back(tile);
+}
+
+void Socket::Describe(Schema<Socket>& schema) {
+  schema.Field("type", &Socket::type);
+  schema.Field("position", &Socket::position);
+  schema.Field("yaw", &Socket::yaw);
 }
 
 }  // namespace engine

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+template <class T>
+class Schema;
+
 constexpr float kTileSize = 2;
 
 NAMED_ENUM(RoomKind, Start, Main, Side, End, Corridor);
@@ -26,6 +29,8 @@ struct Room {
 
 /// A place that the layout offers to the theme.
 struct Socket {
+  static void Describe(Schema<Socket>& schema);
+
   bool operator==(const Socket&) const = default;
 
   SocketType type = SocketType::None;

@@ -7,9 +7,13 @@
 namespace engine {
 
 class Shader;
+template <class T>
+class Schema;
 
 /// The colours of a place's light. Channels may exceed 1.
 struct LightPalette {
+  static void Describe(Schema<LightPalette>& schema);
+
   /// The light round the hero, and beyond it.
   Vec3 pool{1.14f, 1.04f, 0.86f}, night{0.22f, 0.33f, 0.62f};
   /// What faces away from the sun is multiplied by `shade`, and its edge gains `rim`.
