@@ -1,5 +1,6 @@
 #include "engine/dungeon/SocketPlacement.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Schema.h"
 
 namespace engine {
