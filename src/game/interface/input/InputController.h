@@ -21,7 +21,7 @@ class InputController : public engine::Component {
 
   /// Produces no gestures while set.
   bool ignore = false;
-  /// Its rotation turns the stick's axes into a direction in the world. Unless set, the main camera's does.
+  /// Its rotation turns the stick's axes into a direction in the world.
   engine::Ref<engine::Object> m_camera;
 
  protected:

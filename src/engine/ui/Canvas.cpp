@@ -1,0 +1,43 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Canvas);
+REGISTER_COMPONENT(CanvasGroup);
+
+void Canvas::Describe(Schema<Canvas>& schema) { schema.Field("order", &Canvas::order); }
+
+void Canvas::Created() { GetRect().canvas = this; }
+
+void Canvas::Enabled() {
+  if (GetRect().ParentRect()) return;
+  GetScene().Get<CanvasSystem>().roots.Add(*this, rootSlot);
+  GetScene().Get<Screen>().onLogicalSizeChanged.SubscribeOnce(this, &Canvas::CoverScreen);
+  CoverScreen();
+}
+
+void Canvas::Disabled() { GetScene().Get<CanvasSystem>().roots.Remove(rootSlot); }
+
+void Canvas::Destroyed() {
+  if (RectTransform* rect = RectTransform::Find(&GetObject())) rect->canvas = nullptr;
+}
+
+void Canvas::CoverScreen() {
+  if (GetRect().ParentRect()) return;
+  GetRect().SetSizeDelta(GetScene().Get<Screen>().LogicalSize());
+  GetObject().SetLocalScale(Vec3(1 / Screen::kLogicalPerWorldUnit));
+  GetObject().SetLocalPosition({0, 0, Screen::kCanvasDepth});
+}
+
+void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
+  schema.Field("alpha", &CanvasGroup::alpha);
+  schema.Field("takesPointer", &CanvasGroup::takesPointer);
+  schema.Operation("SetAlpha", &CanvasGroup::SetAlpha);
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/ui/CanvasSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/sprites/DrawList.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/input/Input.h"
+#include "engine/ui/layout/LayoutQueue.h"
+
+namespace engine {
+namespace {
+
+constexpr float kInvisible = 0.002f;
+/// How far outlines and overflowing text may reach beyond a rectangle.
+constexpr float kOverhang = 120;
+const Rect kEverywhere{Vec2(-1e6f), Vec2(1e6f)};
+
+}  // namespace
+
+void CanvasSystem::Collect() {
+  GetScene().Get<LayoutQueue>().Flush();
+  toScreen = GetScene().Get<Screen>().WorldToLogical();
+  entries.clear();
+  roots.ForEach([&](Canvas& root) {
+    if (!root.GetRect().ParentRect()) Collect(root.GetObject(), {.clip = kEverywhere});
+  });
+  if (!std::ranges::is_sorted(entries, {}, &Entry::order)) std::ranges::stable_sort(entries, {}, &Entry::order);
+}
+
+void CanvasSystem::Collect(const Object& object, Entry entry) {
+  if (!object.IsActiveInHierarchy()) return;
+  if (RectTransform* rect = RectTransform::Find(&object)) {
+    if (const Canvas* canvas = rect->canvas) {
+      if (!canvas->IsEnabled()) return;
+      if (canvas->order) std::tie(entry.order, entry.clip) = std::pair(*canvas->order, kEverywhere);
+    }
+    if (const CanvasGroup* group = rect->group) {
+      entry.alpha *= group->alpha;
+      entry.takesPointer &= group->takesPointer;
+      if (entry.alpha <= kInvisible) return;
+    }
+    if (rect->look.scale != 1) {
+      entry.shift += rect->ScreenRect().Center() * entry.zoom * (1 - rect->look.scale);
+      entry.zoom *= rect->look.scale;
+    }
+    entry.alpha *= rect->look.alpha;
+    entry.rect = rect;
+    entries.push_back(entry);
+    if (rect->clip) entry.clip = entry.clip.Intersection(rect->OwnArea().Bounds(toScreen * object.WorldMatrix()));
+    if (entry.clip.IsEmpty()) return;
+  }
+  for (const Object* child : object.Children()) Collect(*child, entry);
+}
+
+void CanvasSystem::Draw(DrawList& list, float pixelsPerUnit) {
+  Collect();
+  list.Reset(pixelsPerUnit);
+  const Rect screen{Vec2(0.f), GetScene().Get<Screen>().LogicalSize()};
+  for (const Entry& entry : entries) {
+    Graphic* graphic = entry.rect->graphic;
+    if (!graphic) continue;
+    Mat4 transform = toScreen * graphic->GetObject().WorldMatrix();
+    if (entry.zoom != 1) transform = Compose({entry.shift, 0.f}, kNoRotation, Vec3(entry.zoom)) * transform;
+    const Rect area = entry.rect->OwnArea(), bounds = area.Bounds(transform);
+    if (entry.clip.Intersection(screen).Intersection({bounds.min - kOverhang, bounds.max + kOverhang}).IsEmpty()) continue;
+    list.SetTransform(transform);
+    list.SetClip(entry.clip);
+    list.SetAlpha(entry.alpha);
+    Guarded("drawing the interface", [&] { graphic->Draw(list, area); });
+  }
+}
+
+Object* CanvasSystem::HitTest(Vec2 logical) {
+  Collect();
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    const RectTransform& rect = *entry->rect;
+    if (!entry->takesPointer || !entry->clip.Contains(logical) || rect.OwnArea().IsEmpty()) continue;
+    if (!rect.OwnArea().Contains(rect.ScreenToLocal(logical))) continue;
+    if (rect.graphic ? rect.graphic->TakesPointer() : Input::HasHandler(rect.GetObject())) return &rect.GetObject();
+  }
+  return nullptr;
+}
+
+std::vector<CanvasSystem::Shown> CanvasSystem::ListShown() {
+  Collect();
+  const Rect screen{Vec2(0.f), GetScene().Get<Screen>().LogicalSize()};
+  std::vector<Shown> shown;
+  for (const Entry& entry : entries) {
+    Object& object = entry.rect->GetObject();
+    const Rect area = entry.rect->ScreenRect().Intersection(entry.clip).Intersection(screen);
+    if (area.min.x > area.max.x || area.min.y > area.max.y) continue;
+    const Graphic* graphic = entry.rect->graphic;
+    shown.push_back({&object, area, graphic && graphic->color.a > kInvisible ? graphic->VisibleText() : std::string(),
+                     entry.takesPointer && Input::HasHandler(object)});
+  }
+  return shown;
+}
+
+}  // namespace engine

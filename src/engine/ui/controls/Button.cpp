@@ -1,0 +1,44 @@
+#include "engine/ui/controls/Button.h"
+
+#include "engine/scene/Schema.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Button);
+
+void Button::Describe(Schema<Button>& schema) {
+  schema.Field("interactable", &Button::interactable);
+  schema.Field("pressedScale", &Button::pressedScale);
+  schema.Field("disabledAlpha", &Button::disabledAlpha);
+  schema.Field("onClick", &Button::onClick);
+  schema.Operation("SetInteractable", &Button::SetInteractable);
+  schema.Operation("Click", &Button::Click);
+}
+
+void Button::SetInteractable(bool value) {
+  interactable = value;
+  ShowState();
+}
+
+void Button::Click() {
+  if (interactable && IsActiveAndEnabled()) onClick.Raise();
+}
+
+void Button::Disabled() {
+  pressed = false;
+  ShowState();
+}
+
+void Button::PointerDown(const PointerEvent& event) {
+  pressed = true;
+  ShowState();
+}
+
+void Button::PointerUp(const PointerEvent& event) {
+  pressed = false;
+  ShowState();
+}
+
+void Button::ShowState() { GetRect().look = {pressed && interactable ? pressedScale : 1, interactable ? 1 : disabledAlpha}; }
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "game/interface/PopUpView.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LayoutQueue.h"
+#include "game/interface/UIController.h"
+
+namespace grimvale {
+
+REGISTER_COMPONENT(PopUpView);
+REGISTER_COMPONENT(PopUpUIHandler);
+
+void PopUpView::Describe(engine::Schema<PopUpView>& schema) {
+  schema.Field("closeButtons", &PopUpView::closeButtons);
+  schema.Field("pauseGame", &PopUpView::pauseGame);
+  schema.Operation("CloseView", &PopUpView::CloseView);
+}
+
+void PopUpView::Enabled() {
+  if (pauseGame) GetScene().SetTimeScale(0);
+}
+
+void PopUpView::Disabled() {
+  if (pauseGame) GetScene().SetTimeScale(1);
+}
+
+void PopUpView::Start() {
+  for (const auto& button : closeButtons) button->onClick.Subscribe(this, &PopUpView::CloseView);
+}
+
+void PopUpView::CloseView() { UIController::PressBack(); }
+
+void PopUpView::RebuildLayout() { GetScene().Get<engine::LayoutQueue>().Flush(); }
+
+void PopUpUIHandler::Describe(engine::Schema<PopUpUIHandler>& schema) {
+  schema.Field("button", &PopUpUIHandler::button);
+  schema.Field("popupPath", &PopUpUIHandler::popupPath);
+  schema.Field("index", &PopUpUIHandler::index);
+  schema.Field("fadeOtherUIs", &PopUpUIHandler::fadeOtherUIs);
+  schema.Operation("OpenPopUpView", &PopUpUIHandler::OpenPopUpView);
+}
+
+void PopUpUIHandler::Start() {
+  if (button) button->onClick.Subscribe(this, &PopUpUIHandler::OpenPopUpView);
+}
+
+void PopUpUIHandler::OpenPopUpView() { UIController::PopupUI(popupPath, index, fadeOtherUIs); }
+
+}  // namespace grimvale
