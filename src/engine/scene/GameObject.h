@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/PoseDriver.h"
 
 namespace engine {
 
@@ -76,7 +77,12 @@ class GameObject final : public Tracked, public std::enable_shared_from_this<Gam
   std::string PathName() const;
 
   // Pose
-  Vec3 LocalPosition() const { return localPosition; }
+  PoseDriver* GetPoseDriver() const { return poseDriver; }
+  void SetPoseDriver(PoseDriver* driver) { poseDriver = driver; }
+  Vec3 LocalPosition() const {
+    if (poseDriver) poseDriver->Settle();
+    return localPosition;
+  }
   Quat LocalRotation() const { return localRotation; }
   Vec3 LocalScale() const { return localScale; }
   void SetLocalPosition(Vec3 position);
@@ -84,6 +90,7 @@ class GameObject final : public Tracked, public std::enable_shared_from_this<Gam
   void SetLocalScale(Vec3 scale);
   void SetLocalPose(Vec3 position, Quat rotation, Vec3 scale);
   const Mat4& WorldMatrix() const {
+    if (poseDriver) poseDriver->Settle();
     if (poseStale) UpdateWorldPose();
     return worldMatrix;
   }
@@ -177,6 +184,7 @@ class GameObject final : public Tracked, public std::enable_shared_from_this<Gam
   std::vector<std::shared_ptr<GameObject>> children;
   /// Removed components are kept in `retired` for as long as a task may still run on them.
   std::vector<std::unique_ptr<Component>> components, retired;
+  PoseDriver* poseDriver = nullptr;
   Layer layer;
   bool activeSelf = true, active = false, destroyed = false, isSceneRoot = false;
   mutable bool poseStale = true;

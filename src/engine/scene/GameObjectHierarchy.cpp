@@ -15,9 +15,11 @@ void GameObject::SetParent(GameObject* newParent, Keep keep) {
   }
   const Vec3 position = Position(), scale = WorldScale();
   const Quat rotation = Rotation();
+  GameObject* oldParent = parent;
   newParent->children.push_back(Detach());
   parent = newParent;
   MarkMoved();
+  if (poseDriver) poseDriver->Reparented(oldParent);
   if (keep == Keep::WorldPose) {
     SetPosition(position);
     SetRotation(rotation);

@@ -5,6 +5,7 @@ namespace engine {
 void GameObject::SetLocalPosition(Vec3 position) {
   localPosition = position;
   MarkMoved();
+  if (poseDriver) poseDriver->PositionWritten(position);
 }
 
 void GameObject::SetLocalRotation(Quat rotation) {
@@ -18,10 +19,9 @@ void GameObject::SetLocalScale(Vec3 scale) {
 }
 
 void GameObject::SetLocalPose(Vec3 position, Quat rotation, Vec3 scale) {
-  localPosition = position;
   localRotation = rotation;
   localScale = scale;
-  MarkMoved();
+  SetLocalPosition(position);
 }
 
 void GameObject::SetPosition(Vec3 position) { SetLocalPosition(Parent() ? parent->InverseTransformPoint(position) : position); }

@@ -54,6 +54,8 @@ GameObject& Scene::Instantiate(const GameObject& original, const Placement& plac
 
   parent.NotifyChildrenChanged();
   for (const auto& [from, to] : components) to->EnsureCreated();
+  // A pose driver takes over when it is created, so it has not heard of the position yet.
+  if (placement.position && copy.poseDriver) copy.SetPosition(*placement.position);
   for (const auto& [from, to] : components) to->SyncEnabled();
   return copy;
 }

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Assets;
 class Json;
 
 /// The fonts that content can name, each backed by an installed typeface.
@@ -14,6 +15,8 @@ class FontLibrary {
  public:
   /// Takes an object of names and their Fontconfig patterns. The first is the default.
   explicit FontLibrary(const Json& patterns);
+  /// Those of the content's fonts.json, for `assets.Shared<FontLibrary>()`.
+  explicit FontLibrary(Assets& assets);
 
   /// Nothing for an unknown name.
   const Font* Find(std::string_view name) const;

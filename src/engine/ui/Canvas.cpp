@@ -7,8 +7,8 @@
 
 namespace engine {
 
-REGISTER_COMPONENT(Canvas);
-REGISTER_COMPONENT(CanvasGroup);
+REGISTER_CLASS(Canvas);
+REGISTER_CLASS(CanvasGroup);
 
 void Canvas::Describe(Schema<Canvas>& schema) { schema.Field("order", &Canvas::order); }
 
@@ -24,14 +24,14 @@ void Canvas::Enabled() {
 void Canvas::Disabled() { GetScene().Get<CanvasSystem>().roots.Remove(rootSlot); }
 
 void Canvas::Destroyed() {
-  if (RectTransform* rect = RectTransform::Find(&GetObject())) rect->canvas = nullptr;
+  if (RectTransform* rect = RectTransform::Find(&Object())) rect->canvas = nullptr;
 }
 
 void Canvas::CoverScreen() {
   if (GetRect().ParentRect()) return;
   GetRect().SetSizeDelta(GetScene().Get<Screen>().LogicalSize());
-  GetObject().SetLocalScale(Vec3(1 / Screen::kLogicalPerWorldUnit));
-  GetObject().SetLocalPosition({0, 0, Screen::kCanvasDepth});
+  Object().SetLocalScale(Vec3(1 / Screen::kLogicalPerWorldUnit));
+  Object().SetLocalPosition({0, 0, Screen::kCanvasDepth});
 }
 
 void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {

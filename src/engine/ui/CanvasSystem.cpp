@@ -20,17 +20,18 @@ const Rect kEverywhere{Vec2(-1e6f), Vec2(1e6f)};
 }  // namespace
 
 void CanvasSystem::Collect() {
-  GetScene().Get<LayoutQueue>().Flush();
-  toScreen = GetScene().Get<Screen>().WorldToLogical();
+  scene.Get<LayoutQueue>().Flush();
+  toScreen = scene.Get<Screen>().WorldToLogical();
   entries.clear();
   roots.ForEach([&](Canvas& root) {
-    if (!root.GetRect().ParentRect()) Collect(root.GetObject(), {.clip = kEverywhere});
+    if (!root.GetRect().ParentRect()) Collect(root.Object(), {.clip = kEverywhere});
   });
-  if (!std::ranges::is_sorted(entries, {}, &Entry::order)) std::ranges::stable_sort(entries, {}, &Entry::order);
+  if (std::ranges::is_sorted(entries, {}, &Entry::order)) return;
+  std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(entry.order, entry.placeInTree); });
 }
 
-void CanvasSystem::Collect(const Object& object, Entry entry) {
-  if (!object.IsActiveInHierarchy()) return;
+void CanvasSystem::Collect(const GameObject& object, Entry entry) {
+  if (!object.IsActive()) return;
   if (RectTransform* rect = RectTransform::Find(&object)) {
     if (const Canvas* canvas = rect->canvas) {
       if (!canvas->IsEnabled()) return;
@@ -47,21 +48,22 @@ void CanvasSystem::Collect(const Object& object, Entry entry) {
     }
     entry.alpha *= rect->look.alpha;
     entry.rect = rect;
+    entry.placeInTree = entries.size();
     entries.push_back(entry);
     if (rect->clip) entry.clip = entry.clip.Intersection(rect->OwnArea().Bounds(toScreen * object.WorldMatrix()));
     if (entry.clip.IsEmpty()) return;
   }
-  for (const Object* child : object.Children()) Collect(*child, entry);
+  for (int i = 0; i < object.ChildCount(); i++) Collect(object.Child(i), entry);
 }
 
 void CanvasSystem::Draw(DrawList& list, float pixelsPerUnit) {
   Collect();
   list.Reset(pixelsPerUnit);
-  const Rect screen{Vec2(0.f), GetScene().Get<Screen>().LogicalSize()};
+  const Rect screen{Vec2(0.f), scene.Get<Screen>().LogicalSize()};
   for (const Entry& entry : entries) {
     Graphic* graphic = entry.rect->graphic;
     if (!graphic) continue;
-    Mat4 transform = toScreen * graphic->GetObject().WorldMatrix();
+    Mat4 transform = toScreen * graphic->Object().WorldMatrix();
     if (entry.zoom != 1) transform = Compose({entry.shift, 0.f}, kNoRotation, Vec3(entry.zoom)) * transform;
     const Rect area = entry.rect->OwnArea(), bounds = area.Bounds(transform);
     if (entry.clip.Intersection(screen).Intersection({bounds.min - kOverhang, bounds.max + kOverhang}).IsEmpty()) continue;
@@ -72,23 +74,23 @@ void CanvasSystem::Draw(DrawList& list, float pixelsPerUnit) {
   }
 }
 
-Object* CanvasSystem::HitTest(Vec2 logical) {
+GameObject* CanvasSystem::HitTest(Vec2 logical) {
   Collect();
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     const RectTransform& rect = *entry->rect;
     if (!entry->takesPointer || !entry->clip.Contains(logical) || rect.OwnArea().IsEmpty()) continue;
     if (!rect.OwnArea().Contains(rect.ScreenToLocal(logical))) continue;
-    if (rect.graphic ? rect.graphic->TakesPointer() : Input::HasHandler(rect.GetObject())) return &rect.GetObject();
+    if (rect.graphic ? rect.graphic->TakesPointer() : Input::HasHandler(rect.Object())) return &rect.Object();
   }
   return nullptr;
 }
 
 std::vector<CanvasSystem::Shown> CanvasSystem::ListShown() {
   Collect();
-  const Rect screen{Vec2(0.f), GetScene().Get<Screen>().LogicalSize()};
+  const Rect screen{Vec2(0.f), scene.Get<Screen>().LogicalSize()};
   std::vector<Shown> shown;
   for (const Entry& entry : entries) {
-    Object& object = entry.rect->GetObject();
+    GameObject& object = entry.rect->Object();
     const Rect area = entry.rect->ScreenRect().Intersection(entry.clip).Intersection(screen);
     if (area.min.x > area.max.x || area.min.y > area.max.y) continue;
     const Graphic* graphic = entry.rect->graphic;

@@ -5,23 +5,23 @@
 
 #include "engine/core/ActiveList.h"
 #include "engine/core/Rect.h"
-#include "engine/scene/System.h"
 
 namespace engine {
 
 class Canvas;
 class DrawList;
-class Object;
+class GameObject;
 class RectTransform;
+class Scene;
 
 /// Walks the canvases in draw order: to draw them, to find what lies under the pointer and to tell what is on show.
-class CanvasSystem : public System {
+class CanvasSystem {
  public:
-  using System::System;
+  explicit CanvasSystem(Scene& scene) : scene(scene) {}
 
   /// An interface object that the player can see.
   struct Shown {
-    Object* object;
+    GameObject* object;
     /// What clipping and the screen's edges leave of its rectangle, in logical units.
     Rect area;
     /// Its words, if it is a text.
@@ -33,7 +33,7 @@ class CanvasSystem : public System {
   /// Resets the list and fills it, in logical units from the screen's bottom left, for a picture of so many pixels a unit.
   void Draw(DrawList& list, float pixelsPerUnit);
   /// The foremost object that takes the pointer at a point of the screen.
-  Object* HitTest(Vec2 logical);
+  GameObject* HitTest(Vec2 logical);
   /// Back to front. What is merely covered by something else is included.
   std::vector<Shown> ListShown();
 
@@ -46,6 +46,7 @@ class CanvasSystem : public System {
     Rect clip;
     float alpha = 1;
     int order = 0;
+    size_t placeInTree = 0;
     bool takesPointer = true;
     /// The looks of the rectangle and its parents, as a scaling and a shift of the screen.
     float zoom = 1;
@@ -53,8 +54,9 @@ class CanvasSystem : public System {
   };
 
   void Collect();
-  void Collect(const Object& object, Entry entry);
+  void Collect(const GameObject& object, Entry entry);
 
+  Scene& scene;
   ActiveList<Canvas> roots;
   std::vector<Entry> entries;
   Mat4 toScreen{1.f};

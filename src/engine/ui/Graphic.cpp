@@ -10,7 +10,7 @@ void Graphic::Describe(Schema<Graphic>& schema) {
   schema.Field("takesPointer", &Graphic::takesPointer);
 }
 
-bool Graphic::TakesPointer() const { return takesPointer ? *takesPointer : Input::HasHandler(GetObject()); }
+bool Graphic::TakesPointer() const { return takesPointer ? *takesPointer : Input::HasHandler(Object()); }
 
 void Graphic::Enabled() {
   RectTransform& rect = GetRect();

@@ -4,10 +4,10 @@
 
 namespace engine {
 
-REGISTER_COMPONENT(Image);
+REGISTER_CLASS(Image);
 
 void Image::Describe(Schema<Image>& schema) {
-  schema.Inherit<Graphic>();
+  schema.Extends<Graphic>();
   schema.Field("sprite", &Image::sprite);
   schema.Field("gradient", &Image::gradient);
   schema.Field("horizontalGradient", &Image::horizontalGradient);
@@ -38,14 +38,15 @@ void Image::SetNativeSize() {
 
 void Image::Draw(DrawList& list, const Rect& area) {
   if (blank && !texture) return;
-  ImageShape shape{.brush = {.sprite = texture ? nullptr : sprite.Get(), .texture = texture, .saturation = saturation, .additive = additive},
-                   .rect = area,
-                   .color = color,
-                   .gradient = gradient.stops.empty() ? nullptr : &gradient,
-                   .horizontalGradient = horizontalGradient,
-                   .gradientOffset = gradientOffset,
-                   .direction = fillDirection,
-                   .fill = fill};
+  ImageShape shape{
+      .brush = {.sprite = texture ? nullptr : sprite, .texture = texture, .saturation = saturation, .additive = additive},
+      .rect = area,
+      .color = color,
+      .gradient = gradient.stops.empty() ? nullptr : &gradient,
+      .horizontalGradient = horizontalGradient,
+      .gradientOffset = gradientOffset,
+      .direction = fillDirection,
+      .fill = fill};
   if (keepAspect && sprite) {
     const Vec2 room = area.Size() / sprite->Size();
     shape.rect = Rect::Centered(area.Center(), sprite->Size() * std::min(room.x, room.y));

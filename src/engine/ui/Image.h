@@ -36,7 +36,7 @@ class Image : public Graphic {
   float gradientOffset = 0;
 
  private:
-  Ref<const Sprite> sprite;
+  const Sprite* sprite = nullptr;
   /// How much of it shows, from 0 to 1.
   float fill = 1;
   FillDirection fillDirection = FillDirection::Right;

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-REGISTER_COMPONENT(RectTransform);
+REGISTER_CLASS(RectTransform);
 
 void RectTransform::Describe(Schema<RectTransform>& schema) {
   schema.Field("anchor", &RectTransform::anchor);
@@ -23,24 +23,25 @@ void RectTransform::Describe(Schema<RectTransform>& schema) {
   schema.Field("clip", &RectTransform::clip);
 }
 
-RectTransform* RectTransform::Find(const Object* object) {
-  return object ? static_cast<RectTransform*>(object->GetPlacement()) : nullptr;
+RectTransform* RectTransform::Find(const GameObject* object) {
+  return object ? static_cast<RectTransform*>(object->GetPoseDriver()) : nullptr;
 }
 
-RectTransform& RectTransform::Of(Object& object) {
+RectTransform& RectTransform::Of(GameObject& object) {
   if (RectTransform* found = Find(&object)) return *found;
   if (auto* uncreated = object.GetComponent<RectTransform>()) {
     uncreated->Created();
     return *uncreated;
   }
-  auto& added = object.AddComponent<RectTransform>();
-  added.Stretch();
-  return added;
+  return object.AddComponent<RectTransform>([](RectTransform& added) { added.anchor = {Vec2(0.f), Vec2(1.f)}; });
 }
 
 void RectTransform::Created() {
+  if (queue || Object().IsTemplate()) return;
+  // An object that only groups others inside a view needs no rectangle written out.
+  if (GameObject* parent = Object().Parent(); parent && parent->GetComponentInParent<RectTransform>()) Of(*parent);
   queue = &GetScene().Get<LayoutQueue>();
-  GetObject().SetPlacement(this);
+  Object().SetPoseDriver(this);
   Place();
   PlaceChildren();
 }
@@ -52,15 +53,25 @@ void RectTransform::Enabled() {
 
 void RectTransform::Disabled() { InvalidateParent(); }
 
-void RectTransform::Destroyed() { GetObject().SetPlacement(nullptr); }
+void RectTransform::Destroyed() { Object().SetPoseDriver(nullptr); }
 
-void RectTransform::Moved(Vec3 localPosition) {
-  if (!placing) at = Vec2(localPosition) - AnchorArea().At(Pivot());
+void RectTransform::ChildrenChanged() {
+  if (layout) InvalidateLayout();
 }
 
-void RectTransform::Reparented(Object* oldParent) {
+void RectTransform::Validate(const Json& fields, Reader& reader) {
+  if (Object().LocalPosition() != Vec3(0.f)) fields.Fail("a rectangle's \"at\" belongs inside its RectTransform");
+}
+
+void RectTransform::PositionWritten(Vec3 localPosition) {
+  if (placing) return;
+  Settle();
+  depth = localPosition.z;
+  SetAnchoredPosition(Vec2(localPosition) - AnchorArea().At(Pivot()));
+}
+
+void RectTransform::Reparented(GameObject* oldParent) {
   if (RectTransform* old = Find(oldParent); old && old->layout) {
-    old->InvalidateLayout();
     // It keeps the size that the layout gave it.
     if (anchor.min == anchor.max && fit == Fit::None) size = actualSize;
     givenSize = Vec2(kUnset);
@@ -125,23 +136,23 @@ void RectTransform::Stretch() {
 Rect RectTransform::LocalRect() const {
   Settle();
   if (queue) return OwnArea();
-  // A template's own rectangle, or one that has never been active.
+  // A template's rectangle is never placed.
   const Vec2 own = AnchorArea().Size() + size;
   return {-Pivot() * own, (1.f - Pivot()) * own};
 }
 
 Rect RectTransform::ScreenRect() const {
   const Rect area = LocalRect();
-  return area.Bounds(GetScene().Get<Screen>().WorldToLogical() * GetObject().WorldMatrix());
+  return area.Bounds(GetScene().Get<Screen>().WorldToLogical() * Object().WorldMatrix());
 }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 logical) const {
-  const Mat4 toScreen = GetScene().Get<Screen>().WorldToLogical() * GetObject().WorldMatrix();
+  const Mat4 toScreen = GetScene().Get<Screen>().WorldToLogical() * Object().WorldMatrix();
   const glm::mat2 plane(toScreen);
   return std::abs(glm::determinant(plane)) > 1e-8f ? glm::inverse(plane) * (logical - Vec2(toScreen[3])) : Vec2(kInfinity);
 }
 
-RectTransform* RectTransform::ParentRect() const { return Find(GetObject().Parent()); }
+RectTransform* RectTransform::ParentRect() const { return Find(Object().Parent()); }
 
 bool RectTransform::IsArranged() const {
   const RectTransform* parent = ParentRect();
@@ -162,7 +173,7 @@ void RectTransform::Place() {
     actualSize[axis] = givenSize[axis] >= 0 ? givenSize[axis] : std::max(area.Size()[axis] + size[axis], 0.f);
   }
   placing = true;
-  GetObject().SetLocalPosition({area.At(Pivot()) + at, 0.f});
+  Object().SetLocalPosition({area.At(Pivot()) + at, depth});
   placing = false;
   if (actualSize == before) return;
   PlaceChildren();
@@ -170,8 +181,8 @@ void RectTransform::Place() {
 }
 
 void RectTransform::PlaceChildren() {
-  for (Object* child : GetObject().Children()) {
-    if (RectTransform* rect = Find(child)) rect->Place();
+  for (int i = 0; i < Object().ChildCount(); i++) {
+    if (RectTransform* rect = Find(&Object().Child(i))) rect->Place();
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "engine/core/Enum.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Placement.h"
 #include "engine/ui/layout/Anchor.h"
 
 namespace engine {
@@ -19,11 +19,11 @@ NAMED_ENUM(Fit, None, Width, Height, Both);
 
 /// An interface object's rectangle, in logical units with y up. It decides the object's local position, which is the pivot, and
 /// follows when that is written. Whatever is read, here or through the object, has been laid out first.
-class RectTransform : public Component, public Placement {
+class RectTransform : public Component, public PoseDriver {
  public:
   static void Describe(Schema<RectTransform>& schema);
   /// The object's rectangle. One that has none is given one that fills its parent.
-  static RectTransform& Of(Object& object);
+  static RectTransform& Of(GameObject& object);
 
   /// From the anchor to the pivot.
   Vec2 AnchoredPosition() const;
@@ -81,11 +81,12 @@ class RectTransform : public Component, public Placement {
   void Enabled() override;
   void Disabled() override;
   void Destroyed() override;
-  void Moved(Vec3 localPosition) override;
-  void Reparented(Object* oldParent) override;
-  void Reordered() override { InvalidateParent(); }
+  void PositionWritten(Vec3 localPosition) override;
+  void Reparented(GameObject* oldParent) override;
+  void ChildrenChanged() override;
+  void Validate(const Json& fields, Reader& reader) override;
 
-  static RectTransform* Find(const Object* object);
+  static RectTransform* Find(const GameObject* object);
   RectTransform* ParentRect() const;
   /// Whether the parent's layout places this rectangle.
   bool IsArranged() const;
@@ -116,6 +117,8 @@ class RectTransform : public Component, public Placement {
   /// What a layout or a fit has decided instead of `size`.
   Vec2 givenSize{kUnset};
   Vec2 actualSize{0.f};
+  /// The local z, which only code sets.
+  float depth = 0;
   bool placing = false, queued = false;
   LayoutQueue* queue = nullptr;
   // The enabled parts of the same object, which keep these up to date themselves.
@@ -128,7 +131,7 @@ class RectTransform : public Component, public Placement {
 /// A component of an interface object.
 class Widget : public Component {
  public:
-  RectTransform& GetRect() const { return RectTransform::Of(GetObject()); }
+  RectTransform& GetRect() const { return RectTransform::Of(Object()); }
 };
 
 }  // namespace engine

@@ -8,21 +8,21 @@
 
 namespace grimvale {
 
-REGISTER_COMPONENT(PopUpView);
-REGISTER_COMPONENT(PopUpUIHandler);
+REGISTER_CLASS(PopUpView);
+REGISTER_CLASS(PopUpUIHandler);
 
-void PopUpView::Describe(engine::Schema<PopUpView>& schema) {
+void PopUpView::Describe(Schema<PopUpView>& schema) {
   schema.Field("closeButtons", &PopUpView::closeButtons);
   schema.Field("pauseGame", &PopUpView::pauseGame);
   schema.Operation("CloseView", &PopUpView::CloseView);
 }
 
 void PopUpView::Enabled() {
-  if (pauseGame) GetScene().SetTimeScale(0);
+  if (pauseGame) GetTime().scale = 0;
 }
 
 void PopUpView::Disabled() {
-  if (pauseGame) GetScene().SetTimeScale(1);
+  if (pauseGame) GetTime().scale = 1;
 }
 
 void PopUpView::Start() {
@@ -31,9 +31,9 @@ void PopUpView::Start() {
 
 void PopUpView::CloseView() { UIController::PressBack(); }
 
-void PopUpView::RebuildLayout() { GetScene().Get<engine::LayoutQueue>().Flush(); }
+void PopUpView::RebuildLayout() { GetScene().Get<LayoutQueue>().Flush(); }
 
-void PopUpUIHandler::Describe(engine::Schema<PopUpUIHandler>& schema) {
+void PopUpUIHandler::Describe(Schema<PopUpUIHandler>& schema) {
   schema.Field("button", &PopUpUIHandler::button);
   schema.Field("popupPath", &PopUpUIHandler::popupPath);
   schema.Field("index", &PopUpUIHandler::index);

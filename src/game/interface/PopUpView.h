@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/services/Engine.h"
 
 namespace engine {
 class Button;
@@ -12,9 +13,9 @@ class Button;
 namespace grimvale {
 
 /// The base of pop-up screens: it pauses the game while it shows and wires its close buttons. Overrides call the base first.
-class PopUpView : public engine::Component {
+class PopUpView : public Component {
  public:
-  static void Describe(engine::Schema<PopUpView>& schema);
+  static void Describe(Schema<PopUpView>& schema);
 
   virtual void CloseView();
   /// Lays out the view's lists now. Reading any position does the same, so nothing is ever seen out of date.
@@ -25,22 +26,22 @@ class PopUpView : public engine::Component {
   void Disabled() override;
   void Start() override;
 
-  std::vector<engine::Ref<engine::Button>> closeButtons;
+  std::vector<Ref<Button>> closeButtons;
   /// Closing any pausing view restarts time, so turn this off for one that opens over another.
   bool pauseGame = true;
 };
 
 /// Opens a pop-up from a button.
-class PopUpUIHandler : public engine::Component {
+class PopUpUIHandler : public Component {
  public:
-  static void Describe(engine::Schema<PopUpUIHandler>& schema);
+  static void Describe(Schema<PopUpUIHandler>& schema);
 
   void OpenPopUpView();
 
  private:
   void Start() override;
 
-  engine::Ref<engine::Button> button;
+  Ref<Button> button;
   /// The name of the pop-up's template.
   std::string popupPath;
   /// The layer to open it on.

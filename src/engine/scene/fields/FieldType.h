@@ -88,6 +88,13 @@ struct FieldType<T> {
   static Json Write(T value) { return static_cast<int>(value); }
 };
 
+/// A value with a notation of its own, which `static T FromJson(const Json&)` reads.
+template <class T>
+  requires(!Described<T> && requires { &T::FromJson; })
+struct FieldType<T> {
+  static void Read(T& value, const Json& json, Reader&) { value = T::FromJson(json); }
+};
+
 template <Described T>
 struct FieldType<T> {
   static void Read(T& value, const Json& json, Reader& reader) { ClassOf<T>().Read(&value, json, reader); }

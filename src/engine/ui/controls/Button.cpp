@@ -4,7 +4,7 @@
 
 namespace engine {
 
-REGISTER_COMPONENT(Button);
+REGISTER_CLASS(Button);
 
 void Button::Describe(Schema<Button>& schema) {
   schema.Field("interactable", &Button::interactable);

@@ -1,11 +1,11 @@
 #include "engine/ui/controls/Joystick.h"
 
-#include "engine/scene/Object.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Schema.h"
 
 namespace engine {
 
-REGISTER_COMPONENT(Joystick);
+REGISTER_CLASS(Joystick);
 
 void Joystick::Describe(Schema<Joystick>& schema) {
   schema.Field("base", &Joystick::base);
@@ -16,14 +16,14 @@ void Joystick::Describe(Schema<Joystick>& schema) {
 void Joystick::Release() {
   held = false;
   direction = Vec2(0.f);
-  if (base) base->GetObject().SetActive(false);
+  if (base) base->Object().SetActive(false);
 }
 
 void Joystick::PointerDown(const PointerEvent& event) {
   held = true;
   if (base) {
-    base->GetObject().SetActive(true);
-    base->GetObject().SetLocalPosition({GetRect().ScreenToLocal(event.position), 0.f});
+    base->Object().SetActive(true);
+    base->Object().SetLocalPosition({GetRect().ScreenToLocal(event.position), 0.f});
   }
   Drag(event);
 }

@@ -12,8 +12,8 @@ constexpr float kGive = 0.3f;
 
 }  // namespace
 
-REGISTER_COMPONENT(ScrollView);
-REGISTER_COMPONENT(ScrollBar);
+REGISTER_CLASS(ScrollView);
+REGISTER_CLASS(ScrollBar);
 
 void ScrollView::Describe(Schema<ScrollView>& schema) {
   schema.Field("content", &ScrollView::content);
@@ -22,11 +22,11 @@ void ScrollView::Describe(Schema<ScrollView>& schema) {
   schema.Field("bounded", &ScrollView::bounded);
 }
 
-RectTransform& ScrollView::Viewport() const { return RectTransform::Of(*content->GetObject().Parent()); }
+RectTransform& ScrollView::Viewport() const { return RectTransform::Of(*content->Object().Parent()); }
 
 Rect ScrollView::Range() const {
   const Rect view = Viewport().LocalRect(), own = content->LocalRect();
-  const Vec2 origin = Vec2(content->GetObject().LocalPosition()) - content->AnchoredPosition();
+  const Vec2 origin = Vec2(content->Object().LocalPosition()) - content->AnchoredPosition();
   const Vec2 highest = view.min - own.min - origin, lowest = view.max - own.max - origin;
   // Content smaller than the viewport rests on the side of its pivot.
   const Vec2 resting = glm::mix(highest, lowest, content->Pivot());
@@ -54,7 +54,7 @@ void ScrollView::SetNormalizedPosition(Vec2 fraction) {
 Vec2 ScrollView::VisibleFraction() const { return glm::min(Viewport().Size() / glm::max(content->Size(), 1.f), 1.f); }
 
 void ScrollView::LateUpdate() {
-  const float elapsed = GetScene().GetTime().unscaledDelta;
+  const float elapsed = GetTime().unscaledDelta;
   if (!content || elapsed <= 0) return;
   if (dragging) {
     velocity = Lerp(velocity, std::exchange(moved, Vec2(0.f)) / elapsed, elapsed * 20);
@@ -121,7 +121,7 @@ void ScrollBar::LateUpdate() {
   span.min[Axis()] = HandleStart();
   span.max[Axis()] = HandleStart() + HandleLength();
   handle->SetAnchor(span);
-  handle->GetObject().SetActive(HandleLength() < 1);
+  handle->Object().SetActive(HandleLength() < 1);
 }
 
 void ScrollBar::PointerDown(const PointerEvent& event) {

@@ -1,12 +1,11 @@
 #include "engine/ui/controls/Slider.h"
 
-#include "engine/scene/Object.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
 
-REGISTER_COMPONENT(Slider);
+REGISTER_CLASS(Slider);
 
 void Slider::Describe(Schema<Slider>& schema) {
   schema.Field("value", &Slider::value);
@@ -27,7 +26,7 @@ void Slider::SetValue(float wanted) {
 }
 
 void Slider::Drag(const PointerEvent& event) {
-  const RectTransform& track = handle ? RectTransform::Of(*handle->GetObject().Parent()) : GetRect();
+  const RectTransform& track = handle ? RectTransform::Of(*handle->Object().Parent()) : GetRect();
   const Rect area = track.LocalRect();
   SetValue(Lerp(minValue, maxValue, InverseLerp(area.min.x, area.max.x, track.ScreenToLocal(event.position).x)));
 }

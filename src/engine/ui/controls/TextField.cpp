@@ -14,11 +14,11 @@ int CountCharacters(std::string_view text) { return static_cast<int>(std::ranges
 
 }  // namespace
 
-REGISTER_COMPONENT(TextField);
+REGISTER_CLASS(TextField);
 
 void TextField::Describe(Schema<TextField>& schema) {
   schema.Field("text", &TextField::text);
-  schema.Field("label", &TextField::label);
+  schema.Field("display", &TextField::display);
   schema.Field("placeholder", &TextField::placeholder);
   schema.Field("caret", &TextField::caret);
   schema.Field("password", &TextField::password);
@@ -47,8 +47,8 @@ void TextField::FocusLost() {
 }
 
 void TextField::Update() {
-  blinkTime += GetScene().GetTime().unscaledDelta;
-  if (caret) caret->GetObject().SetActive(editing && std::fmod(blinkTime, 1.f) < 0.6f);
+  blinkTime += GetTime().unscaledDelta;
+  if (caret) caret->Object().SetActive(editing && std::fmod(blinkTime, 1.f) < 0.6f);
 }
 
 void TextField::TextTyped(std::string_view utf8) { Replace(caretOffset, caretOffset, utf8); }
@@ -106,12 +106,12 @@ std::string TextField::Displayed(std::string_view part) const {
 void TextField::Show() {
   blinkTime = 0;
   if (placeholder) placeholder->SetActive(text.empty());
-  if (!label) return;
-  label->SetRichText(false);
-  label->SetText(Displayed(std::string_view(text).substr(0, editing ? caretOffset : 0)));
-  const float caretX = label->PreferredWidth();
-  label->SetText(Displayed(text));
-  RectTransform& line = label->GetRect();
+  if (!display) return;
+  display->SetRichText(false);
+  display->SetText(Displayed(std::string_view(text).substr(0, editing ? caretOffset : 0)));
+  const float caretX = display->PreferredWidth();
+  display->SetText(Displayed(text));
+  RectTransform& line = display->GetRect();
   line.SetAnchoredPosition({std::min(line.Size().x - caretX - 8, 0.f), 0.f});
   if (caret) caret->SetAnchoredPosition({caretX, 0.f});
 }

@@ -43,10 +43,10 @@ class TextField : public Widget, public IPointerHandler, public IKeyHandler {
 
   std::string text;
   /// Shows the text. It is left-aligned, does not wrap, and slides inside its parent to keep the caret in view.
-  Ref<Text> label;
+  Ref<Text> display;
   /// Shown while the text is empty.
-  Ref<Object> placeholder;
-  /// A child of the label, anchored at its left.
+  Ref<GameObject> placeholder;
+  /// A child of the display, anchored at its left.
   Ref<RectTransform> caret;
   /// Shows a dot for each character.
   bool password = false;

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 template <class Handler>
-std::vector<Ref<Handler>> HandlersOf(const Object* object) {
+std::vector<Ref<Handler>> HandlersOf(const GameObject* object) {
   std::vector<Ref<Handler>> handlers;
   if (!object) return handlers;
   for (Component* component : object->GetComponents<Component>()) {
@@ -20,13 +20,13 @@ std::vector<Ref<Handler>> HandlersOf(const Object* object) {
 
 /// The object itself or its nearest parent that has such a handler.
 template <class Handler>
-Object* Nearest(Object* object) {
+GameObject* Nearest(GameObject* object) {
   while (object && HandlersOf<Handler>(object).empty()) object = object->Parent();
   return object;
 }
 
 template <class Handler, class Parameter, class Argument>
-void Send(const Object* object, void (Handler::*call)(Parameter), const Argument& argument) {
+void Send(const GameObject* object, void (Handler::*call)(Parameter), const Argument& argument) {
   for (const Ref<Handler>& handler : HandlersOf<Handler>(object)) {
     if (handler) Guarded("a pointer handler", [&] { (handler.Get()->*call)(argument); });
   }
@@ -34,16 +34,18 @@ void Send(const Object* object, void (Handler::*call)(Parameter), const Argument
 
 }  // namespace
 
-bool Input::HasHandler(const Object& object) {
+Input::Input(Scene& scene) : scene(scene) { scene.On(Phase::Input).Subscribe(this, &Input::DeliverPending); }
+
+bool Input::HasHandler(const GameObject& object) {
   return !HandlersOf<IPointerHandler>(&object).empty() || !HandlersOf<IDragHandler>(&object).empty() ||
          !HandlersOf<IWheelHandler>(&object).empty();
 }
 
-Object* Input::Hit(Vec2 position) { return GetScene().Get<CanvasSystem>().HitTest(position); }
+GameObject* Input::Hit(Vec2 position) { return scene.Get<CanvasSystem>().HitTest(position); }
 
-Object* Input::PressTargetAt(Vec2 position) {
-  Object* hit = Hit(position);
-  Object* handler = Nearest<IPointerHandler>(hit);
+GameObject* Input::PressTargetAt(Vec2 position) {
+  GameObject* hit = Hit(position);
+  GameObject* handler = Nearest<IPointerHandler>(hit);
   return handler ? handler : hit;
 }
 
@@ -53,7 +55,7 @@ void Input::SetFocus(IKeyHandler* handler) {
   if (before && before != handler) before->FocusLost();
 }
 
-void Input::Run(Phase phase) {
+void Input::DeliverPending() {
   pressedNow = releasedNow = false;
   releasedKeys.clear();
   // What follows a release waits a frame, so that code that polls sees every press end.
@@ -80,7 +82,7 @@ void Input::Press() {
   if (down) return;
   down = pressedNow = true;
   pointer = {pointer.position, pointer.position};
-  Object* hit = Hit(pointer.position);
+  GameObject* hit = Hit(pointer.position);
   pressed = Nearest<IPointerHandler>(hit);
   dragged = Nearest<IDragHandler>(hit);
   if (dragged) dragThreshold = HandlersOf<IDragHandler>(dragged).front()->DragThreshold();

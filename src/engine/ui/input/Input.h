@@ -1,17 +1,18 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "engine/core/Enum.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/System.h"
 #include "engine/ui/input/PointerEvent.h"
 
 namespace engine {
 
-class Object;
+class GameObject;
+class Scene;
 
 NAMED_ENUM(Key, Escape, Enter, Backspace, Delete, Left, Right, Home, End);
 
@@ -28,9 +29,9 @@ class IKeyHandler {
 
 /// The one pointer and the keyboard. The window and the driver feed it at any time, in logical units from the screen's bottom
 /// left; it delivers the events at the start of the next frame.
-class Input : public System {
+class Input : public Tracked {
  public:
-  using System::System;
+  explicit Input(Scene& scene);
 
   void PressPointer(Vec2 position) { pending.push_back({Kind::Press, position}); }
   void MovePointer(Vec2 position) { pending.push_back({Kind::Move, position}); }
@@ -51,9 +52,9 @@ class Input : public System {
   bool WasKeyReleased(Key key) const { return std::ranges::count(releasedKeys, key) > 0; }
 
   /// The object that would hear a press here; failing that the one that would swallow it, or nothing.
-  Object* PressTargetAt(Vec2 position);
+  GameObject* PressTargetAt(Vec2 position);
   /// Whether an enabled component of the object handles presses, drags or the wheel.
-  static bool HasHandler(const Object& object);
+  static bool HasHandler(const GameObject& object);
 
   /// Sends typing to a handler until a press lands elsewhere, or to nobody.
   void SetFocus(IKeyHandler* handler);
@@ -68,18 +69,19 @@ class Input : public System {
     std::string text;
   };
 
-  void Run(Phase phase) override;
+  void DeliverPending();
   void Deliver(const Pending& event);
   void Press();
   void Move(Vec2 position);
   void Release();
-  Object* Hit(Vec2 position);
+  GameObject* Hit(Vec2 position);
 
+  Scene& scene;
   std::deque<Pending> pending;
   PointerEvent pointer;
   bool down = false, pressedNow = false, releasedNow = false;
   std::vector<Key> releasedKeys;
-  Ref<Object> pressed, dragged;
+  Ref<GameObject> pressed, dragged;
   float dragThreshold = 0;
   Ref<IKeyHandler> focus;
 };

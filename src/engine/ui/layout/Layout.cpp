@@ -1,13 +1,13 @@
 #include "engine/ui/layout/Layout.h"
 
-#include "engine/scene/Object.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Schema.h"
 
 namespace engine {
 
-REGISTER_COMPONENT(HorizontalLayout);
-REGISTER_COMPONENT(VerticalLayout);
-REGISTER_COMPONENT(GridLayout);
+REGISTER_CLASS(HorizontalLayout);
+REGISTER_CLASS(VerticalLayout);
+REGISTER_CLASS(GridLayout);
 
 void Layout::Describe(Schema<Layout>& schema) { schema.Field("padding", &Layout::padding); }
 
@@ -20,7 +20,7 @@ void Layout::Disabled() { GetRect().layout = nullptr; }
 
 std::vector<Layout::Item> Layout::Items() const {
   std::vector<Item> items;
-  for (const Object* child : GetObject().Children()) {
+  for (const GameObject* child : Object().Children()) {
     RectTransform* rect = RectTransform::Find(child);
     if (rect && rect->IsActiveAndEnabled() && !rect->ignoreLayout) items.push_back({rect});
   }
@@ -28,7 +28,7 @@ std::vector<Layout::Item> Layout::Items() const {
 }
 
 void StackLayout::Describe(Schema<StackLayout>& schema) {
-  schema.Inherit<Layout>();
+  schema.Extends<Layout>();
   schema.Field("spacing", &StackLayout::spacing);
   schema.Field("align", &StackLayout::align);
   schema.Field("stretch", &StackLayout::stretch);
@@ -85,7 +85,7 @@ void StackLayout::Arrange(const Rect& area) {
 }
 
 void GridLayout::Describe(Schema<GridLayout>& schema) {
-  schema.Inherit<Layout>();
+  schema.Extends<Layout>();
   schema.Field("cell", &GridLayout::cell);
   schema.Field("spacing", &GridLayout::spacing);
   schema.Field("columns", &GridLayout::columns);

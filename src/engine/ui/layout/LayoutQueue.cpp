@@ -1,9 +1,12 @@
 #include "engine/ui/layout/LayoutQueue.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+LayoutQueue::LayoutQueue(Scene& scene) { scene.On(Phase::Layout).Subscribe(this, &LayoutQueue::Flush); }
 
 void LayoutQueue::Add(RectTransform& rect) {
   if (!std::exchange(rect.queued, true)) waiting.emplace_back(&rect);

@@ -7,10 +7,13 @@
 namespace engine {
 
 class RectTransform;
+class Scene;
 
 /// The rectangles whose layout or fit is out of date. However many changes come, each is laid out when it is next needed.
-class LayoutQueue {
+class LayoutQueue : public Tracked {
  public:
+  explicit LayoutQueue(Scene& scene);
+
   void Add(RectTransform& rect);
   void Flush() {
     if (!waiting.empty() && !flushing) Drain();

@@ -7,10 +7,7 @@
 
 namespace grimvale {
 
-using engine::Screen;
-using engine::Vec2;
-
-REGISTER_COMPONENT(CanvasHelper);
+REGISTER_CLASS(CanvasHelper);
 
 void CanvasHelper::SetAllReferenceResolutions(Vec2 resolution) {
   if (std::exchange(wantedReferenceResolution, resolution) == resolution) return;
@@ -37,8 +34,8 @@ void CanvasHelper::Created() {
     lastSafeArea = screen.SafeArea().Size();
   }
   helpers.emplace_back(this);
-  rectTransform = &engine::RectTransform::Of(GetObject());
-  if (engine::Object* child = GetObject().Find("SafetyArea")) safeAreaTransform = &engine::RectTransform::Of(*child);
+  rectTransform = &RectTransform::Of(Object());
+  if (GameObject* child = Object().FindChild("SafetyArea")) safeAreaTransform = &RectTransform::Of(*child);
   screen.SetReferenceResolution(wantedReferenceResolution);
   SetCanvasRatio(screen.PixelSize().x, screen.PixelSize().y);
 }

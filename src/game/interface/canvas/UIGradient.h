@@ -3,29 +3,30 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Gradient.h"
 #include "engine/scene/Component.h"
+#include "game/services/Engine.h"
 
 namespace grimvale {
 
 NAMED_ENUM(GradientDirection, Vertical, Horizontal);
 
 /// Tints the image of its object with a gradient for as long as it is enabled.
-class UIGradient : public engine::Component {
+class UIGradient : public Component {
  public:
-  static void Describe(engine::Schema<UIGradient>& schema);
+  static void Describe(Schema<UIGradient>& schema);
 
-  const engine::Gradient& GetGradient() const { return gradient; }
-  void SetGradient(const engine::Gradient& value);
+  const Gradient& GetGradient() const { return gradient; }
+  void SetGradient(const Gradient& value);
 
  private:
   void Enabled() override { Tint(gradient); }
   void Disabled() override { Tint({}); }
-  void Tint(const engine::Gradient& with);
+  void Tint(const Gradient& with);
 
   GradientDirection GradientType = GradientDirection::Vertical;
   /// Moves the gradient along, as a fraction of the image.
   float Offset = 0;
   /// From the bottom or the left.
-  engine::Gradient gradient;
+  Gradient gradient;
 };
 
 }  // namespace grimvale

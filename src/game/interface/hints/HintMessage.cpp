@@ -1,6 +1,6 @@
 #include "game/interface/hints/HintMessage.h"
 
-#include "engine/scene/Object.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -9,10 +9,10 @@
 
 namespace grimvale {
 
-REGISTER_COMPONENT(HintMessage);
-REGISTER_COMPONENT(HintHandler);
+REGISTER_CLASS(HintMessage);
+REGISTER_CLASS(HintHandler);
 
-void HintMessage::Describe(engine::Schema<HintMessage>& schema) {
+void HintMessage::Describe(Schema<HintMessage>& schema) {
   schema.Field("messageText", &HintMessage::messageText);
   schema.Field("m_canvasGroup", &HintMessage::m_canvasGroup);
 }
@@ -20,13 +20,10 @@ void HintMessage::Describe(engine::Schema<HintMessage>& schema) {
 void HintMessage::SetMessage(const std::string& text) { messageText->SetText(text); }
 
 void HintMessage::Enabled() {
-  TweenPosition(GetObject(), engine::Axis::Y, GetObject().Position().y + 10, 0.5f)
-      .Then(TweenAlpha(*m_canvasGroup, 0, 0.5f))
-      .Unscaled()
-      .Play();
+  TweenPosition(Object(), Axis::Y, Object().Position().y + 10, 0.5f).Then(TweenAlpha(*m_canvasGroup, 0, 0.5f)).Unscaled().Play();
 }
 
-void HintHandler::Describe(engine::Schema<HintHandler>& schema) {
+void HintHandler::Describe(Schema<HintHandler>& schema) {
   schema.Field("message", &HintHandler::message);
   schema.Operation("SendHint", &HintHandler::SendHint);
 }

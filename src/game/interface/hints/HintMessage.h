@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "game/services/Engine.h"
 
 namespace engine {
 class CanvasGroup;
@@ -12,23 +13,23 @@ class Text;
 namespace grimvale {
 
 /// A hint's toast, which rises and then fades, also while the game is paused.
-class HintMessage : public engine::Component {
+class HintMessage : public Component {
  public:
-  static void Describe(engine::Schema<HintMessage>& schema);
+  static void Describe(Schema<HintMessage>& schema);
 
   void SetMessage(const std::string& text);
 
  private:
   void Enabled() override;
 
-  engine::Ref<engine::Text> messageText;
-  engine::Ref<engine::CanvasGroup> m_canvasGroup;
+  Ref<Text> messageText;
+  Ref<CanvasGroup> m_canvasGroup;
 };
 
 /// Sends a fixed hint, from a button or an animation clip.
-class HintHandler : public engine::Component {
+class HintHandler : public Component {
  public:
-  static void Describe(engine::Schema<HintHandler>& schema);
+  static void Describe(Schema<HintHandler>& schema);
 
   void SendHint();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "game/services/Engine.h"
 
 namespace grimvale {
 
@@ -17,11 +18,11 @@ class IControllable {
   /// Every frame in which the finger is up, except just after a swipe.
   virtual void MouseFree() {}
   virtual void Tap() {}
-  virtual void DragStart(engine::Vec3 direction) {}
-  virtual void Dragging(engine::Vec3 direction) {}
-  virtual void DragEnd(engine::Vec3 direction) {}
+  virtual void DragStart(Vec3 direction) {}
+  virtual void Dragging(Vec3 direction) {}
+  virtual void DragEnd(Vec3 direction) {}
   /// Carries the finger's way across the screen.
-  virtual void Swipe(engine::Vec3 direction) {}
+  virtual void Swipe(Vec3 direction) {}
 
  protected:
   ~IControllable() = default;

@@ -8,11 +8,9 @@
 
 namespace grimvale {
 
-using engine::Vec3;
+REGISTER_CLASS(InputController_Touch);
 
-REGISTER_COMPONENT(InputController_Touch);
-
-void InputController::Describe(engine::Schema<InputController>& schema) {
+void InputController::Describe(Schema<InputController>& schema) {
   schema.Field("ignore", &InputController::ignore);
   schema.Field("tapTimeWindow", &InputController::tapTimeWindow);
   schema.Field("swipeTimeWindow", &InputController::swipeTimeWindow);
@@ -21,7 +19,7 @@ void InputController::Describe(engine::Schema<InputController>& schema) {
   schema.Field("m_camera", &InputController::m_camera);
 }
 
-void InputController::Start() { _joystick = GetObject().GetComponent<engine::Joystick>(); }
+void InputController::Start() { _joystick = GetComponent<Joystick>(); }
 
 IControllable& InputController::Receiver() {
   static struct Nobody final : IControllable {
@@ -29,15 +27,13 @@ IControllable& InputController::Receiver() {
   return InputManager::instance && InputManager::instance->controllable ? *InputManager::instance->controllable : nobody;
 }
 
-float InputController::Now() const { return GetScene().GetTime().time; }
-
 void InputController::ForceMouseUp() {
   if (_joystick) _joystick->Release();
   MouseUp();
 }
 
 void InputController::Dragging(Vec3 direction) {
-  if (!dragStarted && engine::Length(direction) > kDeadZone) {
+  if (!dragStarted && Length(direction) > kDeadZone) {
     dragStarted = true;
     Receiver().DragStart(direction);
   }
@@ -55,7 +51,7 @@ void InputController::MouseUp() {
   if (dragStarted) DragEnd();
   isMouseDown = isHolding = dragStarted = false;
   swipeDirection = mouseUpPoint - mouseDownPoint;
-  if (engine::Length(swipeDirection) > swipeMagnitudeThreshold && Now() < mouseDownTime + swipeTimeWindow) {
+  if (Length(swipeDirection) > swipeMagnitudeThreshold && Now() < mouseDownTime + swipeTimeWindow) {
     Swipe(swipeDirection);
   } else if (Now() < mouseDownTime + tapTimeWindow) {
     Tap();
@@ -76,7 +72,7 @@ bool InputController_Touch::ProducesGestures() const {
   return !ignore && manager && manager->controllable && manager->inputType == InputType::Touch;
 }
 
-void InputController_Touch::PointerDown(const engine::PointerEvent& event) {
+void InputController_Touch::PointerDown(const PointerEvent& event) {
   if (isMouseDown || !ProducesGestures()) return;
   isMouseDown = true;
   mouseDownTime = Now();
@@ -103,7 +99,7 @@ void InputController_Touch::UpdatePressed() {
   if (isHolding) Receiver().Holding();
 
   dragDirection = CameraRotation() * Vec3(_joystick->Horizontal(), 0.f, _joystick->Vertical());
-  if (engine::Length(dragDirection) >= kDeadZone) {
+  if (Length(dragDirection) >= kDeadZone) {
     isHolding = false;
     Dragging(dragDirection);
   } else {
@@ -111,13 +107,13 @@ void InputController_Touch::UpdatePressed() {
   }
 
   // The state, not the moment: the finger may have been lifted while there was no receiver, between two heroes.
-  const auto& input = GetScene().Get<engine::Input>();
+  const auto& input = GetScene().Get<Input>();
   if (!input.IsPointerDown()) {
     mouseUpPoint = {input.PointerPosition(), 0.f};
     MouseUp();
   }
 }
 
-engine::Quat InputController_Touch::CameraRotation() const { return m_camera ? m_camera->Rotation() : engine::kNoRotation; }
+Quat InputController_Touch::CameraRotation() const { return m_camera ? m_camera->Rotation() : kNoRotation; }
 
 }  // namespace grimvale

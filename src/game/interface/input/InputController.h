@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/input/PointerEvent.h"
+#include "game/services/Engine.h"
 
 namespace engine {
 class Joystick;
@@ -12,9 +13,9 @@ namespace grimvale {
 class IControllable;
 
 /// Classifies a press on the joystick as hold, drag, tap or swipe, by game time, and tells the input manager's receiver.
-class InputController : public engine::Component {
+class InputController : public Component {
  public:
-  static void Describe(engine::Schema<InputController>& schema);
+  static void Describe(Schema<InputController>& schema);
 
   /// Ends the press as if the finger had been lifted.
   void ForceMouseUp();
@@ -22,20 +23,19 @@ class InputController : public engine::Component {
   /// Produces no gestures while set.
   bool ignore = false;
   /// Its rotation turns the stick's axes into a direction in the world.
-  engine::Ref<engine::Object> m_camera;
+  Ref<GameObject> m_camera;
 
  protected:
   static constexpr float kDeadZone = 0.2f;
 
   void Start() override;
-  virtual void Dragging(engine::Vec3 direction);
+  virtual void Dragging(Vec3 direction);
   virtual void DragEnd();
   void MouseUp();
   void Tap();
-  void Swipe(engine::Vec3 direction);
+  void Swipe(Vec3 direction);
   /// Asked anew for each gesture, since any of them may hand over to another receiver. Never null.
   static IControllable& Receiver();
-  float Now() const;
 
   /// A release this soon after the press, in seconds, is a tap unless it is a swipe.
   float tapTimeWindow = 0.2f;
@@ -44,20 +44,20 @@ class InputController : public engine::Component {
   /// A swipe must go further than this, in logical units.
   float swipeMagnitudeThreshold = 0;
 
-  engine::Vec3 mouseDownPoint{0.f}, mouseUpPoint{0.f}, swipeDirection{0.f}, dragDirection{0.f};
+  Vec3 mouseDownPoint{0.f}, mouseUpPoint{0.f}, swipeDirection{0.f}, dragDirection{0.f};
   float mouseDownTime = 0, swipeStartTime = 0;
   bool isMouseDown = false, isHolding = false, dragStarted = false;
-  engine::Ref<engine::Joystick> _joystick;
+  Ref<Joystick> _joystick;
 };
 
 /// The controller for one finger, or the mouse, on the on-screen joystick of the same object.
-class InputController_Touch : public InputController, public engine::IPointerHandler {
+class InputController_Touch : public InputController, public IPointerHandler {
  private:
-  void PointerDown(const engine::PointerEvent& event) override;
+  void PointerDown(const PointerEvent& event) override;
   void Update() override;
   void UpdatePressed();
   bool ProducesGestures() const;
-  engine::Quat CameraRotation() const;
+  Quat CameraRotation() const;
 };
 
 }  // namespace grimvale

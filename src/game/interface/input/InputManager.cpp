@@ -1,13 +1,13 @@
 #include "game/interface/input/InputManager.h"
 
-#include "engine/scene/Object.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Schema.h"
 
 namespace grimvale {
 
-REGISTER_COMPONENT(InputManager);
+REGISTER_CLASS(InputManager);
 
-void InputManager::Describe(engine::Schema<InputManager>& schema) {
+void InputManager::Describe(Schema<InputManager>& schema) {
   schema.Field("inputType", &InputManager::inputType);
   schema.Field("targetIcontrolable", &InputManager::targetIcontrolable);
 }
@@ -17,7 +17,7 @@ void InputManager::Created() {
   SetIControllable(targetIcontrolable);
 }
 
-void InputManager::SetIControllable(engine::Object* target) {
+void InputManager::SetIControllable(GameObject* target) {
   controllable = target ? target->GetComponent<IControllable>() : nullptr;
 }
 
