@@ -1,5 +1,7 @@
-#include "ContentCheck.h"
+#include "content/ContentCheck.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
 
 namespace grimvale {
 
