@@ -21,7 +21,7 @@ class SaveHandler : public engine::Tracked {
   /// Before Initialize this logs an error and gives an empty handle.
   static engine::Ref<SaveHandler> Instance();
   static bool IsInitialized();
-  /// Creates the store, which lasts as long as the Cloud, and starts every handler's load. A second call does nothing.
+  /// Creates the store, which lasts as long as the scene, and starts every handler's load. A second call does nothing.
   static void Initialize(const std::string& guid, const CloudDatabaseSetting* setting,
                          ICloudSaveDataHandler::OnLoaded onAnyHandlerLoaded, std::function<void()> onAllLoaded,
                          const Handlers& handlers);
@@ -110,6 +110,7 @@ class SaveHandler : public engine::Tracked {
   std::shared_ptr<CloudSaveManager> cloudSaveManager;
   Handlers dataHandlers;
   size_t loadedCount = 0;
+  bool loadHintShown = false;
   ICloudSaveDataHandler::OnLoaded onAnyHandlerLoaded;
   std::function<void()> onAllLoaded;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "backend/Request.h"
+
+namespace backend {
+
+/// The backend as the game sees it, from its main thread. Requests take effect in the order they were sent, and those of one
+/// frame together or not at all. While the service is out of reach, writes wait for it and everything else fails.
+class Client {
+ public:
+  /// Must not throw.
+  using Callback = std::function<void(const Reply&)>;
+
+  virtual ~Client() = default;
+
+  /// Queues a request. Its callback, which may be empty, runs in the Pump of a later frame.
+  virtual void Send(Request request, Callback onReply) = 0;
+  /// Runs the callbacks of the answers that have arrived. Call it once a frame.
+  virtual void Pump() = 0;
+  /// Sends off the requests of a frame that took this many real seconds. Never waits.
+  virtual void EndFrame(double seconds) = 0;
+  /// Waits until everything sent so far is stored. False when some writes could not be; they stay queued.
+  virtual bool Flush() = 0;
+
+  /// Why the service is out of reach, in words for the player; empty while it is not.
+  virtual const std::string& Outage() const = 0;
+  bool IsConnected() const { return Outage().empty(); }
+};
+
+}  // namespace backend

@@ -1,0 +1,72 @@
+#include "backend/client/QueuedClient.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace backend {
+namespace {
+
+constexpr double retrySeconds = 0.5;
+
+}  // namespace
+
+void QueuedClient::Batch::Add(Request request, Callback callback) {
+  requests.push_back(std::move(request));
+  callbacks.push_back(std::move(callback));
+}
+
+void QueuedClient::Send(Request request, Callback onReply) { queued.Add(std::move(request), std::move(onReply)); }
+
+void QueuedClient::Pump() {
+  if (replies.valid() && (lockstep || replies.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) Collect();
+  for (const Answer& answer : std::exchange(answers, {}))
+    if (answer.callback) answer.callback(answer.reply);
+}
+
+void QueuedClient::EndFrame(double seconds) {
+  secondsToRetry -= seconds;
+  if (replies.valid()) return;
+  // A query never sits out the pause between retries: it finds out for itself whether the service is back.
+  const bool hasQuery = !std::ranges::all_of(queued.requests, &Request::Changes);
+  if (IsConnected() ? !queued.requests.empty() : hasQuery || secondsToRetry <= 0) Dispatch();
+}
+
+bool QueuedClient::Flush() {
+  Collect();
+  if (queued.requests.empty()) return true;
+  Dispatch();
+  Collect();
+  return queued.requests.empty();
+}
+
+void QueuedClient::Dispatch() {
+  sent = std::exchange(queued, {});
+  replies = worker.Start([courier = MakeCourier(), &requests = sent.requests] { return courier(requests); });
+}
+
+void QueuedClient::Collect() {
+  if (!replies.valid()) return;
+  try {
+    std::vector<Reply> received = replies.get();
+    for (size_t i = 0; i < received.size(); i++) answers.push_back({std::move(sent.callbacks[i]), std::move(received[i])});
+    outage.clear();
+  } catch (const std::exception& error) {
+    outage = error.what();
+    secondsToRetry = retrySeconds;
+    RequeueWrites();
+  }
+}
+
+void QueuedClient::RequeueWrites() {
+  Batch later = std::exchange(queued, {});
+  for (size_t i = 0; i < sent.requests.size(); i++) {
+    if (sent.requests[i].Changes()) {
+      queued.Add(std::move(sent.requests[i]), std::move(sent.callbacks[i]));
+    } else {
+      answers.push_back({std::move(sent.callbacks[i]), {Status::Unavailable, outage}});
+    }
+  }
+  for (size_t i = 0; i < later.requests.size(); i++) queued.Add(std::move(later.requests[i]), std::move(later.callbacks[i]));
+}
+
+}  // namespace backend

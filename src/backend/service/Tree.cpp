@@ -1,0 +1,140 @@
+#include "backend/service/Tree.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <tuple>
+#include <vector>
+
+#include "backend/store/Store.h"
+
+namespace backend {
+namespace {
+
+/// Counted from the root, path and value together.
+constexpr size_t maxDepth = 32;
+/// Short enough for any store to index.
+constexpr size_t maxPathBytes = 1024;
+
+struct ChildOrder {
+  using is_transparent = void;
+
+  static auto Rank(std::string_view name) {
+    const bool number = std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+    return std::tuple(!number, number ? name.size() : 0, name);
+  }
+  bool operator()(std::string_view a, std::string_view b) const { return Rank(a) < Rank(b); }
+};
+
+template <class Name, class Value, class, class Allocator>
+using Children = std::map<Name, Value, ChildOrder, Allocator>;
+using Node = nlohmann::basic_json<Children>;
+using Names = std::vector<std::string>;
+
+void CheckName(std::string_view name) {
+  if (name.empty() || name.find_first_of(std::string_view("/\0", 2)) != name.npos)
+    throw BadRequest("A name is empty, or holds a slash or a zero byte.");
+}
+
+/// The names in a row's key, in which each follows a slash. The root's key is empty.
+Names NamesIn(std::string_view key) {
+  Names names;
+  while (!key.empty()) {
+    const size_t end = std::min(key.find('/', 1), key.size());
+    names.emplace_back(key.substr(1, end - 1));
+    key.remove_prefix(end);
+  }
+  return names;
+}
+
+Names ParsePath(std::string_view path) {
+  if (path.size() > maxPathBytes) throw BadRequest("The path is too long.");
+  try {
+    Node(path).dump();
+  } catch (const Node::exception&) {
+    throw BadRequest("The path is not UTF-8.");
+  }
+  if (path.empty()) return {};
+  if (path.ends_with('/')) path.remove_suffix(1);
+  const Names names = NamesIn(fmt::format("/{}", path));
+  std::ranges::for_each(names, CheckName);
+  return names;
+}
+
+void CheckValue(const Node& node, size_t depth) {
+  if (depth > maxDepth) throw BadRequest("The value is nested too deeply.");
+  if (!node.is_structured()) return;
+  for (auto child = node.begin(); child != node.end(); ++child) {
+    if (node.is_object()) CheckName(child.key());
+    CheckValue(*child, depth + 1);
+  }
+}
+
+/// A damaged row is never passed off as a missing one, which would be overwritten.
+Node ParseRow(const std::string& key, const std::string& value) {
+  Node node = Node::parse(value, nullptr, false);
+  if (node.is_discarded()) throw BadRequest(fmt::format("The value stored at {} is damaged.", key));
+  return node;
+}
+
+// The keys below a node lie between these, because '0' is the character after '/'.
+std::string FirstBelow(const std::string& key) { return key + '/'; }
+std::string PastBelow(const std::string& key) { return key + '0'; }
+
+}  // namespace
+
+std::string Tree::Read(std::string_view path) const {
+  const Names names = ParsePath(path);
+  std::string key;
+  for (size_t level = 0;; level++) {
+    if (const auto stored = rows.Get(space, key)) {
+      const Node holder = ParseRow(key, *stored);
+      const Node* node = &holder;
+      for (; level < names.size(); level++) {
+        if (!node->contains(names[level])) return "null";
+        node = &node->at(names[level]);
+      }
+      return node->dump();
+    }
+    if (level == names.size()) break;
+    key += '/' + names[level];
+  }
+
+  Node branch;
+  for (const auto& row : rows.GetRange(space, FirstBelow(key), PastBelow(key))) {
+    Node* node = &branch;
+    for (const std::string& name : NamesIn(std::string_view(row.key).substr(key.size()))) node = &(*node)[name];
+    *node = ParseRow(row.key, row.value);
+  }
+  return branch.dump();
+}
+
+void Tree::Write(std::string_view path, std::string_view json) {
+  const Names names = ParsePath(path);
+  const Node value = Node::parse(json, nullptr, false);
+  if (value.is_discarded()) throw BadRequest("The value is not JSON.");
+  CheckValue(value, names.size());
+
+  std::string key;
+  for (const std::string& name : names) {
+    if (const auto stored = rows.Get(space, key)) {
+      const Node holder = ParseRow(key, *stored);
+      if (value.is_null() && !holder.contains(name)) return;
+      rows.Erase(space, key);
+      if (holder.is_object())
+        for (const auto& [member, child] : holder.items()) rows.Put(space, key + '/' + member, child.dump());
+    }
+    key += '/' + name;
+  }
+
+  rows.EraseRange(space, FirstBelow(key), PastBelow(key));
+  if (value.is_null()) {
+    rows.Erase(space, key);
+  } else {
+    rows.Put(space, key, value.dump());
+  }
+}
+
+}  // namespace backend

@@ -1,0 +1,134 @@
+#include "backend/store/SqliteStore.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <initializer_list>
+#include <string_view>
+#include <unordered_map>
+
+namespace backend {
+namespace {
+
+/// "Grim": tells our files from other programs' databases.
+constexpr int applicationId = 0x4772696d;
+constexpr int formatVersion = 1;
+constexpr int busyTimeoutMs = 5000;
+
+std::string Explain(int code) {
+  switch (code & 0xff) {
+    case SQLITE_FULL: return "the disk is full";
+    case SQLITE_IOERR: return "the disk is full or failing";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN: return "it or its folder cannot be written";
+    case SQLITE_NOTADB: return "it is not a Grimvale database";
+    case SQLITE_CORRUPT: return "it is damaged";
+    case SQLITE_BUSY: return "another program is using it";
+    default: return sqlite3_errstr(code);
+  }
+}
+
+class SqliteStore final : public Store, private Transaction {
+ public:
+  explicit SqliteStore(const std::filesystem::path& path) : file(path.string()) {
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    connection.reset(opened);
+    Check(code);
+    if (sqlite3_db_readonly(opened, "main")) Check(SQLITE_READONLY);
+    sqlite3_busy_timeout(opened, busyTimeoutMs);
+
+    // Nothing is written before the file is known to be ours or empty.
+    const bool empty = Number("SELECT count(*) FROM sqlite_master") == 0;
+    if (!empty && Number("PRAGMA application_id") != applicationId) Check(SQLITE_NOTADB);
+    if (Number("PRAGMA user_version") > formatVersion) Fail("a newer version of Grimvale wrote it");
+
+    // With a write-ahead log a commit need not wait for the disk, and a crash can only lose whole transactions, newest first.
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = NORMAL");
+    if (empty) Transact(Access::ReadWrite, [this](Transaction&) { CreateTable(); });
+  }
+
+  void Transact(Access access, const std::function<void(Transaction&)>& body) override {
+    Run(access == Access::ReadWrite ? "BEGIN IMMEDIATE" : "BEGIN");
+    try {
+      body(*this);
+      Run("COMMIT");
+    } catch (...) {
+      // SQLite has already rolled back after some errors, and then this fails harmlessly.
+      sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+
+ private:
+  template <auto Release>
+  struct Deleter {
+    void operator()(auto* handle) const { Release(handle); }
+  };
+
+  std::optional<std::string> Get(const std::string& space, const std::string& key) override {
+    auto rows = Run("SELECT key, value FROM entries WHERE space = ? AND key = ?", {space, key});
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front().value));
+  }
+  void Put(const std::string& space, const std::string& key, const std::string& value) override {
+    Run("INSERT OR REPLACE INTO entries VALUES (?, ?, ?)", {space, key, value});
+  }
+  std::vector<Row> GetRange(const std::string& space, const std::string& from, const std::string& to) override {
+    return Run("SELECT key, value FROM entries WHERE space = ? AND key >= ? AND key < ? ORDER BY key", {space, from, to});
+  }
+  void Erase(const std::string& space, const std::string& key) override {
+    Run("DELETE FROM entries WHERE space = ? AND key = ?", {space, key});
+  }
+  void EraseRange(const std::string& space, const std::string& from, const std::string& to) override {
+    Run("DELETE FROM entries WHERE space = ? AND key >= ? AND key < ?", {space, from, to});
+  }
+
+  void CreateTable() {
+    Run("CREATE TABLE IF NOT EXISTS entries (space TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (space, key)) WITHOUT ROWID");
+    const std::string marks = fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {}", applicationId, formatVersion);
+    Check(sqlite3_exec(connection.get(), marks.c_str(), nullptr, nullptr, nullptr));
+  }
+
+  /// Runs a statement, which is a literal and prepared only once, and gives the first two columns of its result.
+  std::vector<Row> Run(const char* sql, std::initializer_list<std::string_view> values = {}) {
+    auto& prepared = statements[sql];
+    if (!prepared) {
+      sqlite3_stmt* created = nullptr;
+      Check(sqlite3_prepare_v3(connection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &created, nullptr));
+      prepared.reset(created);
+    }
+    const std::unique_ptr<sqlite3_stmt, Deleter<sqlite3_reset>> running(prepared.get());
+    int index = 0;
+    for (const std::string_view value : values)
+      Check(sqlite3_bind_text64(running.get(), ++index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+
+    const auto column = [&running](int number) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(running.get(), number));
+      return text ? std::string(text, sqlite3_column_bytes(running.get(), number)) : std::string();
+    };
+    const bool paired = sqlite3_column_count(running.get()) > 1;
+    std::vector<Row> rows;
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(running.get())) == SQLITE_ROW) rows.push_back({column(0), paired ? column(1) : ""});
+    if (code != SQLITE_DONE) Check(code);
+    return rows;
+  }
+  int Number(const char* sql) { return std::stoi(Run(sql).at(0).key); }
+
+  void Check(int code) const {
+    if (code != SQLITE_OK) Fail(Explain(code));
+  }
+  [[noreturn]] void Fail(std::string_view why) const { throw StoreError(fmt::format("Cannot use {}: {}.", file, why)); }
+
+  std::string file;
+  std::unique_ptr<sqlite3, Deleter<sqlite3_close>> connection;
+  std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Deleter<sqlite3_finalize>>> statements;
+};
+
+}  // namespace
+
+std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file) { return std::make_unique<SqliteStore>(file); }
+
+}  // namespace backend

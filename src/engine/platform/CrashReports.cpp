@@ -1,0 +1,40 @@
+#include "engine/platform/CrashReports.h"
+
+#include <execinfo.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+
+namespace engine {
+namespace {
+
+std::string reportPath;
+std::array<struct sigaction, NSIG> earlier;
+std::array<void*, 64> frames;
+
+void Report(int signal, siginfo_t*, void*) {
+  if (const int file = open(reportPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600); file >= 0) {
+    constexpr std::string_view kHeading = "\nCrashed in:\n";
+    if (write(file, kHeading.data(), kHeading.size()) > 0) backtrace_symbols_fd(frames.data(), backtrace(frames.data(), frames.size()), file);
+    close(file);
+  }
+  // Returning repeats the fault for whoever handled it before.
+  sigaction(signal, &earlier[signal], nullptr);
+  if (signal == SIGABRT) std::raise(signal);
+}
+
+}  // namespace
+
+void ReportCrashesTo(const Path& file) {
+  if (!std::exchange(reportPath, file.string()).empty()) return;
+  // Its first call loads a library, which a signal handler must not.
+  backtrace(frames.data(), 1);
+  struct sigaction action{};
+  action.sa_sigaction = Report;
+  action.sa_flags = SA_SIGINFO;
+  for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(signal, &action, &earlier[signal]);
+}
+
+}  // namespace engine

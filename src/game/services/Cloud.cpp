@@ -1,0 +1,66 @@
+#include "game/services/Cloud.h"
+
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "game/services/Stage.h"
+#include "game/services/saves/CloudSaveManager.h"
+
+namespace grimvale {
+
+Cloud& Cloud::Get() { return Stage::GetScene().Get<Cloud>(); }
+
+Cloud::Cloud(Scene& scene) {
+  scene.On(Phase::Async).Subscribe(this, &Cloud::Pump);
+  scene.On(Phase::FrameEnd).Subscribe(this, [this, &scene] {
+    if (client) client->EndFrame(scene.time.unscaledDelta);
+  });
+  scene.OnQuit.Subscribe(this, &Cloud::Flush);
+}
+
+Cloud::~Cloud() { CloudSaveManager::_cloudConnected = false; }
+
+void Cloud::Connect(std::unique_ptr<backend::Client> newClient, Path folder) {
+  client = std::move(newClient);
+  dataFolder = std::move(folder);
+}
+
+backend::Client& Cloud::Client() const {
+  if (!client) throw std::logic_error("the game has no backend");
+  return *client;
+}
+
+Task<Json> Cloud::Ask(backend::Request request) {
+  const Completion<Json> answer;
+  Client().Send(std::move(request), [answer](const backend::Reply& reply) {
+    Json json;
+    try {
+      if (!reply.Ok()) throw CloudError(reply);
+      if (!reply.text.empty()) json = Json::Parse(reply.text);
+    } catch (...) {
+      return answer.Reject(std::current_exception());
+    }
+    answer.Resolve(std::move(json));
+  });
+  return answer.GetTask();
+}
+
+void Cloud::Post(backend::Request request) {
+  std::string path = request.address.path;
+  Client().Send(std::move(request), [path = std::move(path)](const backend::Reply& reply) {
+    if (!reply.Ok()) LogError("The change of {} was refused: {}", path, reply.text);
+  });
+}
+
+void Cloud::Pump() {
+  if (!client) return;
+  client->Pump();
+  if (std::exchange(CloudSaveManager::_cloudConnected, client->IsConnected()) == client->IsConnected()) return;
+  if (!client->IsConnected()) LogWarning("{}", client->Outage());
+  CloudSaveManager::OnCloudConnectionValueChanged.Raise();
+}
+
+void Cloud::Flush() {
+  if (client && !client->Flush()) LogError("The latest progress could not be saved: {}", client->Outage());
+}
+
+}  // namespace grimvale

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "backend/client/Client.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/Task.h"
+#include "game/services/Engine.h"
+
+namespace grimvale {
+
+/// A request that the backend refused or could not answer.
+struct CloudError : std::runtime_error {
+  explicit CloudError(const backend::Reply& reply) : std::runtime_error(reply.text), status(reply.status) {}
+  backend::Status status;
+};
+
+/// The game's line to the backend, as a system of its scene: answers come in at the start of a frame, and a frame's writes leave
+/// together at its end.
+class Cloud : public Tracked {
+ public:
+  /// The one of the game's scene.
+  static Cloud& Get();
+
+  explicit Cloud(Scene& scene);
+  ~Cloud() override;
+
+  /// Comes before the first frame. Analytics and crash reports go to the data folder.
+  void Connect(std::unique_ptr<backend::Client> newClient, Path folder);
+  backend::Client& Client() const;
+  const Path& DataFolder() const { return dataFolder; }
+
+  /// The reply's JSON; fails with a CloudError.
+  Task<Json> Ask(backend::Request request);
+  /// Nobody waits for it, but a refusal is logged.
+  void Post(backend::Request request);
+
+ private:
+  void Pump();
+  void Flush();
+
+  std::unique_ptr<backend::Client> client;
+  Path dataFolder;
+};
+
+}  // namespace grimvale

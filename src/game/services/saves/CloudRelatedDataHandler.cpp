@@ -1,0 +1,78 @@
+#include "game/services/saves/CloudRelatedDataHandler.h"
+
+#include "game/services/saves/CloudSaveManager.h"
+
+namespace grimvale {
+
+Task<> RecordHandler::LoadData(std::shared_ptr<CloudSaveManager> gateway, OnLoaded onLoaded) {
+  cloudSaveManager = gateway;
+  data = co_await gateway->LoadAllData(type);
+  if (onLoaded) onLoaded(TypeName());
+}
+
+RecordHandler::Record RecordHandler::GetWithKey(std::string_view key) const {
+  const auto found = std::ranges::find(data, key, &SaveRecord::KEY);
+  return found == data.end() ? nullptr : *found;
+}
+
+bool RecordHandler::HasGateway() const {
+  if (!cloudSaveManager) LogError("CloudSaveManager is not initialized in {}{}", TypeName(), reinterpret_cast<uintptr_t>(this));
+  return cloudSaveManager != nullptr;
+}
+
+bool RecordHandler::CloudCheckUpAllPass(const SaveRecord* record) const {
+  if (!HasGateway()) return false;
+  if (!record) {
+    LogError("Data is null in {}, if you want to remove data, use Remove method.", TypeName());
+  } else if (typeid(*record) != type.type) {
+    LogError("saving data type is not matching, expected: {}, actual: {}", TypeName(), engine::TypeName(typeid(*record)));
+  } else if (record->KEY.empty()) {
+    LogError("Data key is null or empty in {}", TypeName());
+  } else if (Contains(record->KEY, "/")) {
+    LogError("Data key \"{}\" holds a \"/\" in {}", record->KEY, TypeName());
+  } else {
+    return true;
+  }
+  return false;
+}
+
+void RecordHandler::Place(Record record) {
+  const auto found = std::ranges::find(data, record->KEY, &SaveRecord::KEY);
+  (found == data.end() ? data.emplace_back() : *found) = std::move(record);
+}
+
+void RecordHandler::Set(Record record) {
+  if (!CloudCheckUpAllPass(record.get())) return;
+  Place(record);
+  Guarded(TypeName(), [&] { cloudSaveManager->SaveData(type, *record); });
+}
+
+Task<> RecordHandler::AsyncSet(Record record) {
+  if (!CloudCheckUpAllPass(record.get())) co_return;
+  try {
+    co_await cloudSaveManager->AsyncSet(type, *record);
+    Place(record);
+  } catch (const std::exception& error) {
+    LogError("Async save failed for {} with key '{}': {}", TypeName(), record->KEY, error.what());
+  }
+}
+
+Task<> RecordHandler::AsyncSaveDirectlyToField(Record record, Json value, std::string fieldPath) {
+  if (!CloudCheckUpAllPass(record.get())) co_return;
+  Place(record);
+  co_await cloudSaveManager->AsyncSaveDataDirectlyToField(*record, value, fieldPath);
+}
+
+void RecordHandler::Remove(Record record) {
+  if (!cloudSaveManager) return LogError("CloudSaveManager is not initialized in {}", TypeName());
+  if (!record) return;
+  std::erase(data, record);
+  Guarded(TypeName(), [&] { cloudSaveManager->RemoveData(*record); });
+}
+
+void RecordHandler::RemoveAll() {
+  if (!HasGateway()) return;
+  for (const Record& record : std::exchange(data, {})) Guarded(TypeName(), [&] { cloudSaveManager->RemoveData(*record); });
+}
+
+}  // namespace grimvale

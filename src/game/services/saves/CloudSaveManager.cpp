@@ -1,0 +1,98 @@
+#include "game/services/saves/CloudSaveManager.h"
+
+#include "game/interface/UIController.h"
+#include "game/services/Cloud.h"
+#include "game/services/saves/CloudDatabaseSetting.h"
+#include "game/services/saves/RecordType.h"
+
+namespace grimvale {
+namespace {
+
+using backend::Operation;
+
+void RequireNodeName(std::string_view what, const std::string& name) {
+  if (name.empty() || Contains(name, "/")) throw std::invalid_argument(fmt::format("\"{}\" cannot be {}", name, what));
+}
+
+Task<> WriteUnderBlackScreen(backend::Address address, std::string json) {
+  LogInfo("Saving data to: {} with value: {}", address.path, json);
+  UIController::ShowGeneralBlackScreen(true);
+  try {
+    co_await Cloud::Get().Ask({Operation::Write, std::move(address), std::move(json)});
+  } catch (...) {
+    UIController::ShowGeneralBlackScreen(false);
+    throw;
+  }
+  UIController::ShowGeneralBlackScreen(false);
+}
+
+}  // namespace
+
+void CloudSaveManager::Initialize(const std::string& guid, const CloudDatabaseSetting* cloudDatabaseSetting) {
+  if (!cloudDatabaseSetting) return LogError("CloudSaveManager initialize failed, cloudDatabaseSetting is null");
+  LogInfo("InitCloudSaveMgr");
+  if (cloudDatabaseSetting->databaseURL.empty()) {
+    return LogError("CloudSaveManager initialize failed, cloudDatabaseSetting.databaseURL should not be empty.");
+  }
+  if (cloudDatabaseSetting->testDatabaseURL.empty()) {
+    LogInfo("can't find cloudDatabaseSetting.testDatabaseURL in editor, will use cloudDatabaseSetting.databaseURL instead.");
+  }
+  root = backend::Address{cloudDatabaseSetting->databaseURL, ""};
+  userGuid = guid;
+}
+
+void CloudSaveManager::InitializeWithCustomUrl(const std::string& guid, const std::string& databaseUrl) {
+  root = backend::Address{databaseUrl, ""};
+  userGuid = guid;
+  // No client keeps a local copy of what it reads, so there is nothing to switch off.
+  Cloud::Get().Client().Send({Operation::Ready}, [databaseUrl](const backend::Reply&) { LogInfo("Cloud persistence disabled for: {}", databaseUrl); });
+}
+
+backend::Address CloudSaveManager::AddressOf(const std::string& below) const {
+  if (!root) throw std::logic_error("CloudSaveManager has no database");
+  RequireNodeName("a player identifier", userGuid);
+  return {root->database, "users/" + userGuid + "/" + below};
+}
+
+backend::Address CloudSaveManager::AddressOf(const SaveRecord& data) const {
+  RequireNodeName("a record's key", data.KEY);
+  return AddressOf(data.GetSavePath());
+}
+
+void CloudSaveManager::SaveData(const RecordType& type, const SaveRecord& data) const {
+  Cloud::Get().Post({Operation::Write, AddressOf(data), type.Write(data).Dump()});
+}
+
+Task<> CloudSaveManager::AsyncSet(const RecordType& type, const SaveRecord& data) const {
+  return WriteUnderBlackScreen(AddressOf(data), type.Write(data).Dump());
+}
+
+Task<> CloudSaveManager::AsyncSaveDataDirectlyToField(const SaveRecord& data, const Json& value, const std::string& field) const {
+  backend::Address address = AddressOf(data);
+  address.path += "/" + field + "/";
+  return WriteUnderBlackScreen(std::move(address), value.Dump());
+}
+
+void CloudSaveManager::RemoveData(const SaveRecord& data) const {
+  const backend::Address address = AddressOf(data);
+  LogInfo("Removing data from: {}", address.path);
+  Cloud::Get().Post({Operation::Delete, address});
+}
+
+Task<std::vector<std::shared_ptr<SaveRecord>>> CloudSaveManager::LoadAllData(RecordType type) const {
+  Json category;
+  try {
+    category = co_await Cloud::Get().Ask({Operation::Read, AddressOf(type.create()->GetCategoryName())});
+  } catch (const std::exception& error) {
+    LogError("Error loading data: {}", error.what());
+    throw;
+  }
+  std::vector<std::shared_ptr<SaveRecord>> records;
+  if (!category.IsObject()) co_return records;
+  for (const auto& [key, node] : category.Members()) {
+    if (auto record = type.Read(key, node)) records.push_back(std::move(record));
+  }
+  co_return records;
+}
+
+}  // namespace grimvale

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "backend/Request.h"
+#include "engine/core/Json.h"
+#include "engine/core/Task.h"
+#include "game/services/Engine.h"
+#include "game/services/saves/SaveRecord.h"
+
+namespace grimvale {
+
+struct CloudDatabaseSetting;
+struct RecordType;
+
+/// The only code that talks to the saves database: one player's tree, "users/<identifier>/<category>/<key>".
+/// Until it is initialised every operation throws.
+class CloudSaveManager {
+ public:
+  /// Whether the backend is within reach.
+  static inline bool _cloudConnected = false;
+  static inline Event<> OnCloudConnectionValueChanged;
+
+  void Initialize(const std::string& guid, const CloudDatabaseSetting* cloudDatabaseSetting);
+  void InitializeWithCustomUrl(const std::string& guid, const std::string& databaseUrl);
+  /// The root of the database.
+  const std::optional<backend::Address>& databaseReference() const { return root; }
+
+  void SaveData(const RecordType& type, const SaveRecord& data) const;
+  // These two show the black screen while they wait.
+  Task<> AsyncSet(const RecordType& type, const SaveRecord& data) const;
+  Task<> AsyncSaveDataDirectlyToField(const SaveRecord& data, const Json& value, const std::string& field) const;
+  void RemoveData(const SaveRecord& data) const;
+  Task<std::vector<std::shared_ptr<SaveRecord>>> LoadAllData(RecordType type) const;
+
+ private:
+  /// Throws for an identifier or key that would reach another node.
+  backend::Address AddressOf(const std::string& below) const;
+  backend::Address AddressOf(const SaveRecord& data) const;
+
+  std::optional<backend::Address> root;
+  std::string userGuid;
+};
+
+}  // namespace grimvale

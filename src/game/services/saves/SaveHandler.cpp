@@ -1,0 +1,116 @@
+#include "game/services/saves/SaveHandler.h"
+
+#include "engine/core/TypeName.h"
+#include "engine/scene/Scene.h"
+#include "game/interface/hints/HintViewManager.h"
+#include "game/services/Stage.h"
+#include "game/services/saves/CloudSaveManager.h"
+
+namespace grimvale {
+namespace {
+
+constexpr float kSecondsBetweenReads = 2;
+
+Ref<SaveHandler> instance;
+
+std::shared_ptr<SaveRecord> Shared(SaveRecord* record) {
+  return record ? std::static_pointer_cast<SaveRecord>(record->shared_from_this()) : nullptr;
+}
+
+}  // namespace
+
+void SaveRecord::Store() { SaveHandler::Instance()->Set(typeid(*this), this); }
+
+Ref<SaveHandler> SaveHandler::Instance() {
+  if (!instance) LogError("SaveHandler is not initialized. Please call Initialize() first.");
+  return instance;
+}
+
+bool SaveHandler::IsInitialized() { return instance; }
+void SaveHandler::SetUSERGUID(std::string guid) { Instance()->userGuid = std::move(guid); }
+
+void SaveHandler::Initialize(const std::string& guid, const CloudDatabaseSetting* setting, ICloudSaveDataHandler::OnLoaded onAnyHandlerLoaded,
+                             std::function<void()> onAllLoaded, const Handlers& handlers) {
+  if (instance) return;
+  LogInfo("Initialize SaveHandler");
+  SaveHandler& store = Stage::GetScene().Get<SaveHandler>();
+  instance = &store;
+  store.userGuid = guid;
+  store.onAnyHandlerLoaded = std::move(onAnyHandlerLoaded);
+  store.onAllLoaded = std::move(onAllLoaded);
+  store.cloudSaveManager = std::make_shared<CloudSaveManager>();
+  store.cloudSaveManager->Initialize(guid, setting);
+  for (const auto& handler : handlers) {
+    if (store.FindHandler(handler->Type())) throw std::invalid_argument("two handlers for " + handler->TypeName());
+    store.dataHandlers.push_back(handler);
+    store.Load(handler.get());
+  }
+}
+
+// A category that cannot be read is never taken for an empty one: the next write would replace what the player owns.
+Task<> SaveHandler::Load(ICloudSaveDataHandler* handler) {
+  for (bool loaded = false; !loaded;) {
+    try {
+      co_await handler->LoadData(cloudSaveManager, {});
+      loaded = true;
+    } catch (const std::exception&) {
+      if (!std::exchange(loadHintShown, true)) HintViewManager::PlayMessage("Cannot load your progress. Trying again...");
+    }
+    if (loaded) break;
+    co_await Stage::GetScene().Delay(kSecondsBetweenReads);
+    loadHintShown = false;
+  }
+  HandlerLoaded(handler->TypeName());
+}
+
+void SaveHandler::HandlerLoaded(const std::string& typeName) {
+  loadedCount++;
+  if (onAnyHandlerLoaded) Guarded("save loading", [&] { onAnyHandlerLoaded(typeName); });
+  if (loadedCount == dataHandlers.size() && onAllLoaded) onAllLoaded();
+}
+
+ICloudSaveDataHandler* SaveHandler::FindHandler(const std::type_info& type) const {
+  const auto found = std::ranges::find_if(dataHandlers, [&](const auto& handler) { return handler->Type() == type; });
+  return found == dataHandlers.end() ? nullptr : found->get();
+}
+
+ICloudSaveDataHandler* SaveHandler::HandlerForWrite(const std::type_info& type) const {
+  ICloudSaveDataHandler* handler = FindHandler(type);
+  if (!handler) LogError("No handler for {}", TypeName(type));
+  return handler;
+}
+
+ICloudSaveDataHandler& SaveHandler::RequireHandler(const std::type_info& type) const {
+  ICloudSaveDataHandler* handler = FindHandler(type);
+  if (!handler) throw std::invalid_argument("No handler for " + TypeName(type));
+  return *handler;
+}
+
+SaveHandler::Record SaveHandler::GetWithKey(const std::type_info& type, std::string_view key) const {
+  if (const ICloudSaveDataHandler* handler = FindHandler(type)) return handler->GetWithKey(key);
+  LogInfo("No handler for {}", TypeName(type));
+  return nullptr;
+}
+
+std::vector<SaveHandler::Record> SaveHandler::GetAll(const std::type_info& type) const {
+  const ICloudSaveDataHandler* handler = FindHandler(type);
+  return handler ? handler->GetAll() : std::vector<Record>();
+}
+
+void SaveHandler::Set(const std::type_info& type, SaveRecord* data) {
+  if (ICloudSaveDataHandler* handler = HandlerForWrite(type)) handler->Set(Shared(data));
+}
+
+Task<> SaveHandler::AsyncSet(const std::type_info& type, SaveRecord* data) {
+  ICloudSaveDataHandler* handler = HandlerForWrite(type);
+  return handler ? handler->AsyncSet(Shared(data)) : Task<>();
+}
+
+Task<> SaveHandler::AsyncSaveDirectlyToField(const std::type_info& type, SaveRecord* data, Json value, std::string field) {
+  ICloudSaveDataHandler* handler = HandlerForWrite(type);
+  return handler ? handler->AsyncSaveDirectlyToField(Shared(data), std::move(value), std::move(field)) : Task<>();
+}
+
+void SaveHandler::Remove(const std::type_info& type, SaveRecord* data) { RequireHandler(type).Remove(Shared(data)); }
+
+}  // namespace grimvale

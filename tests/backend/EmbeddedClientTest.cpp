@@ -1,0 +1,189 @@
+#include "backend/client/EmbeddedClient.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "support/TempFolder.h"
+
+namespace backend {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class EmbeddedClientTest : public testing::Test {
+ protected:
+  void Open(std::optional<int64_t> startTime = 5000) {
+    client.reset();
+    client.emplace(EmbeddedSettings{folder.path, startTime});
+  }
+  std::string OpeningError() {
+    try {
+      const EmbeddedClient other({folder.path});
+    } catch (const StoreError& error) {
+      return error.what();
+    }
+    return "";
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; i++) {
+      client->EndFrame(1.0 / 60);
+      client->Pump();
+    }
+  }
+  void Send(Operation operation, std::string path = "", std::string json = "") {
+    client->Send({operation, {"saves", std::move(path)}, std::move(json)},
+                 [this](const Reply& reply) { heard.push_back(reply.Ok() ? reply.text : "failed"); });
+  }
+  std::string Stored(std::string path) { return client->Operate({Operation::Read, {"saves", std::move(path)}}); }
+  std::string FileBytes() const { return (std::stringstream() << std::ifstream(file).rdbuf()).str(); }
+
+  TempFolder folder;
+  const std::filesystem::path file = folder.path / EmbeddedClient::fileName;
+  std::optional<EmbeddedClient> client;
+  std::vector<std::string> heard;
+};
+
+TEST_F(EmbeddedClientTest, AnswersComeInOrderInTheNextFrameAndTimeFollowsTheFrames) {
+  Open();
+  Frames(59);
+  client->SkipTime(std::chrono::hours(1));
+  Send(Operation::Write, "a", "1");
+  Send(Operation::Read, "a");
+  Send(Operation::Time);
+  client->Pump();
+  EXPECT_TRUE(heard.empty());
+  Frames(1);
+  EXPECT_THAT(heard, ElementsAre("null", "1", "3606000"));
+
+  Send(Operation::Write, "a", "2");
+  Open();
+  EXPECT_EQ(Stored("a"), "2");
+}
+
+TEST_F(EmbeddedClientTest, WritesWaitOutAnOutageInOrderWhileReadsFail) {
+  Open();
+  client->SetReachable(false);
+  Send(Operation::Write, "a", "1");
+  Send(Operation::Read, "a");
+  Frames(40);
+  Send(Operation::Write, "a", "2");
+  EXPECT_FALSE(client->Flush());
+  EXPECT_FALSE(client->IsConnected());
+  EXPECT_THAT(heard, ElementsAre("failed"));
+  EXPECT_EQ(Stored("a"), "null");
+
+  client->SetReachable(true);
+  Frames(1);
+  EXPECT_TRUE(client->IsConnected());
+  EXPECT_THAT(heard, ElementsAre("failed", "null", "null"));
+  EXPECT_EQ(Stored("a"), "2");
+}
+
+TEST_F(EmbeddedClientTest, AKilledProcessLeavesWholeFramesInOrder) {
+  for (const int killAfter : {1, 150, 700}) {
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      Open(std::nullopt);
+      client->Operate({Operation::Delete, {"saves", ""}});
+      for (int frame = 1;; frame++) {
+        Send(Operation::Write, "gold", std::to_string(frame));
+        usleep(20);
+        client->Send({Operation::Write, {"saves", fmt::format("items/{}", frame)}, "0"}, [&, frame](const Reply&) {
+          if (frame == killAfter) close(channel[1]);
+        });
+        Frames(1);
+      }
+    }
+    close(channel[1]);
+    char none = 0;
+    EXPECT_EQ(read(channel[0], &none, 1), 0);
+    close(channel[0]);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    Open();
+    const int frames = std::stoi(Stored("gold"));
+    EXPECT_GE(frames, killAfter);
+    std::string items;
+    for (int frame = 1; frame <= frames; frame++) items += fmt::format("{}\"{}\":0", frame == 1 ? '{' : ',', frame);
+    EXPECT_EQ(Stored("items"), items + "}");
+    client.reset();
+  }
+}
+
+TEST_F(EmbeddedClientTest, AFullDiskHoldsFramesBackUntilThereIsRoom) {
+  Open();
+  Send(Operation::Write, "gold", "1");
+  Frames(1);
+
+  // A limit on file size fails writes as a full disk does.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{200'000, usual.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &tight);
+  Send(Operation::Write, "gold", "2");
+  Send(Operation::Write, "item", '"' + std::string(400'000, 'x') + '"');
+  Frames(1);
+  Send(Operation::Write, "gold", "3");
+  Frames(40);
+  const std::string outage = client->Outage(), meanwhile = Stored("");
+  setrlimit(RLIMIT_FSIZE, &usual);
+
+  EXPECT_THAT(outage, HasSubstr("the disk is full"));
+  EXPECT_EQ(meanwhile, R"({"gold":1})");
+  Frames(40);
+  EXPECT_TRUE(client->IsConnected());
+  EXPECT_EQ(Stored("gold"), "3");
+  EXPECT_EQ(Stored("item").size(), 400'002u);
+}
+
+TEST_F(EmbeddedClientTest, ASecondGameOnTheFolderIsTurnedAway) {
+  Open();
+  EXPECT_THAT(OpeningError(), HasSubstr("already running"));
+  client.reset();
+  EXPECT_EQ(OpeningError(), "");
+}
+
+TEST_F(EmbeddedClientTest, AFileThatIsNotOursIsLeftAlone) {
+  const auto expectUntouched = [this] {
+    const std::string before = FileBytes();
+    EXPECT_THAT(OpeningError(), HasSubstr("not a Grimvale database"));
+    EXPECT_EQ(FileBytes(), before);
+  };
+  sqlite3* foreign = nullptr;
+  sqlite3_open(file.c_str(), &foreign);
+  sqlite3_exec(foreign, "CREATE TABLE recipes (name)", nullptr, nullptr, nullptr);
+  sqlite3_close(foreign);
+  expectUntouched();
+  std::ofstream(file) << "Dear diary, today I went down into the crypt.";
+  expectUntouched();
+}
+
+TEST_F(EmbeddedClientTest, AReadOnlyFolderIsReported) {
+  ASSERT_EQ(OpeningError(), "");
+  const std::string before = FileBytes();
+  std::filesystem::permissions(folder.path, std::filesystem::perms(0555));
+  const auto openUnprivileged = [this] {
+    if (getuid() == 0 && setuid(65534) != 0) _exit(1);
+    fmt::print(stderr, "{}", OpeningError());
+    _exit(0);
+  };
+  EXPECT_EXIT(openUnprivileged(), testing::ExitedWithCode(0), "Cannot write to the data folder");
+  std::filesystem::permissions(folder.path, std::filesystem::perms::owner_all);
+  EXPECT_EQ(FileBytes(), before);
+}
+
+}  // namespace
+}  // namespace backend
