@@ -1,0 +1,143 @@
+#include "game/data/saves/HeroSaveData.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Schema.h"
+#include "game/data/saves/TetrisEquipmentSaveData.h"
+#include "game/data/saves/UniqueEquipmentSaveData.h"
+#include "game/data/tables/TetrisEquipmentData.h"
+#include "game/services/saves/SaveHandler.h"
+
+namespace grimvale {
+
+using namespace engine;
+
+namespace {
+
+/// The stored records of a list of keys. Keys without one are taken out of the list.
+template <class T>
+std::vector<std::shared_ptr<T>> KeepStored(std::vector<std::string>& keys) {
+  std::vector<std::shared_ptr<T>> records;
+  for (const std::string& key : keys) {
+    if (auto record = SaveHandler::Instance()->GetWithKey<T>(key)) records.push_back(std::move(record));
+  }
+  if (records.size() < keys.size())
+    std::erase_if(keys, [](const std::string& key) { return !SaveHandler::Instance()->GetWithKey<T>(key); });
+  return records;
+}
+
+bool AddOnce(std::vector<std::string>& keys, const std::string& key) {
+  if (std::ranges::find(keys, key) != keys.end()) return false;
+  keys.push_back(key);
+  return true;
+}
+
+}  // namespace
+
+const std::array<int, 60> HeroSaveData::ExperienceNeededPerLevel{
+    500,     1000,    2000,    3500,    5600,    8400,    12000,   16800,   23100,   31100,   41000,   53000,
+    67200,   83700,   102700,  124900,  150400,  179400,  212900,  250900,  294000,  342000,  395000,  452000,
+    512000,  575000,  640000,  707000,  775000,  842000,  909000,  976000,  1043000, 1110000, 1177000, 1244000,
+    1311000, 1378000, 1445000, 1512000, 1580000, 1649000, 1719000, 1790000, 1862000, 1935000, 2009000, 2084000,
+    2160000, 2237000, 2315000, 2394000, 2474000, 2555000, 2637000, 2720000, 2804000, 2889000, 2975000, 3062000};
+
+void HeroStatSaveData::Describe(Schema<HeroStatSaveData>& schema) {
+  schema.Field("Key", &HeroStatSaveData::Key);
+  schema.Field("ID", &HeroStatSaveData::ID);
+  schema.Field("Level", &HeroStatSaveData::Level);
+}
+
+void HeroSaveData::Describe(Schema<HeroSaveData>& schema) {
+  schema.Field("ID", &HeroSaveData::ID);
+  schema.Field("currentLevel", &HeroSaveData::currentLevel);
+  schema.Field("currentExperience", &HeroSaveData::currentExperience);
+  schema.Field("StatSaves", &HeroSaveData::StatSaves);
+  schema.Field("EquippedUniqueKeys", &HeroSaveData::EquippedUniqueKeys);
+  schema.Field("EquippedEquipmentKeys", &HeroSaveData::EquippedEquipmentKeys);
+}
+
+std::shared_ptr<HeroSaveData> HeroSaveData::UnlockHero(int heroID) { return FindOrStore(heroID); }
+
+int HeroSaveData::GetExperienceNeed(int level) {
+  return ExperienceNeededPerLevel[std::clamp(level, 0, static_cast<int>(ExperienceNeededPerLevel.size()) - 1)];
+}
+
+void HeroSaveData::ChangeExperience(int change) {
+  currentExperience = ToInt(static_cast<double>(currentExperience) + change);
+  if (AtMaxLevel()) {
+    currentExperience = GetExperienceNeed(currentLevel - 1);
+  } else if (currentExperience >= GetExperienceNeed(currentLevel)) {
+    currentExperience -= GetExperienceNeed(currentLevel);
+    LevelUp();
+  }
+  OnHeroExperienceChanged.Raise();
+  Store();
+}
+
+void HeroSaveData::LevelUp() {
+  currentLevel++;
+  OnLevelUp.Raise();
+  Store();
+}
+
+int HeroSaveData::GetTotalAllocatedStatPoints() const {
+  int points = 0;
+  for (const HeroStatSaveData& stat : StatSaves) points += stat.Level;
+  return points;
+}
+
+HeroStatSaveData* HeroSaveData::GetHeroStat(std::string_view key) {
+  const auto found = std::ranges::find(StatSaves, key, &HeroStatSaveData::Key);
+  return found == StatSaves.end() ? nullptr : &*found;
+}
+
+void HeroSaveData::LevelUpStat(std::string_view key, int rowID) {
+  if (!GetHeroStat(key)) StatSaves.push_back({std::string(key), rowID});
+  GetHeroStat(key)->Level++;
+}
+
+void HeroSaveData::DeductStatLevel(std::string_view key) {
+  const auto stat = std::ranges::find(StatSaves, key, &HeroStatSaveData::Key);
+  if (stat != StatSaves.end() && --stat->Level <= 0) StatSaves.erase(stat);
+}
+
+void HeroSaveData::EquipEquipment(const TetrisEquipmentSaveData& piece) {
+  if (AddOnce(EquippedEquipmentKeys, piece.KEY)) Store();
+}
+
+void HeroSaveData::UnEquipEquipment(const TetrisEquipmentSaveData& piece) {
+  if (std::erase(EquippedEquipmentKeys, piece.KEY) > 0) Store();
+}
+
+void HeroSaveData::EquipUnique(const UniqueEquipmentSaveData& item) {
+  if (!AddOnce(EquippedUniqueKeys, item.KEY)) return;
+  Store();
+  LogInfo("EQUIPPED UNIQUE, TOTAL NOW: {}", EquippedUniqueKeys.size());
+}
+
+void HeroSaveData::UnEquipUnique(const UniqueEquipmentSaveData& item) {
+  if (std::erase(EquippedUniqueKeys, item.KEY) > 0) Store();
+}
+
+std::vector<std::shared_ptr<TetrisEquipmentSaveData>> HeroSaveData::GetEquippedTetrisEquipments() {
+  const size_t listed = EquippedEquipmentKeys.size();
+  auto pieces = KeepStored<TetrisEquipmentSaveData>(EquippedEquipmentKeys);
+  if (pieces.size() < listed) {
+    LogInfo("CHECK UP");
+    Store();
+  }
+  return pieces;
+}
+
+std::vector<std::shared_ptr<UniqueEquipmentSaveData>> HeroSaveData::GetEquippedUniques() {
+  const size_t listed = EquippedUniqueKeys.size();
+  auto items = KeepStored<UniqueEquipmentSaveData>(EquippedUniqueKeys);
+  if (items.size() < listed) Store();
+  return items;
+}
+
+int HeroSaveData::GetEquippedTetrisEquipmentsAffixValue(std::string_view statTag) {
+  return TetrisEquipmentData::GetEquippedTetrisAffixSum(this, statTag, {});
+}
+
+}  // namespace grimvale

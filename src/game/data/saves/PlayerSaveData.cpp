@@ -1,0 +1,205 @@
+#include "game/data/saves/PlayerSaveData.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Schema.h"
+#include "game/data/formulas/GameValue.h"
+#include "game/data/saves/BattlePassRewardSaveData.h"
+#include "game/data/tables/AreaData.h"
+#include "game/interface/text/StringExtension.h"
+#include "game/services/saves/SaveHandler.h"
+
+namespace grimvale {
+
+using namespace engine;
+
+namespace {
+
+int Percent(float ratio) { return std::max(0, CeilToInt(ratio * 100.f)); }
+
+}  // namespace
+
+void PlayerSaveData::Describe(Schema<PlayerSaveData>& schema) {
+  schema.Field("GameVersion", &PlayerSaveData::GameVersion);
+  schema.Field("LastOnline", &PlayerSaveData::LastOnline);
+  schema.Field("playerName", &PlayerSaveData::playerName);
+  schema.Field("DailyExperience", &PlayerSaveData::DailyExperience);
+  schema.Field("BattlePassExperience", &PlayerSaveData::BattlePassExperience);
+  schema.Field("currentExperience", &PlayerSaveData::currentExperience);
+  schema.Field("currentLevel", &PlayerSaveData::currentLevel);
+  schema.Field("UpgradeLevel", &PlayerSaveData::UpgradeLevel);
+  schema.Field("DeathDefianceUsed", &PlayerSaveData::DeathDefianceUsed);
+  schema.Field("ReviveCount", &PlayerSaveData::ReviveCount);
+  schema.Field("HeroArmor", &PlayerSaveData::HeroArmor);
+  schema.Field("HeroHealth", &PlayerSaveData::HeroHealth);
+  schema.Field("HeroMana", &PlayerSaveData::HeroMana);
+  schema.Field("SelectedHero", &PlayerSaveData::SelectedHero);
+  schema.Field("CurrentLocation", &PlayerSaveData::CurrentLocation);
+  schema.Field("currentAct", &PlayerSaveData::currentAct);
+  schema.Field("currentTier", &PlayerSaveData::currentTier);
+  schema.Field("missionLevel", &PlayerSaveData::missionLevel);
+  schema.Field("joinedSeason", &PlayerSaveData::joinedSeason);
+  schema.Field("isBlackListed", &PlayerSaveData::isBlackListed);
+  schema.Field("Email", &PlayerSaveData::Email);
+  schema.Field("HighestEndGameTier", &PlayerSaveData::HighestEndGameTier);
+  schema.Field("InventorySpaceLevel", &PlayerSaveData::InventorySpaceLevel);
+  schema.Field("AreaCompletion", &PlayerSaveData::AreaCompletion);
+}
+
+std::shared_ptr<PlayerSaveData> PlayerSaveData::GetPlayerSaveData() {
+  return SaveHandler::Instance()->GetWithKey<PlayerSaveData>(keyRef);
+}
+
+std::shared_ptr<PlayerSaveData> PlayerSaveData::NewSave() {
+  auto player = std::make_shared<PlayerSaveData>();
+  player->playerName = GetRandomName();
+  return player;
+}
+
+std::string PlayerSaveData::GetRandomName() {
+  return StringExtension::Translate(fmt::format("DefaultName_{}", Rng().Range(1, DefaultNameCount + 1)));
+}
+
+int PlayerSaveData::GetCurrentBattlepassRankProgress() {
+  const auto player = GetPlayerSaveData();
+  return player ? player->BattlePassExperience % BattlepassExperienceNeedPerTier : 0;
+}
+
+void PlayerSaveData::AddBattlePassExperience(int experience) {
+  BattlePassExperience += experience;
+  Store();
+  BattlePassRewardSaveData::CreateNewSave(BattlePassTier());
+}
+
+void PlayerSaveData::ResetBattlepassExperience() {
+  BattlePassExperience = 0;
+  Store();
+}
+
+void PlayerSaveData::AddDailyExperience(int experience) {
+  DailyExperience += experience;
+  Store();
+}
+
+void PlayerSaveData::ResetDailyExperience() {
+  DailyExperience = 0;
+  Store();
+}
+
+void PlayerSaveData::GainExperience(int experience) {
+  currentExperience = ToInt(static_cast<double>(currentExperience) + experience);
+  if (currentExperience >= GameValue::GetLevelUpExperienceNeed(currentLevel)) return LevelUp();
+  StoreAndRaise(OnExperienceChanged, OnSaveDataChanged);
+}
+
+void PlayerSaveData::LevelUp() {
+  currentExperience -= GameValue::GetLevelUpExperienceNeed(currentLevel);
+  currentLevel++;
+  StoreAndRaise(OnSaveDataChanged, OnLevelUp, OnExperienceChanged);
+}
+
+void PlayerSaveData::DebugAddlevel() {
+  currentLevel++;
+  StoreAndRaise(OnLevelUp, OnExperienceChanged);
+}
+
+void PlayerSaveData::UpgradeLevelUp() {
+  UpgradeLevel++;
+  StoreAndRaise(OnSaveDataChanged);
+}
+
+void PlayerSaveData::AddInventorySpace() {
+  InventorySpaceLevel++;
+  Store();
+}
+
+void PlayerSaveData::MissionComplete() {
+  missionLevel++;
+  StoreAndRaise(OnMissionComplete, OnSaveDataChanged);
+}
+
+void PlayerSaveData::AddAreaCompletion() {
+  AreaCompletion++;
+  Store();
+}
+
+void PlayerSaveData::ResetAreaCompletion() {
+  AreaCompletion = 0;
+  Store();
+}
+
+void PlayerSaveData::SaveCurrentHealth(float ratio) {
+  HeroHealth = Percent(ratio);
+  Store();
+}
+
+void PlayerSaveData::SaveCurrentArmor(float ratio) {
+  HeroArmor = Percent(ratio);
+  Store();
+}
+
+void PlayerSaveData::SaveCurrentMana(int mana) {
+  HeroMana = mana;
+  Store();
+}
+
+void PlayerSaveData::SaveCurrentLocation(const AreaData& area, int tier) {
+  CurrentLocation = area.Key;
+  currentAct = area.Act;
+  currentTier = tier;
+  Store();
+}
+
+void PlayerSaveData::ResetDeathSave() {
+  ReviveCount = 0;
+  DeathDefianceUsed = false;
+  Store();
+}
+
+void PlayerSaveData::DeathResetLevel() {
+  HeroHealth = currentExperience = 0;
+  StoreAndRaise(OnExperienceChanged);
+}
+
+void PlayerSaveData::BindAccount(std::string email) {
+  Email = std::move(email);
+  Store();
+}
+
+void PlayerSaveData::SetName(std::string name) {
+  playerName = std::move(name);
+  StoreAndRaise(OnSaveDataChanged);
+}
+
+void PlayerSaveData::JoinSeason(int64_t season) {
+  joinedSeason = season;
+  StoreAndRaise(OnSaveDataChanged);
+}
+
+void PlayerSaveData::SeasonReset() {
+  HeroHealth = currentExperience = currentLevel = HighestEndGameTier = 0;
+  joinedSeason = 0;
+  StoreAndRaise(OnSaveDataChanged, OnExperienceChanged);
+}
+
+void PlayerSaveData::SetSelectedHero(int heroID) {
+  SelectedHero = heroID;
+  StoreAndRaise(OnSaveDataChanged);
+}
+
+void PlayerSaveData::ChangeHero(int heroID) {
+  SelectedHero = heroID;
+  Store();
+}
+
+void PlayerSaveData::ChangeTier(int tier) {
+  currentTier = tier;
+  Store();
+}
+
+void PlayerSaveData::ChangeAct(int act) {
+  currentAct = act;
+  Store();
+}
+
+}  // namespace grimvale
