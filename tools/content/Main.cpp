@@ -7,11 +7,23 @@
 #include "engine/platform/GlSurface.h"
 #include "engine/render/sprites/Png.h"
 #include "engine/scene/Scene.h"
+#include "game/data/tables/GameDataManager.h"
 #include "game/services/Stage.h"
 
 using namespace grimvale;
 
 namespace {
+
+/// The content, with its tables loaded.
+struct Content {
+  explicit Content(const std::vector<std::string>& roots) : assets(roots) {
+    tables.Initialize();
+    tables.LoadAllTables();
+  }
+
+  Assets assets;
+  GameDataManager tables{assets.files};
+};
 
 /// Runs some work on a scene of its own; what it throws is logged.
 void InFreshScene(Assets& assets, const std::string& what, const std::function<void(Scene&)>& work) {
@@ -44,15 +56,15 @@ int main(int argc, char** argv) {
   if (!sheet.empty()) {
     Guarded("sheet", [&] {
       const GlSurface surface;
-      Assets assets(roots);
-      InFreshScene(assets, sheet, [&](Scene& scene) { SavePng(ContactSheets()[sheet](scene, names), out); });
+      Content content(roots);
+      InFreshScene(content.assets, sheet, [&](Scene& scene) { SavePng(ContactSheets()[sheet](scene, names), out); });
     });
     return errors ? 1 : 0;
   }
 
-  Assets assets(roots);
+  Content content(roots);
   for (const auto& [name, check] : ContentChecks()) {
-    if (only.empty() || only == name) InFreshScene(assets, name, check);
+    if (only.empty() || only == name) InFreshScene(content.assets, name, check);
   }
   fmt::print("{} errors in the content\n", errors);
   return errors ? 1 : 0;

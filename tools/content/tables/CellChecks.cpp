@@ -1,4 +1,4 @@
-#include "TableCheck.h"
+#include "content/tables/TableCheck.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "game/data/tables/AffixData.h"
@@ -10,8 +10,6 @@
 #include "game/data/tables/SkillData.h"
 
 namespace grimvale {
-
-using namespace engine;
 
 namespace {
 
@@ -136,7 +134,8 @@ void CheckIdentity(const Table& table, const IGameData& row) {
 
 }  // namespace
 
-void CheckCells() {
+/// Names, lists, keys, templates and sprites: what is wrong with a cell whatever its table.
+CONTENT_CHECK(TableCells) {
   for (const auto& table : GameDataManager::instance->Tables()) {
     for (const std::string& cell : table->UnknownCells()) LogError("{}: {} has no such column", cell, table->type.name);
     std::vector<ColumnRule> rules = ColumnRules();

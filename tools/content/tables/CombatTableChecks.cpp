@@ -1,4 +1,4 @@
-#include "TableCheck.h"
+#include "content/tables/TableCheck.h"
 #include "game/data/tables/AbilityData.h"
 #include "game/data/tables/AttackData.h"
 #include "game/data/tables/CharacterData.h"
@@ -9,8 +9,6 @@
 #include "game/interface/text/StringExtension.h"
 
 namespace grimvale {
-
-using namespace engine;
 
 namespace {
 
@@ -96,7 +94,7 @@ void Check(const EliteData& row) {
 
 }  // namespace
 
-void CheckCombatTables() {
+CONTENT_CHECK(CombatTables) {
   ForEachRow<CharacterData, HeroData, AttackData, AbilityData, SkillData, EliteData>([](const auto& row) { Check(row); });
   RequireIDs<HeroData>(0, 4);
   RequireIDs<CharacterData>(kDummyID, kDummyID);

@@ -1,4 +1,4 @@
-#include "TableCheck.h"
+#include "content/tables/TableCheck.h"
 #include "game/data/formulas/GameValue.h"
 #include "game/data/saves/TetrisEquipmentSaveData.h"
 #include "game/data/tables/AffixData.h"
@@ -8,8 +8,6 @@
 #include "game/data/tables/UniqueEquipmentData.h"
 
 namespace grimvale {
-
-using namespace engine;
 
 namespace {
 
@@ -157,7 +155,7 @@ void Check(const RunewordData& row) {
 
 }  // namespace
 
-void CheckEquipmentTables() {
+CONTENT_CHECK(EquipmentTables) {
   ForEachRow<AffixData, TetrisEquipmentData, UniqueEquipmentData, RuneData, RunewordData>([](const auto& row) { Check(row); });
   RequireIDs<RuneData>(0, 15);
   RequireIDs<TetrisEquipmentData>(kStarterWeaponID, kStarterWeaponID);

@@ -1,6 +1,6 @@
 #include <numeric>
 
-#include "TableCheck.h"
+#include "content/tables/TableCheck.h"
 #include "game/data/saves/MissionSaveData.h"
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/data/tables/AreaData.h"
@@ -13,8 +13,6 @@
 #include "game/services/clock/GameTimerData.h"
 
 namespace grimvale {
-
-using namespace engine;
 
 namespace {
 
@@ -92,7 +90,7 @@ void CheckDailyDraw() {
 
 }  // namespace
 
-void CheckProgressionTables() {
+CONTENT_CHECK(ProgressionTables) {
   ForEachRow<GetItemsData, MissionData, BattlePassRewardsData, UpgradeData, GameTimerData>([](const auto& row) { Check(row); });
   CheckDailyDraw();
   RequireIDs<MissionData>(0, 0);

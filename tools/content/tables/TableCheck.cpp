@@ -1,4 +1,4 @@
-#include "TableCheck.h"
+#include "content/tables/TableCheck.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -6,12 +6,6 @@
 #include "game/services/Stage.h"
 
 namespace grimvale {
-
-void CheckTables() {
-  for (const auto check : {CheckCells, CheckCombatTables, CheckEquipmentTables, CheckWorldTables, CheckProgressionTables}) {
-    engine::Guarded("the table check", check);
-  }
-}
 
 bool HasTemplate(std::string_view name) { return Stage::GetAssets().FindTemplate(name); }
 

@@ -5,20 +5,12 @@
 #include <functional>
 #include <initializer_list>
 
+#include "content/ContentCheck.h"
 #include "game/data/tables/Cells.h"
 #include "game/data/tables/GameDataManager.h"
 
 // The rules of the tables, checked on the loaded GameDataManager. Each fault is logged as an error with its file, row and column.
 namespace grimvale {
-
-void CheckTables();
-
-/// Names, lists, keys, templates and sprites: what is wrong with a cell whatever its table.
-void CheckCells();
-void CheckCombatTables();
-void CheckEquipmentTables();
-void CheckWorldTables();
-void CheckProgressionTables();
 
 void Expect(bool holds, const IGameData& row, std::string_view column, std::string_view rule);
 /// Reading a cell throws nothing.

@@ -1,12 +1,10 @@
-#include "TableCheck.h"
+#include "content/tables/TableCheck.h"
 #include "game/data/tables/AreaData.h"
 #include "game/data/tables/CharacterData.h"
 #include "game/data/tables/DropItemsData.h"
 #include "game/data/tables/EnemyGroupData.h"
 
 namespace grimvale {
-
-using namespace engine;
 
 namespace {
 
@@ -83,7 +81,7 @@ void Check(const EnemyGroupData& row) {
 
 }  // namespace
 
-void CheckWorldTables() {
+CONTENT_CHECK(WorldTables) {
   for (const AreaData* row : AllRows<AreaData>()) Check(*row);
   for (const EnemyGroupData* row : AllRows<EnemyGroupData>()) Check(*row);
   for (const DropItemsData* row : AllRows<DropItemsData>())
