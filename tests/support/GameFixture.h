@@ -7,6 +7,7 @@
 #include "game/services/Stage.h"
 #include "game/services/clock/GameTimerManager.h"
 #include "game/services/saves/CloudDatabaseSetting.h"
+#include "game/services/saves/CloudSaveManager.h"
 #include "support/SceneFixture.h"
 #include "support/TempFolder.h"
 
@@ -30,29 +31,42 @@ class GameFixture : public DataFolderHolder, public SceneFixture {
     scene.Instantiate("Interface");
     Connect();
     bool loaded = false;
-    SaveHandler::Initialize(kPlayerId, assets.Find<CloudDatabaseSetting>("CloudDatabaseSetting"), {}, [&] { loaded = true; }, MakeSaveHandlers());
+    SaveHandler::Initialize(kPlayerId, Setting(), {}, [&] { loaded = true; }, handlers);
     EXPECT_TRUE(RunUntil([&] { return loaded; }));
   }
 
   /// Closes the backend, if it is open, and opens it on the same folder.
   void Connect() {
     Cloud::Get().Connect(nullptr, {});
-    Cloud::Get().Connect(std::make_unique<backend::EmbeddedClient>(backend::EmbeddedSettings{dataFolder.path, kStartTime}), dataFolder.path);
+    Cloud::Get().Connect(std::make_unique<backend::EmbeddedClient>(backend::EmbeddedSettings{dataFolder.path, kStartTime}),
+                         dataFolder.path);
   }
+  /// Closes the backend and reads every record from its file again.
+  void Reopen() {
+    Connect();
+    const auto gateway = std::make_shared<CloudSaveManager>();
+    gateway->Initialize(kPlayerId, Setting());
+    for (const auto& handler : handlers) Finish(handler->LoadData(gateway, {}));
+  }
+  const CloudDatabaseSetting* Setting() { return assets.Find<CloudDatabaseSetting>("CloudDatabaseSetting"); }
   static backend::EmbeddedClient& Server() { return static_cast<backend::EmbeddedClient&>(Cloud::Get().Client()); }
   /// What the database holds at a path below the player's node.
-  static Json StoredTree(const std::string& path = "") { return Json::Parse(Server().Operate({backend::Operation::Read, SavePath(path)})); }
-  static void WriteStored(const std::string& path, std::string json) { Server().Operate({backend::Operation::Write, SavePath(path), std::move(json)}); }
+  static Json StoredTree(const std::string& path = "") {
+    return Json::Parse(Server().Operate({backend::Operation::Read, SavePath(path)}));
+  }
+  static void WriteStored(const std::string& path, std::string json) {
+    Server().Operate({backend::Operation::Write, SavePath(path), std::move(json)});
+  }
 
   /// Runs frames until the task is done, and gives its result.
   template <class T>
-  T Await(Task<T> task) {
+  T Finish(Task<T> task) {
     EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }));
     return task.Result();
   }
   GameTimerManager& StartClock() {
     GameTimerManager& clock = scene.CreateObject("Clock").AddComponent<GameTimerManager>();
-    Await(clock.Initialize());
+    Finish(clock.Initialize());
     return clock;
   }
   /// Leaves the game in the background for that long.
@@ -67,6 +81,8 @@ class GameFixture : public DataFolderHolder, public SceneFixture {
   Stage stage{scene};
 
  private:
+  SaveHandler::Handlers handlers = MakeSaveHandlers();
+
   static backend::Address SavePath(const std::string& path) { return {"saves", fmt::format("users/{}/{}", kPlayerId, path)}; }
 };
 

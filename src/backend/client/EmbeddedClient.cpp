@@ -22,7 +22,9 @@ void EmbeddedClient::EndFrame(double seconds) {
   QueuedClient::EndFrame(seconds);
 }
 
-int64_t EmbeddedClient::Now() const { return skipped + (startTime ? *startTime + std::llround(frameSeconds * 1000) : SystemTime()); }
+int64_t EmbeddedClient::Now() const {
+  return skipped + (startTime ? *startTime + std::llround(frameSeconds * 1000) : SystemTime());
+}
 
 void EmbeddedClient::SetReachable(bool value) {
   Flush();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <csignal>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -17,7 +18,8 @@ std::array<void*, 64> frames;
 void Report(int signal, siginfo_t*, void*) {
   if (const int file = open(reportPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600); file >= 0) {
     constexpr std::string_view kHeading = "\nCrashed in:\n";
-    if (write(file, kHeading.data(), kHeading.size()) > 0) backtrace_symbols_fd(frames.data(), backtrace(frames.data(), frames.size()), file);
+    if (write(file, kHeading.data(), kHeading.size()) > 0)
+      backtrace_symbols_fd(frames.data(), backtrace(frames.data(), frames.size()), file);
     close(file);
   }
   // Returning repeats the fault for whoever handled it before.

@@ -9,6 +9,8 @@ namespace grimvale {
 
 REGISTER_CLASS(AnalyticsATTListener);
 
-void AnalyticsATTListener::Initialize() { GetScene().Get<AnalyticsService>().Start(GetScene().Get<Cloud>().DataFolder() / "analytics.log"); }
+void AnalyticsATTListener::Initialize() {
+  GetScene().Get<AnalyticsService>().Start(GetScene().Get<Cloud>().DataFolder() / "analytics.log");
+}
 
 }  // namespace grimvale

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace grimvale {
 
 void AnalyticsService::Start(const engine::Path& path) {

@@ -4,6 +4,8 @@
 
 namespace grimvale {
 
-void GARecordSaveData::Describe(Schema<GARecordSaveData>& schema) { schema.Field("triggerTimes", &GARecordSaveData::triggerTimes); }
+void GARecordSaveData::Describe(Schema<GARecordSaveData>& schema) {
+  schema.Field("triggerTimes", &GARecordSaveData::triggerTimes);
+}
 
 }  // namespace grimvale

@@ -20,7 +20,8 @@ class CurrencyRefillController : public GameTimerControllerBase {
 
   bool StartTimerConditionMeet() override {
     if (currencyType != CurrencyType::Stamina && currencyType != CurrencyType::MagicFind) return false;
-    const int cap = currencyType == CurrencyType::Stamina ? CurrencySaveData::StaminaMaxAmount : CurrencySaveData::MagicFindMaxAmount;
+    const int cap =
+        currencyType == CurrencyType::Stamina ? CurrencySaveData::StaminaMaxAmount : CurrencySaveData::MagicFindMaxAmount;
     return CurrencySaveData::GetCurrencySave(currencyType)->amount < cap;
   }
 

@@ -79,8 +79,10 @@ void GameTimerControllerBase::AddTimerCount() {
 
 void GameTimerControllerBase::CreditUses(GameTimerSaveData& record, int uses) {
   const GameTimerData& row = GetGameTimerData();
-  // The periods that were credited are used up. A row that refills to the maximum keeps its stamp, so that the next tick fills it.
-  if (uses > 0 && record.CountRemain + uses < row.MaxCount && !row.RefillCountToMax) record.SavedTime += uses * row.GetTimeNeed() * 1000;
+  // The periods that were credited are used up. A row that refills to the maximum keeps its stamp, so that the next tick fills
+  // it.
+  if (uses > 0 && record.CountRemain + uses < row.MaxCount && !row.RefillCountToMax)
+    record.SavedTime += uses * row.GetTimeNeed() * 1000;
   record.ChangeCountAmount(uses);
 }
 
@@ -104,7 +106,8 @@ void GameTimerControllerBase::RefreshUIs() {
   const int maxCount = GetGameTimerData().MaxCount;
   const auto record = Record();
   if (timerText) timerText->SetText(record ? GameTimeUtlity::SecondToTimeSpanString(RemainingSeconds(*record)) : "");
-  if (counterText) counterText->SetText(record || maxCount >= 1 ? fmt::format("{}/{}", record ? record->CountRemain : maxCount, maxCount) : "");
+  if (counterText)
+    counterText->SetText(record || maxCount >= 1 ? fmt::format("{}/{}", record ? record->CountRemain : maxCount, maxCount) : "");
 }
 
 }  // namespace grimvale

@@ -45,7 +45,8 @@ void CloudSaveManager::InitializeWithCustomUrl(const std::string& guid, const st
   root = backend::Address{databaseUrl, ""};
   userGuid = guid;
   // No client keeps a local copy of what it reads, so there is nothing to switch off.
-  Cloud::Get().Client().Send({Operation::Ready}, [databaseUrl](const backend::Reply&) { LogInfo("Cloud persistence disabled for: {}", databaseUrl); });
+  Cloud::Get().Client().Send(
+      {Operation::Ready}, [databaseUrl](const backend::Reply&) { LogInfo("Cloud persistence disabled for: {}", databaseUrl); });
 }
 
 backend::Address CloudSaveManager::AddressOf(const std::string& below) const {

@@ -29,8 +29,9 @@ Ref<SaveHandler> SaveHandler::Instance() {
 bool SaveHandler::IsInitialized() { return instance; }
 void SaveHandler::SetUSERGUID(std::string guid) { Instance()->userGuid = std::move(guid); }
 
-void SaveHandler::Initialize(const std::string& guid, const CloudDatabaseSetting* setting, ICloudSaveDataHandler::OnLoaded onAnyHandlerLoaded,
-                             std::function<void()> onAllLoaded, const Handlers& handlers) {
+void SaveHandler::Initialize(const std::string& guid, const CloudDatabaseSetting* setting,
+                             ICloudSaveDataHandler::OnLoaded onAnyHandlerLoaded, std::function<void()> onAllLoaded,
+                             const Handlers& handlers) {
   if (instance) return;
   LogInfo("Initialize SaveHandler");
   SaveHandler& store = Stage::GetScene().Get<SaveHandler>();
