@@ -7,8 +7,13 @@
 
 namespace engine {
 
+template <class T>
+class Schema;
+
 /// The body that a mesh is baked for.
 struct BakeSettings {
+  static void Describe(Schema<BakeSettings>& schema);
+
   /// How far the mesh keeps from walls and edges.
   float agentRadius = 0.5f;
   /// Anything lower than this above the ground is in the way.

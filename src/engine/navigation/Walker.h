@@ -47,6 +47,7 @@ class Walker {
   bool IsOnMesh() const { return query != nullptr; }
   /// Whether it stands on that mesh as it is now.
   bool IsOn(const NavQuery* mesh) const { return query && query == mesh && version == mesh->Version(); }
+  bool Uses(const NavQuery& mesh) const { return query == &mesh; }
   Vec3 Position() const { return place.position; }
   /// Goes as far as the mesh allows.
   void Slide(Vec3 offset);
