@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 /// Each room has a plot of this many tiles, which leaves a wall between any two.
-const Int2 kPlotSize{11, 13};
+const Int2 kPlotSize{12, 14};
 const Int2 kAhead{0, 1}, kAside{1, 0};
 
 struct Plot {
@@ -124,7 +124,7 @@ LevelLayout GenerateLayout(const LayoutSettings& settings, Random& random) {
     const bool track = plot.kind == RoomKind::Side;
     for (const size_t link : plot.links) {
       layout.AddRoad(WindingWay(LevelLayout::CenterOf(plots[link].center), LevelLayout::CenterOf(plot.center), random),
-                     track ? 1.5f : 2.6f, track ? 5.4f : 7.f);
+                     track ? 1.5f : 2.6f, track ? 4.8f : 6.f);
     }
   }
   layout.sockets = FindSockets(layout, random);

@@ -73,7 +73,7 @@ void Model::SetBone(const Bone& bone, const Json& place) {
 void Model::ReadShapes(const Json& json) {
   int bone = 0;
   for (const Json& line : json.Items()) {
-    Shape& shape = shapes.emplace_back(Shape::Read(line));
+    ModelShape& shape = shapes.emplace_back(ModelShape::Read(line));
     if (const Json* name = line.Find("bone")) bone = BoneNamed(*name);
     shape.bone = bone;
     shape.mirroredBone = MirrorOf(bone);
@@ -108,10 +108,10 @@ const Mesh& Model::GetMesh(float detail, const ModelColors& overrides) const {
     if (variant->detail == detail && variant->overrides == overrides) return variant->mesh;
   }
   ShapeMesher mesher(std::clamp(detail, 0.25f, 6.f));
-  for (const Shape& shape : shapes) {
+  for (const ModelShape& shape : shapes) {
     const Vec3 color = FindColor(shape.color, overrides)->Rgb();
     if (shape.endColor.empty()) {
-      mesher.Add(shape, shape.kind == Shape::Kind::Tube ? color : color * kBottomShade, color);
+      mesher.Add(shape, shape.kind == ModelShape::Kind::Tube ? color : color * kBottomShade, color);
     } else {
       mesher.Add(shape, color, FindColor(shape.endColor, overrides)->Rgb());
     }

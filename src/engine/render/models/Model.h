@@ -6,7 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/models/Shape.h"
+#include "engine/render/models/ModelShape.h"
 
 namespace engine {
 
@@ -57,7 +57,7 @@ class Model {
 
   ModelColors colors;
   std::vector<Bone> bones{{"Root"}};
-  std::vector<Shape> shapes;
+  std::vector<ModelShape> shapes;
   mutable std::vector<std::unique_ptr<Variant>> variants;
 };
 

@@ -5,10 +5,10 @@
 namespace engine {
 namespace {
 
-using Kind = Shape::Kind;
+using Kind = ModelShape::Kind;
 using Rings = std::vector<Surface::Ring>;
 
-int SidesFor(const Shape& shape, float size, float detail) {
+int SidesFor(const ModelShape& shape, float size, float detail) {
   return shape.sides ? shape.sides : std::max(4, RoundToInt(std::min(5.5f + 7.5f * size, 13.f) * detail));
 }
 
@@ -50,7 +50,7 @@ void Rock(Surface& surface, Vec3 size) {
   }
 }
 
-void Box(Surface& surface, const Shape& shape, float detail) {
+void Box(Surface& surface, const ModelShape& shape, float detail) {
   const float wanted = shape.round * std::min({shape.size.x, shape.size.y, shape.size.z});
   const int steps = std::min(3, ToInt(std::sqrt(wanted * detail) * 5.2f));
   const float radius = steps ? wanted : 0, step = kPi / 2 / std::max(steps, 1);
@@ -72,7 +72,7 @@ void Box(Surface& surface, const Shape& shape, float detail) {
   surface.Loft(rings, steps == 0 || shape.sides, false);
 }
 
-void Torus(Surface& surface, const Shape& shape, float detail) {
+void Torus(Surface& surface, const ModelShape& shape, float detail) {
   const int around = shape.sides ? 5 : std::max(4, SidesFor(shape, shape.size.y, detail) * 3 / 4);
   std::vector<Vec4> profile;
   for (int i = 0; i < around; i++) {
@@ -98,7 +98,7 @@ std::vector<Vec4> Smoothed(const std::vector<Vec4>& points, int steps) {
   return curve;
 }
 
-void Tube(Surface& surface, const Shape& shape, float detail) {
+void Tube(Surface& surface, const ModelShape& shape, float detail) {
   const bool straight = shape.sides || shape.points.size() == 2;
   const std::vector<Vec4> curve = Smoothed(shape.points, straight ? 1 : std::max(2, RoundToInt(2 * detail)));
   const int sides = SidesFor(shape, 2 * std::ranges::max(curve, {}, [](Vec4 point) { return point.w; }).w, detail * 0.85f);
@@ -173,13 +173,13 @@ void Plate(Surface& surface, std::vector<Vec4> outline, float depth) {
   }
 }
 
-void Lathe(Surface& surface, const Shape& shape, const std::vector<Vec4>& profile, float width, float detail) {
+void Lathe(Surface& surface, const ModelShape& shape, const std::vector<Vec4>& profile, float width, float detail) {
   surface.Loft(Revolve(surface, profile, SidesFor(shape, width, detail), shape.star), shape.sides, true);
 }
 
 }  // namespace
 
-Surface BuildSurface(const Shape& shape, float detail) {
+Surface BuildSurface(const ModelShape& shape, float detail) {
   Surface surface;
   const float width = std::max(shape.size.x, shape.size.z);
   const int ballSides = SidesFor(shape, std::max(width, shape.size.y), detail);

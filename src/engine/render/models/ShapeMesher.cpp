@@ -17,7 +17,7 @@ MeshVertex ShapeMesher::Coat::At(Vec3 position, Vec3 normal, float blend) const 
   return {position, bone, normal, shape.shine, Lerp(startColor, endColor, blend), shape.glow};
 }
 
-void ShapeMesher::Add(const Shape& shape, Vec3 startColor, Vec3 endColor) {
+void ShapeMesher::Add(const ModelShape& shape, Vec3 startColor, Vec3 endColor) {
   const Surface surface = BuildSurface(shape, detail);
   const Mat4 mirror = Compose(Vec3(0), kNoRotation, {-1, 1, 1});
   for (int i = 0; i < shape.ring; i++) {
@@ -35,7 +35,7 @@ Mesh ShapeMesher::Finish() {
 
 void ShapeMesher::AddCopy(Surface surface, const Mat4& placement, const Coat& coat) {
   surface.Transform(placement);
-  if (coat.shape.kind == Shape::Kind::Bush) {
+  if (coat.shape.kind == ModelShape::Kind::Bush) {
     AddLeaves(placement, coat);
     AddSkin(surface, {coat.shape, coat.startColor * 0.6f, coat.startColor, coat.bone});
   } else {

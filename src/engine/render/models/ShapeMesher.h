@@ -4,7 +4,7 @@
 
 namespace engine {
 
-struct Shape;
+struct ModelShape;
 class Surface;
 
 /// Turns a model's shapes into one mesh with outlines.
@@ -13,14 +13,14 @@ class ShapeMesher {
   explicit ShapeMesher(float detail) : detail(detail) {}
 
   /// Adds a shape and its copies, in a gradient between two colours.
-  void Add(const Shape& shape, Vec3 startColor, Vec3 endColor);
+  void Add(const ModelShape& shape, Vec3 startColor, Vec3 endColor);
   /// The outlines come last, so that the depth test throws most of them away unshaded.
   Mesh Finish();
 
  private:
   /// What one copy of a shape is made of.
   struct Coat {
-    const Shape& shape;
+    const ModelShape& shape;
     Vec3 startColor, endColor;
     int bone;
 

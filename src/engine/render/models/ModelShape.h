@@ -9,11 +9,11 @@
 namespace engine {
 
 /// One line of a model's "shapes". docs/content/models.md explains each field.
-struct Shape {
+struct ModelShape {
   enum class Kind { Ball, Box, Cylinder, Cone, Rock, Bush, Torus, Tube, Lathe, Plate };
 
   /// Throws a DataError. Colours and bones are left for the model to look up.
-  static Shape Read(const Json& json);
+  static ModelShape Read(const Json& json);
 
   Kind kind = Kind::Ball;
   /// The full size; for a torus, its diameter and thickness.

@@ -1,11 +1,11 @@
-#include "engine/render/models/Shape.h"
+#include "engine/render/models/ModelShape.h"
 
 #include <fmt/format.h>
 
 namespace engine {
 namespace {
 
-/// In the order of Shape::Kind.
+/// In the order of ModelShape::Kind.
 constexpr std::array<std::string_view, 10> kKinds{"ball", "box",   "cylinder", "cone",  "rock",
                                                   "bush", "torus", "tube",     "lathe", "plate"};
 constexpr float kFarthest = 1000;
@@ -28,29 +28,29 @@ Vec3 OneOrThree(const Json& json, float least) {
   return json.IsNumber() ? Vec3(Number(json, least, kFarthest)) : Vec3(Numbers(json, 3, least));
 }
 
-void ReadPoints(Shape& shape, const Json& json, int numbers, size_t fewest) {
+void ReadPoints(ModelShape& shape, const Json& json, int numbers, size_t fewest) {
   const size_t count = json.Items().size();
   if (count < fewest || count > kMostPoints) json.Fail(fmt::format("expected {} to {} points", fewest, kMostPoints));
   for (const Json& point : json.Items()) shape.points.push_back(Numbers(point, numbers));
 }
 
-void ReadForm(Shape& shape, const Json& json) {
+void ReadForm(ModelShape& shape, const Json& json) {
   switch (shape.kind) {
-    case Shape::Kind::Torus: shape.size = Numbers(json, 2, 0.001f); break;
-    case Shape::Kind::Tube: ReadPoints(shape, json, 4, 2); break;
-    case Shape::Kind::Lathe: ReadPoints(shape, json, 2, 2); break;
-    case Shape::Kind::Plate: ReadPoints(shape, json, 2, 3); break;
+    case ModelShape::Kind::Torus: shape.size = Numbers(json, 2, 0.001f); break;
+    case ModelShape::Kind::Tube: ReadPoints(shape, json, 4, 2); break;
+    case ModelShape::Kind::Lathe: ReadPoints(shape, json, 2, 2); break;
+    case ModelShape::Kind::Plate: ReadPoints(shape, json, 2, 3); break;
     default: shape.size = OneOrThree(json, 0.001f);
   }
 }
 
-void ReadColors(Shape& shape, const std::string& text) {
+void ReadColors(ModelShape& shape, const std::string& text) {
   const size_t arrow = text.find('>');
   shape.color = text.substr(0, arrow);
   if (arrow != std::string::npos) shape.endColor = text.substr(arrow + 1);
 }
 
-void ReadOption(Shape& shape, const std::string& name, const Json& value) {
+void ReadOption(ModelShape& shape, const std::string& name, const Json& value) {
   // clang-format off
   if (name == "scale") shape.scale = OneOrThree(value, -kFarthest);
   else if (name == "turn") shape.turn = Numbers(value, 3);
@@ -72,8 +72,8 @@ void ReadOption(Shape& shape, const std::string& name, const Json& value) {
 
 }  // namespace
 
-Shape Shape::Read(const Json& json) {
-  Shape shape;
+ModelShape ModelShape::Read(const Json& json) {
+  ModelShape shape;
   int forms = 0;
   for (const auto& [name, value] : json.Members()) {
     if (const auto kind = std::ranges::find(kKinds, name); kind != kKinds.end()) {
