@@ -1,5 +1,6 @@
 #include "engine/render/effects/ParticleSystem.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/effects/EffectSystem.h"
 #include "engine/scene/Scene.h"
@@ -62,6 +63,8 @@ size_t ParticleSystem::ParticleCount() const {
   return count;
 }
 
+void ParticleSystem::WatchCollider(Collider* collider) { watched = collider; }
+
 Mat4 ParticleSystem::SimulationSpace() const { return onCanvas ? Mat4(1) : Object().WorldMatrix(); }
 
 void ParticleSystem::Advance(float seconds) {
@@ -73,7 +76,7 @@ void ParticleSystem::Advance(float seconds) {
   }
   Step(toWorld, seconds);
   if (!IsPlaying()) GetScene().Get<EffectSystem>().playing.Remove(simulationSlot);
-  if (watched) ReportEntering(toWorld);
+  if (watched && watched->IsActiveAndEnabled()) ReportEntering(toWorld);
 }
 
 void ParticleSystem::Step(const Mat4& toWorld, float seconds) {
@@ -88,11 +91,12 @@ void ParticleSystem::Step(const Mat4& toWorld, float seconds) {
 }
 
 void ParticleSystem::ReportEntering(const Mat4& toWorld) {
+  const Shape volume = watched->WorldShape();
   std::vector<Vec3> entered;
   for (size_t i = 0; i < streams.size(); i++) {
     for (ParticleStream::Particle& particle : streams[i].particles) {
       const Vec3 position = emitters[i].local ? Vec3(toWorld * Vec4(particle.position, 1)) : particle.position;
-      const bool inside = watched(position, particle.size * 0.5f);
+      const bool inside = Distance(volume.ClosestPoint(position), position) <= particle.size * 0.5f;
       if (!std::exchange(particle.inside, inside) && inside) entered.push_back(position);
     }
   }

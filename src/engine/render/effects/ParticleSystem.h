@@ -27,8 +27,8 @@ class ParticleSystem : public Effect {
   size_t ParticleCount() const;
   /// Gives every particle this height in place of its own: the length of a beam.
   void SetParticleHeight(float height) { particleHeight = height; }
-  /// Has OnParticlesEnter report on a collider, given as the test of whether a ball touches it.
-  void WatchCollider(std::function<bool(Vec3 center, float radius)> touches) { watched = std::move(touches); }
+  /// The collider that OnParticlesEnter reports on, or none.
+  void WatchCollider(Collider* collider);
 
   void Draw(EffectBatch& batch, const Frustum& frustum, bool ground) const override;
   /// Adds every particle in the object's own space, for an effect on the canvas.
@@ -62,7 +62,7 @@ class ParticleSystem : public Effect {
 
   std::vector<ParticleStream> streams;
   Random random{0};
-  std::function<bool(Vec3, float)> watched;
+  Ref<Collider> watched;
   Vec3 lastPosition{0};
   float particleHeight = 0;
   bool emitting = false, fresh = false;

@@ -1,5 +1,6 @@
 #include "engine/render/effects/ParticleSystem.h"
 
+#include "engine/physics/Collider.h"
 #include "support/SceneFixture.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ TEST_F(ParticleSystemTest, AStreamKeepsItsRateWhenPlayedEveryFrameAndRunsOutWhen
 TEST_F(ParticleSystemTest, ReportsEachParticleOnceAsItEnters) {
   ParticleSystem& effect = Emit(R"({"count": 3, "life": 2, "direction": [0, 0, 1], "speed": 6})");
   effect.Object().SetRotation(Yaw(90));
-  effect.WatchCollider([](Vec3 center, float) { return center.x > 3; });
+  effect.WatchCollider(Spawn(R"({"at": [5.5, 0, 0], "SphereCollider": {"radius": 2}})").GetComponent<Collider>());
   std::vector<Vec3> hits;
   effect.OnParticlesEnter.Subscribe(
       [&](const std::vector<Vec3>& entered) { hits.insert(hits.end(), entered.begin(), entered.end()); });
