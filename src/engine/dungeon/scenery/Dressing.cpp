@@ -58,7 +58,8 @@ void Dress(Scenery& scenery, const FloorShape& floor, const std::vector<Dressing
       const float depth = floor.Depth(point);
       if (depth < layer.depth.x || depth > layer.depth.y) return;
       const Prop prop{meshes[random.Index(meshes.size())], InWorld(point), 180 + random.Range(-layer.turn, layer.turn),
-                      random.Range(layer.scale.x, layer.scale.y)};
+                      random.Range(layer.scale.x, layer.scale.y),
+                      Clamp01(glm::smoothstep(-0.3f, 3.5f, depth) * random.Range(0.7f, 1.15f))};
       if (HidesFloor(prop, floor)) return;
       scenery.Stand(prop, layer.shadow);
       crowded.Take({point, point, layer.spacing});

@@ -8,6 +8,8 @@ namespace {
 /// The game's camera never turns, so faces that point well away from it are left out.
 const Vec3 kToCamera(0, 0.82f, -0.57f);
 constexpr float kLeastFacing = -0.4f;
+/// The wall is darker and cooler than the floor, so that the fight stands out.
+const Vec3 kGloom(0.5f, 0.58f, 0.68f);
 /// How far outside the picture a batch is merged ahead of need, and how far before it is dropped again.
 constexpr float kMergeMargin = 3, kKeepMargin = 20;
 
@@ -37,6 +39,7 @@ void AppendSeenFaces(Mesh& merged, const Prop& prop) {
         MeshVertex& vertex = merged.vertices.emplace_back(source.vertices[corner]);
         vertex.position = positions[corner];
         vertex.normal = turn * vertex.normal;
+        vertex.color *= Lerp(Vec3(1), kGloom, prop.gloom * (1 - vertex.glow));
       }
       merged.indices.push_back(copies[corner]);
     }

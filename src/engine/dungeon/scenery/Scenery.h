@@ -23,6 +23,8 @@ struct Prop {
   const Mesh* mesh = nullptr;
   Vec3 position{0};
   float yaw = 0, scale = 1;
+  /// From 0 to 1: how much of the light its neighbours take from it.
+  float gloom = 0;
 };
 
 /// A soft mark on the ground.
