@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/TempFolder.h"
+#include "common/TempFolder.h"
 
 namespace backend {
 namespace {

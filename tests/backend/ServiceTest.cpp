@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/store/SqliteStore.h"
-#include "support/TempFolder.h"
+#include "common/TempFolder.h"
 
 namespace backend {
 namespace {

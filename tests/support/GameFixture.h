@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/client/EmbeddedClient.h"
+#include "common/TempFolder.h"
 #include "game/data/saves/SaveHandlers.h"
 #include "game/data/tables/GameDataManager.h"
 #include "game/services/Cloud.h"
@@ -9,7 +10,6 @@
 #include "game/services/saves/CloudDatabaseSetting.h"
 #include "game/services/saves/CloudSaveManager.h"
 #include "support/SceneFixture.h"
-#include "support/TempFolder.h"
 
 namespace grimvale {
 

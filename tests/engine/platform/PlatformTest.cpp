@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "common/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Preferences.h"
-#include "support/TempFolder.h"
 
 namespace engine {
 namespace {

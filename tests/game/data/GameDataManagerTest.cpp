@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "common/TempFolder.h"
 #include "engine/core/Log.h"
 #include "game/data/tables/CharacterData.h"
-#include "support/TempFolder.h"
 
 namespace grimvale {
 namespace {

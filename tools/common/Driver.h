@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+
+#include "game/shell/Game.h"
+
+namespace backend {
+class EmbeddedClient;
+}
+
+namespace grimvale {
+
+/// A command that could not be carried out, or an expectation that does not hold.
+struct DriveError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Plays the real game without a window, at a fixed 60 frames a second, through real pointer and key events.
+/// Points are in logical units from the screen's bottom left.
+class Driver {
+ public:
+  /// Something on the screen.
+  struct Target {
+    GameObject* object;
+    Vec2 centre;
+  };
+
+  explicit Driver(const LaunchOptions& options, Int2 windowSize = {1080, 1920});
+  ~Driver();
+
+  Scene& GetScene() { return game.scene; }
+  /// Throws when the game talks to a server instead.
+  backend::EmbeddedClient& Embedded();
+  /// The player's node in the saves database, with everything written so far.
+  Json Saves();
+
+  void Frames(int count);
+  void Wait(float seconds) { Frames(RoundToInt(seconds * 60.f)); }
+  /// Runs frames until the condition holds; false when it does not in time.
+  bool Until(const std::function<bool()>& condition, float seconds = 30);
+
+  /// What shows under a name, front first. A name is an object's, with or without "(Clone)", or a text on screen; "A/B" is a B
+  /// somewhere below an A, and a trailing "*" matches any rest.
+  std::vector<Target> FindAll(std::string_view name);
+  /// The first of them, or the one that "NAME[2]" counts to in drawing order from 0. Throws when nothing shows.
+  Target Find(std::string_view name);
+  /// Where a press reaches the named thing. Throws when something else would take it.
+  Vec2 PressPoint(std::string_view name);
+
+  void Press(Vec2 point);
+  void Move(Vec2 point);
+  void Release();
+  void Tap(Vec2 point, float seconds = 0.05f);
+  void Drag(Vec2 from, Vec2 to);
+  /// Leans the joystick, right and up, pressing it first if need be. It stays held until Release.
+  void Steer(Vec2 direction);
+  bool IsSteering() const { return stickCentre.has_value(); }
+  void Back();
+
+  /// Draws the current frame into a PNG file.
+  void Screenshot(const Path& file);
+
+ private:
+  struct Darkroom;
+
+  Vec2 pointer{0.f};
+  std::optional<Vec2> stickCentre;
+  Game game;
+  std::unique_ptr<Darkroom> darkroom;
+};
+
+/// A text without its tags.
+std::string PlainText(std::string_view rich);
+
+}  // namespace grimvale

@@ -1,0 +1,78 @@
+#include <span>
+
+#include "common/Driver.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/input/Input.h"
+
+namespace grimvale {
+namespace {
+
+bool Matches(std::string_view pattern, std::string_view text) {
+  if (pattern.ends_with('*')) return text.starts_with(pattern.substr(0, pattern.size() - 1));
+  while (text != pattern && text.ends_with("(Clone)")) text.remove_suffix(7);
+  return text == pattern;
+}
+
+/// Whether the objects from this one up hold those names, outermost first, with any others between them.
+bool IsBelow(const GameObject* object, std::span<const std::string> names) {
+  for (; object && !names.empty(); object = object->Parent()) {
+    if (Matches(names.back(), object->name)) names = names.first(names.size() - 1);
+  }
+  return names.empty();
+}
+
+/// Takes a trailing "[N]" off a name.
+std::optional<size_t> TakeIndex(std::string_view& name) {
+  const size_t open = name.rfind('[');
+  if (!name.ends_with(']') || open == std::string_view::npos) return std::nullopt;
+  const std::optional<int> index = ParseInt(name.substr(open + 1, name.size() - open - 2));
+  if (index) name = name.substr(0, open);
+  return index;
+}
+
+}  // namespace
+
+std::string PlainText(std::string_view rich) {
+  std::string plain;
+  for (size_t open, close; (open = rich.find('<')) != rich.npos && (close = rich.find('>', open)) != rich.npos;
+       rich.remove_prefix(close + 1)) {
+    plain += rich.substr(0, open);
+  }
+  return std::string(Trim(ReplaceAll(plain.append(rich), "\n", " ")));
+}
+
+std::vector<Driver::Target> Driver::FindAll(std::string_view name) {
+  const std::optional<size_t> index = TakeIndex(name);
+  const std::vector<std::string> path = Split(name, '/');
+  std::vector<Target> found;
+  for (const auto& shown : game.scene.Get<CanvasSystem>().ListShown()) {
+    const std::string text = PlainText(shown.text);
+    const bool named = Matches(path.back(), shown.object->name) || (!text.empty() && Matches(path.back(), text));
+    if ((named && IsBelow(shown.object->Parent(), std::span(path).first(path.size() - 1))) ||
+        (!text.empty() && Matches(name, text))) {
+      found.push_back({shown.object, (shown.area.min + shown.area.max) * 0.5f});
+    }
+  }
+  if (index) return *index < found.size() ? std::vector{found[*index]} : std::vector<Target>();
+  std::ranges::reverse(found);
+  return found;
+}
+
+Driver::Target Driver::Find(std::string_view name) {
+  const std::vector<Target> found = FindAll(name);
+  if (found.empty()) throw DriveError(fmt::format("\"{}\" is not on the screen", name));
+  return found.front();
+}
+
+Vec2 Driver::PressPoint(std::string_view name) {
+  Input& input = game.scene.Get<Input>();
+  for (const Target& target : FindAll(name)) {
+    const GameObject* taker = input.PressTargetAt(target.centre);
+    if (taker && Input::HasHandler(*taker) && (target.object->IsWithin(*taker) || taker->IsWithin(*target.object)))
+      return target.centre;
+  }
+  const GameObject* taker = input.PressTargetAt(Find(name).centre);
+  throw DriveError(fmt::format("a press on \"{}\" goes to {}", name, taker ? taker->PathName() : "nothing"));
+}
+
+}  // namespace grimvale

@@ -1,0 +1,75 @@
+#include <sys/mman.h>
+
+#include <CLI/CLI.hpp>
+
+#include "common/ChildProcess.h"
+#include "common/TempFolder.h"
+#include "drive/Command.h"
+#include "drive/Script.h"
+#include "engine/core/Random.h"
+
+using namespace grimvale;
+
+namespace {
+
+/// Wednesday, 14 January 2026, 12:00 UTC.
+constexpr int64_t kDefaultNow = 1'768'392'000'000;
+
+std::string CommandList() {
+  std::string list =
+      "Commands, one a line:\n  include FILE\n  restart [HOURS]: quits, and launches the game again that much later\n"
+      "  root TEMPLATE: as a launch's first line, starts from that template instead of the game's own\n";
+  for (const auto& [name, command] : Commands()) list += fmt::format("  {} {}\n", name, command.usage);
+  return list;
+}
+
+/// Each launch gets a process of its own, so that nothing but the data folder survives a restart.
+bool RunLaunches(std::span<const ScriptLine> lines, LaunchOptions options, uint64_t seed, Int2 windowSize) {
+  int64_t& endTime =
+      *static_cast<int64_t*>(mmap(nullptr, sizeof(int64_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  for (;; seed++) {
+    if (!lines.empty() && lines[0].text.starts_with("root ")) {
+      options.rootTemplate = lines[0].text.substr(5);
+      lines = lines.subspan(1);
+    }
+    const auto restart = std::ranges::find_if(lines, [](const ScriptLine& line) { return Words(line.text).Take("restart"); });
+    const bool passed = RunInChildProcess([&] {
+      Rng().Seed(seed);
+      return RunScript({lines.begin(), restart}, options, windowSize, endTime);
+    });
+    if (!passed || restart == lines.end()) return passed;
+    Words words(restart->text.substr(7));
+    options.startTime = endTime + ToInt<int64_t>((words.IsEmpty() ? 0 : words.Number()) * 3.6e6);
+    lines = {restart + 1, lines.end()};
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("Plays Grimvale from a script, without a window.");
+  app.footer(CommandList());
+  std::string script, data, backendUrl;
+  uint64_t seed = 1;
+  int64_t now = kDefaultNow;
+  std::pair<int, int> size{1080, 1920};
+  bool verbose = false;
+  app.add_option("--data", data, "The data folder; by default a new one that is thrown away");
+  app.add_option("--seed", seed, "The seed of all chance");
+  app.add_option("--now", now, "The embedded backend's time at the start, in Unix milliseconds");
+  app.add_option("--backend", backendUrl, "A server's address");
+  app.add_option("--size", size, "The screen's width and height in pixels");
+  app.add_flag("--verbose", verbose, "Prints the log's information lines too");
+  app.add_option("script", script, "The script, or - for standard input")->required();
+  CLI11_PARSE(app, argc, argv);
+  EnableInfoLog(verbose);
+
+  try {
+    const TempFolder scratch;
+    const LaunchOptions options{data.empty() ? scratch.path : Path(data), backendUrl, now};
+    return RunLaunches(ReadScript(script), options, seed, {size.first, size.second}) ? 0 : 1;
+  } catch (const std::exception& error) {
+    LogError("{}", error.what());
+    return 1;
+  }
+}
