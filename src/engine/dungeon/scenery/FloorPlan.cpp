@@ -19,7 +19,9 @@ void FloorPlan::Draw(const RenderView& view, const FloorShape& floor) {
     std::vector<Vertex> vertices;
     for (const Stroke& edge : floor.edges) {
       const Vec2 along = Normalized(edge.to - edge.from), out = Vec2(along.y, -along.x) * kRimWidth;
-      for (const Vec2 point : {edge.from, edge.to, edge.to + out, edge.from, edge.to + out, edge.from + out}) {
+      // The outer side is longer, to close the gap at a corner.
+      const Vec2 flare = along * (kRimWidth * 0.42f), outerFrom = edge.from + out - flare, outerTo = edge.to + out + flare;
+      for (const Vec2 point : {edge.from, edge.to, outerTo, edge.from, outerTo, outerFrom}) {
         vertices.push_back({point, kRim});
       }
     }
