@@ -6,7 +6,8 @@ layout(location = 2) in vec4 aColor;  // a: glow (1 on the outline hull, so that
 uniform mat4 uViewProjection;
 #ifdef SKINNED
 uniform mat3x4 uBone[24];
-uniform vec3 uTint, uEmission;
+uniform vec4 uTint;  // a: saturation
+uniform vec3 uEmission;
 uniform vec4 uFlash;  // a: how much of the surface it covers
 uniform float uLeastLight, uRimStrength;
 #endif
@@ -21,7 +22,8 @@ void main() {
   p = vec4(p, 1.0) * bone;
   n = vec4(n, 0.0) * bone;
   float surface = step(-0.5, aNormal.w), flash = uFlash.a * surface;
-  vec3 albedo = aColor.rgb * mix(vec3(1.0), uTint, surface);
+  vec3 grey = vec3(0.3 + 0.7 * dot(aColor.rgb, vec3(0.3, 0.59, 0.11)));
+  vec3 albedo = mix(aColor.rgb, mix(grey, aColor.rgb, uTint.a) * uTint.rgb, surface);
   lit *= 1.0 - flash;
   vLit = vec4(albedo * clamp(LightAt(p), uLeastLight, 1.35), uRimStrength) * lit;
   vGlow = mix(albedo * aColor.a + uEmission * surface, uFlash.rgb, flash);

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/render/models/Portrait.h"
 #include "engine/render/sprites/Icon.h"
 #include "engine/render/sprites/Plate.h"
 #include "engine/render/sprites/Svg.h"
@@ -68,6 +69,7 @@ const Sprite* SpriteLibrary::Make(const std::string& name) {
   const Json& definition = found->second;
   if (definition.IsNull()) return &Add(SvgSprite(name, ReadFile(folder / (name + ".svg")).value_or(""), PlaceOf(name)));
   if (definition.IsString()) return FindOriginal(definition);
+  if (assets && definition.Find("model")) return &Add(Portrait::Read(definition, *assets).ToSprite(name));
 
   const Icon icon = Icon::Read(definition);
   return &Add({name, icon.NativeSize(), [this, icon, &definition](Int2 size) {

@@ -35,9 +35,11 @@ class SpriteLibrary {
   const Sprite* FindOriginal(const Json& alias);
   std::string PlaceOf(const std::string& name) const;
 
+  /// Where portraits find their models; without it there are none.
+  Assets* assets = nullptr;
   Path folder;
   GlyphCollection glyphs;
-  /// Null for an SVG file, a name for an alias, an object for an icon.
+  /// Null for an SVG file, a name for an alias, an object for an icon or a portrait.
   StringMap<Json> definitions;
   StringMap<Sprite> sprites;
 };

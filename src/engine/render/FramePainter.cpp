@@ -1,0 +1,61 @@
+#include "engine/render/FramePainter.h"
+
+#include <cstring>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/assets/ShippedContent.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/camera/CameraSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+
+FramePainter::FramePainter() : gpu(SourceFolder() + "/content/shaders") {}
+
+float FramePainter::RenderScaleOf(Scene& scene) const {
+  return std::clamp(scene.Get<CameraSystem>().renderScale, 0.1f, gpu.IsSoftware() ? 1.f : 2.f);
+}
+
+void FramePainter::Paint(Scene& scene) {
+  const Screen& screen = scene.Get<Screen>();
+  PaintInto(scene, {0, {screen.ViewportOrigin(), screen.PixelSize()}}, RenderScaleOf(scene));
+}
+
+void FramePainter::Paint(Scene& scene, RenderTarget& target, Int2 size) {
+  target.Prepare(gpu, size);
+  PaintInto(scene, {target.Id(), {{0, 0}, size}}, RenderScaleOf(scene));
+}
+
+Bitmap FramePainter::Screenshot(Scene& scene, Int2 size) {
+  RenderTarget target;
+  target.Prepare(gpu, size);
+  PaintInto(scene, {target.Id(), {{0, 0}, size}}, 2);
+  Bitmap picture(size);
+  std::memcpy(picture.texels.data(), target.Read(gpu).data(), picture.texels.size() * sizeof(Texel));
+  return picture;
+}
+
+void FramePainter::PaintInto(Scene& scene, const Gpu::Destination& destination, float renderScale) {
+  gpu.counters = {};
+  const Vec2 pixels = destination.viewport.size, logical = scene.Get<Screen>().LogicalSize();
+
+  // The interface is collected first, because that tells which cameras' textures are on show.
+  atlas.Trim();
+  scene.Get<CanvasSystem>().Draw(interface, pixels.x / logical.x);
+  for (Camera* camera : scene.Get<CameraSystem>().cameras) camera->PaintRequestedPicture(gpu);
+
+  const Camera* camera = Camera::Main(scene);
+  if (camera) {
+    worldImage.Prepare(gpu, glm::round(pixels * renderScale), true);
+    gpu.DrawInto(worldImage);
+    camera->Paint(gpu);
+  }
+  gpu.DrawInto(destination);
+  gpu.Clear(kBlack);
+  if (camera) worldImage.CopyToDestination(gpu);
+  interfacePainter.Paint(gpu, interface, glm::ortho(0.f, logical.x, 0.f, logical.y, -1e4f, 1e4f));
+}
+
+}  // namespace engine

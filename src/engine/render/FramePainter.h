@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/gl/Gpu.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/sprites/DrawList.h"
+#include "engine/render/sprites/DrawListPainter.h"
+
+namespace engine {
+
+class Scene;
+
+/// Paints whole frames: the main camera's picture, then the interface. It changes nothing that the simulation reads.
+/// Make it after the GL context, and free it before.
+class FramePainter {
+ public:
+  FramePainter();
+
+  /// Into the window, where the scene's Screen says, between black bars.
+  void Paint(Scene& scene);
+  /// Into a texture of that size.
+  void Paint(Scene& scene, RenderTarget& target, Int2 size);
+  /// With the 3D image supersampled.
+  Bitmap Screenshot(Scene& scene, Int2 size = {1080, 1920});
+
+  /// Its counters tell what the last frame took.
+  Gpu gpu;
+
+ private:
+  void PaintInto(Scene& scene, const Gpu::Destination& destination, float renderScale);
+  float RenderScaleOf(Scene& scene) const;
+
+  RenderTarget worldImage;
+  Atlas atlas;
+  DrawList interface{atlas};
+  DrawListPainter interfacePainter;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/render/models/MeshRasterizer.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/lighting/Lighting.h"
+
+namespace engine {
+namespace {
+
+// A studio light: warm, and from the viewer's upper left.
+const Vec3 kToViewer{0, 0, -1}, kToSun = Normalized(Vec3(-0.5f, 0.62f, -0.6f)), kHalfway = Normalized(kToSun + kToViewer);
+const Vec3 kRimSide = Normalized(Vec3(1, 0.45f, 0)), kLight{1.06f, 1.02f, 0.95f};
+const LightPalette kPalette;
+
+/// The nearest triangle at a pixel, and where in it the pixel lies.
+struct Hit {
+  float depth = kInfinity;
+  uint32_t firstIndex = 0;
+  Vec2 weights{0};
+};
+
+float Area(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+Texel Shade(const Mesh& mesh, const Hit& hit) {
+  const auto corner = [&](int i) -> const MeshVertex& { return mesh.vertices[mesh.indices[hit.firstIndex + i]]; };
+  const auto blend = [&](Vec3 MeshVertex::* part) {
+    return corner(0).*part * (1 - hit.weights.x - hit.weights.y) + corner(1).*part * hit.weights.x +
+           corner(2).*part * hit.weights.y;
+  };
+  const Vec3 albedo = blend(&MeshVertex::color), n = Normalized(blend(&MeshVertex::normal));
+  const float sun = dot(n, kToSun);
+  const float band = 0.62f * glm::smoothstep(0.10f, 0.18f, sun) + 0.38f * glm::smoothstep(0.62f, 0.70f, sun);
+  const float rim = glm::smoothstep(0.52f, 0.62f, 1 - dot(n, kToViewer)) * glm::smoothstep(0.15f, 0.6f, dot(n, kRimSide));
+  const float glint = corner(0).shine * glm::smoothstep(0.955f, 0.97f, dot(n, kHalfway));
+  const Vec3 lit = albedo * kLight * Lerp(kPalette.shade, Vec3(1.08f), band) + kPalette.rim * rim + 0.5f * glint;
+  const Vec3 color = Lerp(lit, albedo, corner(0).glow);
+  return Texel::From({color.r, color.g, color.b});
+}
+
+}  // namespace
+
+Bitmap RasterizeMesh(const Mesh& mesh, Int2 size, Vec2 middle, float pixelsPerUnit) {
+  Bitmap picture(size);
+  std::vector<Hit> hits(picture.texels.size());
+  for (uint32_t first = 0; first < mesh.indices.size(); first += 3) {
+    const auto project = [&](int corner) {
+      const Vec3 position = mesh.vertices[mesh.indices[first + corner]].position;
+      return Vec3((Vec2(position) - middle) * Vec2(pixelsPerUnit, -pixelsPerUnit) + Vec2(size) * 0.5f, position.z);
+    };
+    const Vec3 a = project(0), b = project(1), c = project(2);
+    const float area = Area(b - a, c - a);
+    if (!(area > 0)) continue;
+    const Int2 from = glm::clamp(Vec2(min(a, min(b, c))), Vec2(0), Vec2(size));
+    const Int2 to = glm::clamp(Vec2(max(a, max(b, c))) + 1.f, Vec2(0), Vec2(size));
+    for (int y = from.y; y < to.y; y++) {
+      for (int x = from.x; x < to.x; x++) {
+        const Vec2 offset = Vec2(x, y) + 0.5f - Vec2(a), weights = Vec2(Area(offset, c - a), Area(b - a, offset)) / area;
+        // A little overlap keeps rounding from opening cracks between neighbours.
+        constexpr float kOverlap = 1e-4f;
+        if (weights.x < -kOverlap || weights.y < -kOverlap || weights.x + weights.y > 1 + kOverlap) continue;
+        const float depth = a.z + (b.z - a.z) * weights.x + (c.z - a.z) * weights.y;
+        Hit& hit = hits[static_cast<size_t>(y) * size.x + x];
+        if (depth < hit.depth) hit = {depth, first, weights};
+      }
+    }
+  }
+  for (size_t i = 0; i < hits.size(); i++) {
+    if (hits[i].depth < kInfinity) picture.texels[i] = Shade(mesh, hits[i]);
+  }
+  return picture;
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+#include "engine/render/models/Material.h"
+#include "engine/render/models/Model.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class RenderView;
+
+/// How a model is shown. A Character is tipped away from the camera so that its face shows, and is never in the dark. A Prop is
+/// sheared and lit like the scenery. Plain is lit like a character, and stands exactly as it is placed.
+NAMED_ENUM(ModelStyle, Character, Prop, Plain);
+
+/// Draws a model in one call. Its bones are objects below this one, under "Root", for clips to move and for things to hang on.
+/// A model that hangs below another is tipped with it. Disabling the component hides it.
+class ModelRenderer : public Component {
+ public:
+  static void Describe(Schema<ModelRenderer>& schema);
+
+  const Model* GetModel() const { return model; }
+  /// Shows another model, and adds the bones that it needs.
+  void SetModel(const Model* newModel);
+  void SetColors(ModelColors newColors);
+
+  /// In the order of the model's bones. One that is empty follows its parent.
+  const std::vector<Ref<GameObject>>& Bones() const { return bones; }
+  void SetBones(std::vector<Ref<GameObject>> newBones) { bones = std::move(newBones); }
+  GameObject* RootBone() const { return bones.empty() ? nullptr : bones[0].Get(); }
+  void SetRootBone(GameObject* root);
+  /// The object of the bone or point of that name, if the model has it.
+  GameObject* FindBone(std::string_view name) const;
+
+  /// Covers it with a colour that fades in that much game time; the colour's alpha is the strength at first.
+  void Flash(Color color, float seconds);
+  /// The white flash of a hit.
+  void FlashWhite() { Flash(kWhite.WithAlpha(0.8f), 0.12f); }
+
+  /// Without a material it has its own colours. Keep the old one to restore it.
+  const Material* material = nullptr;
+  ColorBlock block;
+  /// The glow of a status effect, which is apart from the block.
+  std::optional<Color> statusEmission;
+  /// Below 1 it fades as a whole, with its shadow.
+  float alpha = 1;
+
+  void Expand(const Json& fields, Reader& reader) override;
+  void Validate(const Json& fields, Reader& reader) override;
+
+ private:
+  friend class ModelSystem;
+
+  void Created() override { SetModel(model); }
+  void Enabled() override;
+  void Disabled() override;
+  void HierarchyChanged() override { wearer = nullptr; }
+
+  /// The outermost renderer at or above this one.
+  const ModelRenderer& Wearer();
+  Mat4 Leaning(const RenderView& view) const;
+  float ShadowWidth();
+  void Draw(const RenderView& view);
+
+  const Model* model = nullptr;
+  /// Replacements for the model's named colours.
+  ModelColors colors;
+  /// 0.8 for props, 1 for enemies, 1.4 for heroes and bosses.
+  float detail = kEnemyDetail;
+  ModelStyle style = ModelStyle::Character;
+  /// The width of the blob on the ground, before scaling. Unless given, 1.6 for a character that is not worn, and else none.
+  std::optional<float> shadow;
+
+  std::vector<Ref<GameObject>> bones;
+  const Mesh* mesh = nullptr;
+  Ref<ModelRenderer> wearer;
+  Color flashColor = kClear;
+  float flashStart = 0, flashEnd = 0;
+  ListSlot slot;
+};
+
+}  // namespace engine
