@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 // A studio light: warm, and from the viewer's upper left.
-const Vec3 kToViewer{0, 0, -1}, kToSun = Normalized(Vec3(-0.5f, 0.62f, -0.6f)), kHalfway = Normalized(kToSun + kToViewer);
+const Vec3 kToViewer{0, 0, -1}, kToSun = Normalized(Vec3(-0.5f, 0.42f, -0.76f)), kHalfway = Normalized(kToSun + kToViewer);
 const Vec3 kRimSide = Normalized(Vec3(1, 0.45f, 0)), kLight{1.06f, 1.02f, 0.95f};
 const LightPalette kPalette;
 

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/ShippedContent.h"
 #include "engine/render/sprites/SpriteLibrary.h"
 
 namespace engine {
 namespace {
 
-const Path kRoot = Path(__FILE__).parent_path() / "../../../..";
-
 TEST(SpriteLibrary, EveryShippedSpriteShowsSomething) {
-  SpriteLibrary library(kRoot / "content/sprites", kRoot / "node_modules/@iconify-json/game-icons/icons.json");
+  Assets assets(ShippedContentRoots());
+  SpriteLibrary library(assets);
   ASSERT_FALSE(library.Names().empty());
   for (const std::string& name : library.Names()) {
     EXPECT_TRUE(std::ranges::any_of(library.Find(name)->Rasterize(0.25f).texels, &Texel::a)) << name;
