@@ -39,6 +39,10 @@ void Button::PointerUp(const PointerEvent& event) {
   ShowState();
 }
 
+void Button::PointerClick(const PointerEvent& event) {
+  if (clicksOnRelease) Click();
+}
+
 void Button::ShowState() { GetRect().look = {pressed && interactable ? pressedScale : 1, interactable ? 1 : disabledAlpha}; }
 
 }  // namespace engine

@@ -18,13 +18,15 @@ class Button : public Widget, public IPointerHandler {
   void Click();
 
   Event<> onClick;
+  /// Turned off by a component that decides for itself when a press is a click.
+  bool clicksOnRelease = true;
 
  protected:
   void Enabled() override { ShowState(); }
   void Disabled() override;
   void PointerDown(const PointerEvent& event) override;
   void PointerUp(const PointerEvent& event) override;
-  void PointerClick(const PointerEvent& event) override { Click(); }
+  void PointerClick(const PointerEvent& event) override;
 
  private:
   void ShowState();

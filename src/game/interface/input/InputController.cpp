@@ -1,5 +1,6 @@
 #include "game/interface/input/InputController.h"
 
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/controls/Joystick.h"
@@ -114,6 +115,10 @@ void InputController_Touch::UpdatePressed() {
   }
 }
 
-Quat InputController_Touch::CameraRotation() const { return m_camera ? m_camera->Rotation() : kNoRotation; }
+Quat InputController_Touch::CameraRotation() const {
+  if (m_camera) return m_camera->Rotation();
+  const Camera* camera = Camera::Main(GetScene());
+  return camera ? camera->Object().Rotation() : kNoRotation;
+}
 
 }  // namespace grimvale

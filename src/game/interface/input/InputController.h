@@ -22,7 +22,7 @@ class InputController : public Component {
 
   /// Produces no gestures while set.
   bool ignore = false;
-  /// Its rotation turns the stick's axes into a direction in the world.
+  /// Its rotation turns the stick's axes into a direction in the world. Unless given, the camera that draws the screen.
   Ref<GameObject> m_camera;
 
  protected:

@@ -1,0 +1,58 @@
+#include "game/combat/pool/PoolingSystem.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/Schema.h"
+
+namespace grimvale {
+
+REGISTER_CLASS(PoolingSystem);
+
+void PoolingSystem::Describe(Schema<PoolingSystem>& schema) { schema.Field("usePooling", &PoolingSystem::usePooling); }
+
+GameObject& PoolingSystem::GetObjectFromPool(const GameObject& prefab, bool childOfPoolingSystem) {
+  if (!usePooling) return GetScene().Instantiate(prefab);
+  std::vector<Ref<GameObject>>& copies = poolDictionary[&prefab];
+  for (auto entry = copies.begin(); entry != copies.end();) {
+    GameObject* copy = *entry;
+    if (!copy || copy->IsDestroyed()) {
+      entry = copies.erase(entry);
+    } else if (copy->IsActive()) {
+      ++entry;
+    } else {
+      copy->SetActive(true);
+      return *copy;
+    }
+  }
+  GameObject& made = GetScene().Instantiate(prefab);
+  if (childOfPoolingSystem) made.SetParent(&Object());
+  // Looked up anew, because the new object's hooks may have used the pool.
+  poolDictionary[&prefab].emplace_back(&made);
+  return made;
+}
+
+void PoolingSystem::ReturnObjectToPool(GameObject& go, float time, bool childOfPoolingSystem) {
+  if (!usePooling) return go.DestroyAfter(time);
+  StartRoutine(DeactivateObjectWithDelay(&go, time, childOfPoolingSystem));
+}
+
+Routine PoolingSystem::DeactivateObjectWithDelay(Ref<GameObject> go, float time, bool childOfPoolingSystem) {
+  for (float timer = 0; timer < time;) {
+    timer += DeltaTime();
+    co_await NextFrame{};
+  }
+  if (!go || go->IsDestroyed()) co_return;
+  go->SetActive(false);
+  if (childOfPoolingSystem) go->SetParent(&Object());
+}
+
+void PoolingSystem::ClearPool() {
+  for (const auto& [prefab, copies] : std::exchange(poolDictionary, {})) {
+    for (GameObject* copy : copies) DestroyObjectFromPool(copy);
+  }
+}
+
+void PoolingSystem::DestroyObjectFromPool(GameObject* go) {
+  if (go) go->Destroy();
+}
+
+}  // namespace grimvale

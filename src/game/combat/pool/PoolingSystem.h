@@ -1,0 +1,36 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/services/Engine.h"
+
+namespace grimvale {
+
+/// Reuses the short-lived objects of a fight. A copy is free for as long as it is inactive.
+class PoolingSystem : public Component {
+ public:
+  static void Describe(Schema<PoolingSystem>& schema);
+
+  /// An active copy of the template. A reused one is neither placed nor reset.
+  GameObject& GetObjectFromPool(const GameObject& prefab, bool childOfPoolingSystem);
+  /// Frees the object after that much game time; at 0, inside the call.
+  void ReturnObjectToPool(GameObject& go, float time, bool childOfPoolingSystem);
+  /// Destroys every pooled object, in use or free.
+  void ClearPool();
+  void DestroyObjectFromPool(GameObject* go);
+
+  static inline Ref<PoolingSystem> instance;
+
+ private:
+  void Created() override { instance = this; }
+  Routine DeactivateObjectWithDelay(Ref<GameObject> go, float time, bool childOfPoolingSystem);
+
+  /// When off, nothing is reused.
+  bool usePooling = true;
+  /// Each template's copies, oldest first.
+  std::unordered_map<Ref<const GameObject>, std::vector<Ref<GameObject>>> poolDictionary;
+};
+
+}  // namespace grimvale

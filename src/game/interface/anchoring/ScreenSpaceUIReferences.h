@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/services/Engine.h"
+
+namespace engine {
+class Camera;
+class RectTransform;
+}  // namespace engine
+
+namespace grimvale {
+
+/// What it takes to put an interface element over something in the world.
+class ScreenSpaceUIReferences : public Component {
+ public:
+  static void Describe(Schema<ScreenSpaceUIReferences>& schema);
+
+  /// Nothing, after logging an error, when there is no such layer.
+  GameObject* GetLayer(int index) const;
+  /// The camera that shows the world. While there is none, elements stay where they are.
+  const Camera* WorldCamera() const;
+
+  static inline Ref<ScreenSpaceUIReferences> instance;
+  Ref<RectTransform> mainCanvas;
+  /// Where rewards fly to: gold, gems and other items, stamina, weapon material, experience.
+  std::vector<Ref<RectTransform>> FlyDestinations;
+
+ private:
+  void Created() override { instance = this; }
+
+  /// Unless given, the camera that draws the screen.
+  Ref<Camera> mainCam;
+  /// The parents of anchored elements, centred on the canvas.
+  std::vector<Ref<GameObject>> uiLayers;
+};
+
+}  // namespace grimvale
