@@ -1,0 +1,98 @@
+#include "engine/assets/Assets.h"
+#include "engine/platform/GlSurface.h"
+#include "engine/render/FramePainter.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/camera/VirtualCamera.h"
+#include "engine/render/models/ModelRenderer.h"
+#include "engine/ui/CameraImage.h"
+#include "support/SceneFixture.h"
+
+namespace engine {
+namespace {
+
+using Cameras = SceneFixture;
+
+TEST_F(Cameras, FrameTheTargetLagBehindItAndShakeInRealTime) {
+  GameObject &hero = scene.CreateObject("Hero"), &rig = scene.Instantiate("CameraRig");
+  rig.GetComponentInChildren<VirtualCamera>()->follow = &hero;
+  const Camera& camera = *Camera::Main(scene);
+  const auto aim = [&] { return camera.WorldToViewport(hero.Position() + Vec3(0, 0, 2)); };
+  Frames(1);
+  EXPECT_LT(Distance(aim(), {0.5f, 0.5f, 31}), 1e-3f);
+  EXPECT_NEAR(camera.ViewportToWorld({1, 0.5f, 31}).x, 6.7f, 0.05f);
+  EXPECT_TRUE(camera.Sees(Bounds::Around({7, 0, 2}, Vec3(1))));
+  EXPECT_FALSE(camera.Sees(Bounds::Around({9, 0, 2}, Vec3(1))));
+
+  hero.SetPosition({3, 0, 0});
+  Frames(1);
+  EXPECT_GT(aim().x, 0.6f);
+  RunFor(2);
+  EXPECT_NEAR(aim().x, 0.5f, 1e-3f);
+
+  const Vec3 rest = camera.Position();
+  scene.time.scale = 0;
+  rig.GetComponentInChildren<ImpulseSource>()->Shake();
+  Frames(1);
+  EXPECT_GT(Distance(camera.Position(), rest), 0.05f);
+  RunFor(0.3f);
+  EXPECT_LT(Distance(camera.Position(), rest), 1e-3f);
+}
+
+/// An unlit red ball in the middle of a black picture.
+class Drawing : public SceneFixture {
+ protected:
+  Drawing() {
+    assets.files.AddFile("models/Dot.json", R"({"colors": {"skin": "#ff0000"},
+        "shapes": [{"ball": 4, "color": "skin>skin", "glow": 1, "ink": true}]})");
+    Spawn(R"({"at": [0, 0, -20], "Camera": {"background": "#000000"}})");
+    ball = Spawn(R"({"ModelRenderer": {"model": "Dot", "style": "Plain"}})").GetComponent<ModelRenderer>();
+  }
+  std::array<int, 3> Middle() {
+    const Texel texel = painter.Screenshot(scene, {27, 48}).At(13, 24);
+    return {texel.r, texel.g, texel.b};
+  }
+  static auto Is(int r, int g, int b) {
+    const auto near = [](int value) { return testing::AllOf(testing::Ge(value - 2), testing::Le(value + 2)); };
+    return testing::ElementsAre(near(r), near(g), near(b));
+  }
+
+  GlSurface surface;
+  FramePainter painter;
+  ModelRenderer* ball;
+};
+
+TEST_F(Drawing, ARenderersLooksReachThePicture) {
+  EXPECT_THAT(Middle(), Is(255, 0, 0));
+  EXPECT_EQ(painter.gpu.counters.drawCalls, 1);
+  ball->Object().SetLocalScale({-1, 1, 1});
+  EXPECT_THAT(Middle(), Is(255, 0, 0)) << "a mirror must not turn it inside out";
+  ball->alpha = 0.5f;
+  EXPECT_THAT(Middle(), Is(128, 0, 0));
+  ball->alpha = 1;
+  ball->SetColors({{"skin", Color::Hex(0x00FF00)}});
+  ball->block = {.tint = Color::Hex(0x808080), .emission = Color::Hex(0x000040)};
+  EXPECT_THAT(Middle(), Is(0, 128, 64));
+  ball->block = {};
+  ball->FlashWhite();
+  EXPECT_THAT(Middle(), Is(204, 255, 204));
+  RunFor(0.2f);
+  EXPECT_THAT(Middle(), Is(0, 255, 0));
+  ball->RootBone()->SetLocalPosition({50, 0, 0});
+  EXPECT_THAT(Middle(), Is(0, 0, 0));
+  EXPECT_EQ(painter.gpu.counters.drawCalls, 0);
+}
+
+TEST_F(Drawing, ACameraShowsItsOwnLayersInAPanel) {
+  ball->Object().SetLayer(Layer::Named("Minimap"));
+  EXPECT_THAT(Middle(), Is(0, 0, 0));
+  GameObject& above = Spawn(R"({"at": [0, 20, 0], "turn": [90, 0, 0],
+      "Camera": {"layers": ["Minimap"], "orthographicSize": 4, "textureSize": 64}})");
+  GameObject& canvas = Spawn(R"({"RectTransform": {}, "Canvas": {},
+      "children": {"Map": {"RectTransform": {"size": 400}, "CameraImage": {"round": true}}}})");
+  canvas.GetComponentInChildren<CameraImage>()->camera = above.GetComponent<Camera>();
+  Frames(1);
+  EXPECT_THAT(Middle(), Is(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace engine
