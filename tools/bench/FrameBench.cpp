@@ -26,7 +26,8 @@ constexpr const char* kHero = R"({
 void AddEnemies(Scene& scene, int count) {
   const std::vector<std::string> models{"Goblin", "Skeleton", "Slime", "Wolf", "Shaman", "Spider", "Bat", "BoneKing"};
   for (const std::string& model : models) {
-    const std::string json = fmt::format(R"({{"ModelRenderer": {{"model": "{}"}}, "Animator": {{"controller": "Biped"}}}})", model);
+    const std::string json =
+        fmt::format(R"({{"ModelRenderer": {{"model": "{}"}}, "Animator": {{"controller": "Biped"}}}})", model);
     scene.GetAssets().files.AddFile("templates/Bench" + model + ".json", json);
   }
   for (int i = 0; i < count; i++) {

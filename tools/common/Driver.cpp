@@ -3,6 +3,7 @@
 #include "backend/Layout.h"
 #include "backend/client/EmbeddedClient.h"
 #include "engine/platform/GlSurface.h"
+#include "engine/render/FramePainter.h"
 #include "engine/render/sprites/Png.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Screen.h"
@@ -15,6 +16,7 @@ namespace grimvale {
 
 struct Driver::Darkroom {
   GlSurface surface;
+  FramePainter painter;
 };
 
 Driver::Driver(const LaunchOptions& options, Int2 windowSize) : game(options) {
@@ -107,7 +109,7 @@ void Driver::Back() {
 void Driver::Screenshot(const Path& file) {
   if (!darkroom) darkroom = std::make_unique<Darkroom>();
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  SavePng(Bitmap({8, 8}), file);
+  SavePng(darkroom->painter.Screenshot(GetScene()), file);
 }
 
 }  // namespace grimvale
