@@ -75,8 +75,15 @@ TEST_F(LayoutTest, AGridTakesAsManyColumnsAsFitAndPlacesNewCells) {
   EXPECT_THAT(AreaOf("Grid").Size(), IsAt(320, 210));
 }
 
+TEST_F(LayoutTest, TextOnShowIsTranslatedAndFreeOfTags) {
+  assets.files.AddFile("text/tested.json", R"({"Tested": "<b>é</b> <sprite name=\"Gold\"><color=#FF0000>5</color>"})");
+  SpawnCanvas(R"("Words": {"Text": {"term": "Tested"}})");
+  EXPECT_THAT(ShownTexts(), testing::ElementsAre("é 5"));
+}
+
 TEST_F(LayoutTest, AuthoringMistakesAreReported) {
   for (const char* json : {R"({"at": [1, 2, 0], "RectTransform": {}})", R"({"RectTransform": {"anchor": "middle"}})",
+                           R"({"extends": "Row", "children": {"Flat": {"extends": "Label"}}})",
                            R"({"Text": {"font": "Unheard"}})", R"({"Text": {"term": "Unheard"}})"}) {
     Spawn(json);
     EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty())) << json;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Schema.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -32,6 +33,15 @@ void StackLayout::Describe(Schema<StackLayout>& schema) {
   schema.Field("spacing", &StackLayout::spacing);
   schema.Field("align", &StackLayout::align);
   schema.Field("stretch", &StackLayout::stretch);
+}
+
+void StackLayout::Validate(const Json& fields, Reader& reader) {
+  for (const GameObject* child : Object().Children()) {
+    auto* rect = child->GetComponent<RectTransform>();
+    if (!child->GetComponent<Graphic>() || (rect && (rect->ignoreLayout || Item{rect}.HasExtent(axis)))) continue;
+    fields.Fail(fmt::format(R"("{}" would have no {}: give it a "size", "flex", "fit" or "ignoreLayout")", child->PathName(),
+                            axis == 0 ? "width" : "height"));
+  }
 }
 
 float StackLayout::Extent(const std::vector<Vec2>& sizes, int side) const {

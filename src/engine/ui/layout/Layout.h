@@ -21,6 +21,7 @@ class Layout : public Widget {
     float Width() const { return rect->WantedWidth(); }
     float Height(float width) const { return rect->WantedHeight(width); }
     bool Stretches(int axis) const { return rect->anchor.min[axis] != rect->anchor.max[axis]; }
+    bool HasExtent(int axis) const { return rect->size[axis] > 0 || rect->flex > 0 || rect->Fits(axis); }
     void Put(const Rect& slot) const { rect->PlaceAt(slot); }
 
     RectTransform* rect;
@@ -50,6 +51,7 @@ class StackLayout : public Layout {
   StackLayout(int axis, Vec2 align) : axis(axis), align{align, align} {}
 
  private:
+  void Validate(const Json& fields, Reader& reader) override;
   /// The children's sizes inside so much room. Without a height, nothing flexes or stretches upward.
   std::vector<Vec2> Measure(const std::vector<Item>& items, float width, std::optional<float> height) const;
   /// How far children of these sizes reach together along one side.
