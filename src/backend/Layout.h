@@ -15,5 +15,9 @@ inline constexpr int statusOpen = 200;
 inline constexpr const char* requiredVersion = "GameVersion/Android";
 /// In the leaderboard: the end of the running season in Unix milliseconds.
 inline constexpr const char* currentSeason = "currentSeason";
+/// In the leaderboard: the running season's entries by identifier. A closed season's branch is named by its end.
+inline constexpr const char* currentEntries = "CurrentInfo";
+/// In the saves: the players' trees by identifier.
+inline constexpr const char* users = "users";
 
 }  // namespace backend::layout

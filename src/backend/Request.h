@@ -21,6 +21,24 @@ enum class Operation {
   Time,
   /// Succeeds when the service can be used.
   Ready,
+  /// Proves that `identifier` is this client's, taking it if it is a GUID that the service never knew. Comes before its saves.
+  Claim,
+  /// With `email` and `password`. Answers with the account: {"identifier": ..., "email": ...}.
+  CreateAccount,
+  /// With `email` and `password`. Answers with the account.
+  SignIn,
+  /// Answers with the account of `identifier`, or "null" when it has none.
+  GetAccount,
+  /// Removes the account of `identifier` with its saves, scores and tokens.
+  DeleteAccount,
+  /// Ends a binding: deletes the saves of `identifier` and passes its scores and its blacklisting on to `heir`.
+  HandOver,
+  /// Mails a link to `email`. It also succeeds, without a mail, for an address that has no account.
+  SendPasswordReset,
+  /// Sets `password` for the account that was mailed the code in `credential`.
+  ResetPassword,
+  /// For the operator: `json` is true or false for `identifier`.
+  SetBlacklisted,
 };
 
 /// One thing asked of the service.
@@ -28,7 +46,12 @@ struct Request {
   Operation operation = Operation::Ready;
   Address address;
   std::string json;
+  std::string identifier, heir;
+  std::string email, password;
+  /// The secrets that prove the sender and the heir. A client that needs them fills them in.
+  std::string credential, heirCredential;
 
+  /// Whether it changes a tree, and so waits out an outage instead of failing.
   bool Changes() const { return operation == Operation::Write || operation == Operation::Delete; }
 };
 
@@ -38,6 +61,17 @@ enum class Status {
   Refused,
   /// The service cannot be reached, or cannot use its store.
   Unavailable,
+  /// The sender may not do that.
+  Forbidden,
+  /// The sender's credential is unknown or was revoked.
+  SignedOut,
+  /// Too many attempts; it may work later.
+  Throttled,
+  EmailAlreadyInUse,
+  InvalidEmail,
+  WeakPassword,
+  /// Or no such account.
+  WrongPassword,
 };
 
 /// The answer to a request.
@@ -45,6 +79,8 @@ struct Reply {
   Status status = Status::Ok;
   /// JSON when it went well, else a sentence that says what is wrong.
   std::string text;
+  /// A new credential for the account in `text`. The client keeps it from the game.
+  std::string token;
 
   bool Ok() const { return status == Status::Ok; }
 };

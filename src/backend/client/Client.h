@@ -28,6 +28,8 @@ class Client {
   /// Why the service is out of reach, in words for the player; empty while it is not.
   virtual const std::string& Outage() const = 0;
   bool IsConnected() const { return Outage().empty(); }
+  /// Whether the service has rejected this client's credential itself, so that the player must log in again.
+  virtual bool IsSignedOut() const = 0;
 };
 
 }  // namespace backend

@@ -42,11 +42,8 @@ void EmbeddedClient::SetRequiredVersion(const std::string& version) {
 }
 
 std::string EmbeddedClient::Operate(const Request& request) {
-  // This also leaves the worker idle, so the service is ours.
   Flush();
-  Reply reply = std::move(service.Execute({&request, 1}, Now()).front());
-  if (!reply.Ok()) throw std::runtime_error(reply.text);
-  return std::move(reply.text);
+  return service.Operate(request, Now());
 }
 
 QueuedClient::Courier EmbeddedClient::MakeCourier() {

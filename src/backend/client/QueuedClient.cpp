@@ -48,6 +48,7 @@ void QueuedClient::Collect() {
   if (!replies.valid()) return;
   try {
     std::vector<Reply> received = replies.get();
+    signedOut |= std::ranges::count(received, Status::SignedOut, &Reply::status) > 0;
     for (size_t i = 0; i < received.size(); i++) answers.push_back({std::move(sent.callbacks[i]), std::move(received[i])});
     outage.clear();
   } catch (const std::exception& error) {

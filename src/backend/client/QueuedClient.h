@@ -18,6 +18,7 @@ class QueuedClient : public Client {
   void EndFrame(double seconds) override;
   bool Flush() override;
   const std::string& Outage() const override { return outage; }
+  bool IsSignedOut() const override { return signedOut; }
 
  protected:
   /// Answers each request of a batch, on the worker, or throws an error that says why it could not.
@@ -52,6 +53,7 @@ class QueuedClient : public Client {
   std::future<std::vector<Reply>> replies;
   std::vector<Answer> answers;
   std::string outage;
+  bool signedOut = false;
   double secondsToRetry = 0;
   /// Last, so that it has stopped before the batch it reads goes.
   Worker worker;

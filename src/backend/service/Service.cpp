@@ -5,34 +5,22 @@
 #include <algorithm>
 
 #include "backend/Layout.h"
-#include "backend/service/Tree.h"
+#include "backend/service/Clerk.h"
+#include "backend/service/Leaderboard.h"
+#include "backend/service/Refusal.h"
 
 namespace backend {
 namespace {
 
-/// Only the published databases are trees, so the store's other spaces are out of any client's reach.
-Tree OpenTree(Transaction& rows, const std::string& database) {
-  using namespace layout;
-  for (const char* known : {savesDatabase, testSavesDatabase, settingsDatabase, leaderboardDatabase})
-    if (database == known) return {rows, database};
-  throw BadRequest(fmt::format("There is no database \"{}\".", database));
-}
-
-std::string Perform(Transaction& rows, const Request& request, int64_t now) {
-  const auto& [database, path] = request.address;
-  switch (request.operation) {
-    case Operation::Read: return OpenTree(rows, database).Read(path);
-    case Operation::Write: OpenTree(rows, database).Write(path, request.json); break;
-    case Operation::Delete: OpenTree(rows, database).Write(path, "null"); break;
-    case Operation::Time: return std::to_string(now);
-    case Operation::Ready: break;
-  }
-  return "null";
+bool OnlyLooks(const Request& request) {
+  using enum Operation;
+  return request.operation == Read || request.operation == Time || request.operation == Ready || request.operation == GetAccount;
 }
 
 }  // namespace
 
-Service::Service(std::unique_ptr<Store> opened, const ServiceSettings& settings, int64_t now) : store(std::move(opened)) {
+Service::Service(std::unique_ptr<Store> opened, ServiceSettings chosen, int64_t now)
+    : store(std::move(opened)), settings(std::move(chosen)) {
   store->Transact(Store::Access::ReadWrite, [&](Transaction& rows) {
     if (rows.Get("service", "created")) return;
     rows.Put("service", "created", std::to_string(now));
@@ -43,20 +31,42 @@ Service::Service(std::unique_ptr<Store> opened, const ServiceSettings& settings,
   });
 }
 
-std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t now) {
+std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t now, Sender sender) {
   std::vector<Reply> replies;
-  const bool changes = std::ranges::any_of(requests, &Request::Changes);
-  store->Transact(changes ? Store::Access::ReadWrite : Store::Access::ReadOnly, [&](Transaction& rows) {
-    replies.clear();
-    for (const Request& request : requests) {
-      try {
-        replies.push_back({Status::Ok, Perform(rows, request, now)});
-      } catch (const BadRequest& refusal) {
-        replies.push_back({Status::Refused, refusal.what()});
+  std::vector<Clerk::Mail> outbox;
+  // False when it had to close the season and might not write.
+  const auto attempt = [&](Store::Access access) {
+    bool answered = false;
+    const std::scoped_lock lock(storeMutex);
+    store->Transact(access, [&](Transaction& rows) {
+      if (Leaderboard leaderboard(rows); leaderboard.HasSeasonEnded(now)) {
+        if (access == Store::Access::ReadOnly) return;
+        leaderboard.CloseSeason(now, settings.seasonLength);
       }
+      Clerk clerk(rows, settings, now, sender);
+      replies = clerk.Answer(requests);
+      outbox = std::move(clerk.outbox);
+      answered = true;
+    });
+    return answered;
+  };
+  if (!std::ranges::all_of(requests, OnlyLooks) || !attempt(Store::Access::ReadOnly)) attempt(Store::Access::ReadWrite);
+
+  // Mail is slow, so it goes once the store is free again.
+  for (const Clerk::Mail& mail : outbox) {
+    try {
+      settings.mailResetCode(mail.email, mail.code);
+    } catch (const std::exception&) {
+      replies[mail.request] = {Status::Unavailable, "The mail could not be sent."};
     }
-  });
+  }
   return replies;
+}
+
+std::string Service::Operate(const Request& request, int64_t now) {
+  Reply reply = std::move(Execute({&request, 1}, now).front());
+  if (!reply.Ok()) throw Refusal(reply.text, reply.status);
+  return std::move(reply.text);
 }
 
 int64_t SystemTime() {

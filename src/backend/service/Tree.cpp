@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "backend/service/Refusal.h"
 #include "backend/store/Store.h"
 
 namespace backend {
@@ -35,7 +36,7 @@ using Names = std::vector<std::string>;
 
 void CheckName(std::string_view name) {
   if (name.empty() || name.find_first_of(std::string_view("/\0", 2)) != name.npos)
-    throw BadRequest("A name is empty, or holds a slash or a zero byte.");
+    throw Refusal("A name is empty, or holds a slash or a zero byte.");
 }
 
 /// The names in a row's key, in which each follows a slash. The root's key is empty.
@@ -49,22 +50,8 @@ Names NamesIn(std::string_view key) {
   return names;
 }
 
-Names ParsePath(std::string_view path) {
-  if (path.size() > maxPathBytes) throw BadRequest("The path is too long.");
-  try {
-    Node(path).dump();
-  } catch (const Node::exception&) {
-    throw BadRequest("The path is not UTF-8.");
-  }
-  if (path.empty()) return {};
-  if (path.ends_with('/')) path.remove_suffix(1);
-  const Names names = NamesIn(fmt::format("/{}", path));
-  std::ranges::for_each(names, CheckName);
-  return names;
-}
-
 void CheckValue(const Node& node, size_t depth) {
-  if (depth > maxDepth) throw BadRequest("The value is nested too deeply.");
+  if (depth > maxDepth) throw Refusal("The value is nested too deeply.");
   if (!node.is_structured()) return;
   for (auto child = node.begin(); child != node.end(); ++child) {
     if (node.is_object()) CheckName(child.key());
@@ -75,15 +62,25 @@ void CheckValue(const Node& node, size_t depth) {
 /// A damaged row is never passed off as a missing one, which would be overwritten.
 Node ParseRow(const std::string& key, const std::string& value) {
   Node node = Node::parse(value, nullptr, false);
-  if (node.is_discarded()) throw BadRequest(fmt::format("The value stored at {} is damaged.", key));
+  if (node.is_discarded()) throw Refusal(fmt::format("The value stored at {} is damaged.", key));
   return node;
 }
 
-// The keys below a node lie between these, because '0' is the character after '/'.
-std::string FirstBelow(const std::string& key) { return key + '/'; }
-std::string PastBelow(const std::string& key) { return key + '0'; }
-
 }  // namespace
+
+Names Tree::ParsePath(std::string_view path) {
+  if (path.size() > maxPathBytes) throw Refusal("The path is too long.");
+  try {
+    Node(path).dump();
+  } catch (const Node::exception&) {
+    throw Refusal("The path is not UTF-8.");
+  }
+  if (path.empty()) return {};
+  if (path.ends_with('/')) path.remove_suffix(1);
+  const Names names = NamesIn(fmt::format("/{}", path));
+  std::ranges::for_each(names, CheckName);
+  return names;
+}
 
 std::string Tree::Read(std::string_view path) const {
   const Names names = ParsePath(path);
@@ -114,7 +111,7 @@ std::string Tree::Read(std::string_view path) const {
 void Tree::Write(std::string_view path, std::string_view json) {
   const Names names = ParsePath(path);
   const Node value = Node::parse(json, nullptr, false);
-  if (value.is_discarded()) throw BadRequest("The value is not JSON.");
+  if (value.is_discarded()) throw Refusal("The value is not JSON.");
   CheckValue(value, names.size());
 
   std::string key;
@@ -134,6 +131,35 @@ void Tree::Write(std::string_view path, std::string_view json) {
     rows.Erase(space, key);
   } else {
     rows.Put(space, key, value.dump());
+  }
+}
+
+Names Tree::TopNames() const {
+  Names names;
+  if (const auto stored = rows.Get(space, "")) {
+    const Node root = ParseRow("", *stored);
+    if (root.is_object())
+      for (const auto& child : root.items()) names.push_back(child.key());
+    return names;
+  }
+  // A name such as "a.b" sorts between "a" and the rows below "a", so only a key below a name lets us jump past them all.
+  std::string from = FirstBelow("");
+  while (const auto key = rows.FirstKey(space, from, PastBelow(""))) {
+    const Names along = NamesIn(*key);
+    names.push_back(along.front());
+    from = along.size() > 1 ? PastBelow('/' + along.front()) : *key + '\x01';
+  }
+  return names;
+}
+
+void Tree::Rename(const std::string& name, const std::string& newName) {
+  const std::string key = '/' + name;
+  if (rows.FirstKey(space, FirstBelow(key), PastBelow(key))) {
+    Write(newName, "null");
+    rows.MoveRange(space, FirstBelow(key), PastBelow(key), key, '/' + newName);
+  } else {
+    Write(newName, Read(name));
+    Write(name, "null");
   }
 }
 

@@ -1,17 +1,12 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace backend {
 
 class Transaction;
-
-/// A path or a value that no tree can hold. Nothing has been changed.
-struct BadRequest : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 /// One JSON tree, kept as rows of a store. A write becomes one row, keyed by its path, so storing a record costs the same in a
 /// tree of any size. No row lies below another: a write into a stored object first splits that into a row for each member.
@@ -24,6 +19,13 @@ class Tree {
   std::string Read(std::string_view path) const;
   /// Replaces the node; "null" deletes it. A branch goes with its last child.
   void Write(std::string_view path, std::string_view json);
+  /// The names of the root's children, without reading what they hold.
+  std::vector<std::string> TopNames() const;
+  /// Gives a child of the root another name, replacing any that has it.
+  void Rename(const std::string& name, const std::string& newName);
+
+  /// The names along a path. Like all of the above it throws a Refusal, before any change, for what no tree can hold.
+  static std::vector<std::string> ParsePath(std::string_view path);
 
  private:
   Transaction& rows;

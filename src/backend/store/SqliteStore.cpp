@@ -84,6 +84,15 @@ class SqliteStore final : public Store, private Transaction {
   void EraseRange(const std::string& space, const std::string& from, const std::string& to) override {
     Run("DELETE FROM entries WHERE space = ? AND key >= ? AND key < ?", {space, from, to});
   }
+  std::optional<std::string> FirstKey(const std::string& space, const std::string& from, const std::string& to) override {
+    auto rows = Run("SELECT key FROM entries WHERE space = ? AND key >= ? AND key < ? ORDER BY key LIMIT 1", {space, from, to});
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front().key));
+  }
+  void MoveRange(const std::string& space, const std::string& from, const std::string& to, const std::string& prefix,
+                 const std::string& newPrefix) override {
+    Run("UPDATE entries SET key = ? || substr(key, length(?) + 1) WHERE space = ? AND key >= ? AND key < ?",
+        {newPrefix, prefix, space, from, to});
+  }
 
   void CreateTable() {
     Run("CREATE TABLE IF NOT EXISTS entries (space TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (space, key)) WITHOUT ROWID");

@@ -26,10 +26,19 @@ class Transaction {
   virtual std::vector<Row> GetRange(const std::string& space, const std::string& from, const std::string& to) = 0;
   virtual void Erase(const std::string& space, const std::string& key) = 0;
   virtual void EraseRange(const std::string& space, const std::string& from, const std::string& to) = 0;
+  /// The lowest key of a range.
+  virtual std::optional<std::string> FirstKey(const std::string& space, const std::string& from, const std::string& to) = 0;
+  /// Replaces `prefix`, with which every key of the range begins, by one that no other key has.
+  virtual void MoveRange(const std::string& space, const std::string& from, const std::string& to, const std::string& prefix,
+                         const std::string& newPrefix) = 0;
 
  protected:
   ~Transaction() = default;
 };
+
+// The keys "below" a key are those that go on with a slash. They lie between these two, because '0' follows '/'.
+inline std::string FirstBelow(const std::string& key) { return key + '/'; }
+inline std::string PastBelow(const std::string& key) { return key + '0'; }
 
 /// Where the service keeps all of its state. One thread uses it at a time.
 class Store {
@@ -38,8 +47,8 @@ class Store {
 
   virtual ~Store() = default;
 
-  /// Runs `body` as if nobody else used the database, and keeps all of its changes or, when anything throws, none. A store that
-  /// other processes share may run it again after a conflict, so it must be repeatable. Throws a StoreError on failure.
+  /// Runs `body` as if no other process used the database, and keeps all of its changes or, when anything throws, none.
+  /// Throws a StoreError on failure.
   virtual void Transact(Access access, const std::function<void(Transaction&)>& body) = 0;
 };
 

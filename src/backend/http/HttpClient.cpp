@@ -1,0 +1,87 @@
+#include "backend/http/HttpClient.h"
+
+#include <fmt/format.h>
+
+#include "backend/Secrets.h"
+#include "backend/http/Wire.h"
+
+namespace backend {
+namespace {
+
+HttpSettings WithoutLastSlash(HttpSettings settings) {
+  if (settings.url.ends_with('/')) settings.url.pop_back();
+  return settings;
+}
+
+}  // namespace
+
+HttpClient::HttpClient(HttpSettings chosen)
+    : QueuedClient(chosen.lockstep),
+      settings(WithoutLastSlash(std::move(chosen))),
+      lock(settings.folder),
+      keyring(settings.folder / fmt::format("credentials-{:.16}", Digest(settings.url))) {}
+
+HttpClient::~HttpClient() { Flush(); }
+
+void HttpClient::Send(Request request, Callback onReply) {
+  if (request.operation == Operation::Claim) {
+    // Kept before it is sent: a claim whose answer is lost can then be repeated.
+    if (keyring.Find(request.identifier).empty()) keyring.Keep(request.identifier, NewSecret());
+    player = request.identifier;
+  }
+  if (request.operation == Operation::HandOver) {
+    request.heirCredential = keyring.Find(request.heir);
+    player = request.heir;
+  }
+  if (request.operation == Operation::CreateAccount || request.operation == Operation::SignIn) {
+    onReply = [this, inner = std::move(onReply)](const Reply& reply) {
+      const Reply passed = KeepToken(reply);
+      if (inner) inner(passed);
+    };
+  } else if (request.credential.empty()) {
+    request.credential = keyring.Find(ActingIdentifier(request));
+  }
+  QueuedClient::Send(std::move(request), std::move(onReply));
+}
+
+std::string HttpClient::ActingIdentifier(const Request& request) const {
+  if (!request.identifier.empty()) return request.identifier;
+  // Saves and entries name their owner second. During a binding this device holds two identifiers.
+  const std::string& path = request.address.path;
+  const size_t start = path.find('/') + 1;
+  const std::string owner = path.substr(start, path.find('/', start) - start);
+  // Another profile is read as the player, even if this device once held it.
+  const bool browsing = request.operation == Operation::Read && !player.empty() && path.ends_with("/PlayerSave/");
+  return browsing || keyring.Find(owner).empty() ? player : owner;
+}
+
+Reply HttpClient::KeepToken(const Reply& reply) {
+  try {
+    if (reply.Ok()) keyring.Keep(wire::ReadAccountIdentifier(reply.text), reply.token);
+    return {reply.status, reply.text};
+  } catch (const std::exception& error) {
+    return {Status::Unavailable, error.what()};
+  }
+}
+
+QueuedClient::Courier HttpClient::MakeCourier() {
+  return [this](const std::vector<Request>& requests) { return Exchange(requests); };
+}
+
+std::vector<Reply> HttpClient::Exchange(std::span<const Request> requests) {
+  const std::string body = wire::WriteRequests(requests);
+  if (body.size() > wire::maxBodyBytes || requests.size() > wire::maxRequests) {
+    if (requests.size() == 1) return {{Status::Refused, "The request is too large."}};
+    // Only the backlog of a long outage grows this much. Should its second half fail, repeating the first does no harm.
+    std::vector<Reply> replies = Exchange(requests.first(requests.size() / 2));
+    for (Reply& reply : Exchange(requests.subspan(requests.size() / 2))) replies.push_back(std::move(reply));
+    return replies;
+  }
+  const auto response = transfer.Post(settings.url + wire::batchPath, body, "application/json", settings.trustedCertificates);
+  if (response.status != 200) throw std::runtime_error(fmt::format("The server answered with status {}.", response.status));
+  std::vector<Reply> replies = wire::ReadReplies(response.body);
+  if (replies.size() != requests.size()) throw std::runtime_error("The server's answer is incomplete.");
+  return replies;
+}
+
+}  // namespace backend

@@ -1,0 +1,90 @@
+#include "backend/service/Clerk.h"
+
+#include <fmt/format.h>
+
+#include "backend/Layout.h"
+#include "backend/service/Refusal.h"
+#include "backend/service/Rights.h"
+
+namespace backend {
+
+Clerk::Clerk(Transaction& rows, const ServiceSettings& settings, int64_t now, Sender sender)
+    : rows(rows), settings(settings), now(now), remote(sender == Sender::Remote) {}
+
+std::vector<Reply> Clerk::Answer(std::span<const Request> requests) {
+  std::vector<Reply> replies;
+  for (const Request& request : requests) {
+    try {
+      replies.push_back(Perform(request, replies.size()));
+    } catch (const Refusal& refusal) {
+      replies.push_back({refusal.status, refusal.what()});
+    }
+  }
+  return replies;
+}
+
+Reply Clerk::Perform(const Request& request, size_t place) {
+  if (remote && Authorize(rows, request, now) == Permit::PublicProfile)
+    return {Status::Ok, players.PublicProfile(Tree::ParsePath(request.address.path).at(1))};
+
+  switch (request.operation) {
+    case Operation::Read: return {Status::Ok, OpenTree(request.address.database).Read(request.address.path)};
+    case Operation::Write: Write(request.address, request.json); break;
+    case Operation::Delete: Write(request.address, "null"); break;
+    case Operation::Time: return {Status::Ok, std::to_string(now)};
+    case Operation::Ready: break;
+    case Operation::Claim:
+      if (remote) credentials.Claim(request.identifier, request.credential);
+      break;
+    case Operation::CreateAccount: return Admit(accounts.Create(request.email, request.password));
+    case Operation::SignIn: return Admit(accounts.SignIn(request.email, request.password));
+    case Operation::GetAccount:
+      if (const auto account = accounts.Find(request.identifier)) return {Status::Ok, account->ToJson()};
+      break;
+    case Operation::DeleteAccount: DeleteAccount(request); break;
+    case Operation::HandOver: players.HandOver(request.identifier, request.heir); break;
+    case Operation::SendPasswordReset: StartReset(request.email, place); break;
+    case Operation::ResetPassword: credentials.RevokeAll(accounts.FinishReset(request.credential, request.password)); break;
+    case Operation::SetBlacklisted: players.SetBlacklisted(request.identifier, request.json == "true"); break;
+  }
+  return {Status::Ok, "null"};
+}
+
+Tree Clerk::OpenTree(const std::string& database) const {
+  // Only the published databases are trees, so the store's other spaces are out of any client's reach.
+  using namespace layout;
+  for (const char* known : {savesDatabase, testSavesDatabase, settingsDatabase, leaderboardDatabase})
+    if (database == known) return {rows, database};
+  throw Refusal(fmt::format("There is no database \"{}\".", database));
+}
+
+void Clerk::Write(const Address& address, const std::string& json) {
+  Tree tree = OpenTree(address.database);
+  tree.Write(address.path, json);
+
+  const std::vector<std::string> names = Tree::ParsePath(address.path);
+  if (address.database != layout::savesDatabase || names.size() < 2 || names[0] != layout::users) return;
+  const bool wholeTree = names.size() == 2;
+  if (wholeTree && tree.Read(address.path) == "null") players.Remove(names[1]);
+  if (remote && (wholeTree || names[2] == "PlayerSave")) players.MirrorBlacklist(names[1]);
+}
+
+Reply Clerk::Admit(const Account& account) {
+  return {Status::Ok, account.ToJson(), remote ? credentials.IssueToken(account.identifier) : ""};
+}
+
+void Clerk::DeleteAccount(const Request& request) {
+  const auto account = accounts.Find(request.identifier);
+  if (!account) throw Refusal("There is no such account.");
+  accounts.Remove(*account);
+  players.Remove(account->identifier);
+  credentials.RevokeAll(account->identifier);
+  if (remote) credentials.AllowLeaving(account->identifier, request.credential);
+}
+
+void Clerk::StartReset(const std::string& email, size_t place) {
+  if (!settings.mailResetCode) throw Refusal("This backend is not set up to send mail.");
+  if (const auto code = accounts.StartReset(email)) outbox.push_back({place, accounts.FindByEmail(email)->email, *code});
+}
+
+}  // namespace backend

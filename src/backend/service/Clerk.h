@@ -1,0 +1,47 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "backend/service/Accounts.h"
+#include "backend/service/Credentials.h"
+#include "backend/service/Players.h"
+#include "backend/service/Service.h"
+
+namespace backend {
+
+/// Carries out one sender's requests within one transaction.
+class Clerk {
+ public:
+  struct Mail {
+    /// The place in the batch of the request that asked for it.
+    size_t request;
+    std::string email, code;
+  };
+
+  Clerk(Transaction& rows, const ServiceSettings& settings, int64_t now, Sender sender);
+
+  std::vector<Reply> Answer(std::span<const Request> requests);
+
+  /// To be sent once the transaction has been committed.
+  std::vector<Mail> outbox;
+
+ private:
+  Reply Perform(const Request& request, size_t place);
+  Tree OpenTree(const std::string& database) const;
+  void Write(const Address& address, const std::string& json);
+  Reply Admit(const Account& account);
+  void DeleteAccount(const Request& request);
+  void StartReset(const std::string& email, size_t place);
+
+  Transaction& rows;
+  const ServiceSettings& settings;
+  const int64_t now;
+  const bool remote;
+  Accounts accounts{rows, now};
+  Credentials credentials{rows, now};
+  Players players{rows};
+};
+
+}  // namespace backend

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "backend/store/Store.h"
+
+namespace backend {
+
+/// Opens a store in the PostgreSQL database at a "postgresql://" address, which any number of processes may share. It connects
+/// again by itself after the database was away. Throws a StoreError.
+std::unique_ptr<Store> OpenPostgresStore(const std::string& url);
+
+}  // namespace backend
