@@ -52,7 +52,9 @@ struct Request {
   std::string credential, heirCredential;
 
   /// Whether it changes a tree, and so waits out an outage instead of failing.
-  bool Changes() const { return operation == Operation::Write || operation == Operation::Delete; }
+  bool Changes() const {
+    return operation == Operation::Write || operation == Operation::Delete || operation == Operation::HandOver;
+  }
 };
 
 enum class Status {

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/store/SqliteStore.h"
-#include "common/TempFolder.h"
+#include <thread>
+
+#include "backend/StoreFixture.h"
 
 namespace backend {
 namespace {
 
-class ServiceTest : public testing::Test {
+class ServiceTest : public StoreFixture {
  protected:
   Reply Run(const Request& request) { return service.Execute({&request, 1}, 1000).front(); }
   Reply Write(std::string path, std::string json) { return Run({Operation::Write, {"saves", std::move(path)}, std::move(json)}); }
@@ -17,19 +18,19 @@ class ServiceTest : public testing::Test {
     return Run({Operation::Read, {std::move(database), std::move(path)}}).text;
   }
 
-  TempFolder folder;
-  Service service{OpenSqliteStore(folder.path / "db"), {}, 1000};
+  Service service{Open(), {}, 1000};
 };
+ON_EVERY_STORE(ServiceTest);
 
-TEST_F(ServiceTest, ANewStoreIsOpenForPlayAndAnOldOneIsLeftAsItIs) {
+TEST_P(ServiceTest, ANewStoreIsOpenForPlayAndAnOldOneIsLeftAsItIs) {
   EXPECT_EQ(Read("", "settings"), R"({"GameVersion":{"Android":"1.0.0"},"ServerStatus":200})");
   Run({Operation::Write, {"settings", "ServerStatus"}, "5"});
-  service = Service(OpenSqliteStore(folder.path / "db"), {}, 9000);
+  const Service later(Open(), {}, 9000);
   EXPECT_EQ(Read("ServerStatus", "settings"), "5");
   EXPECT_EQ(Read("currentSeason", "leaderboard"), "2592001000");
 }
 
-TEST_F(ServiceTest, NodesAreReadReplacedAndDeletedAtAnyLevel) {
+TEST_P(ServiceTest, NodesAreReadReplacedAndDeletedAtAnyLevel) {
   Write("u/a", R"({"gold":9223372036854775807,"bag":{"x":[1,{"y":2}]}})");
   Write("u/ab", "1");
   Write("u/a0", "2");
@@ -48,7 +49,7 @@ TEST_F(ServiceTest, NodesAreReadReplacedAndDeletedAtAnyLevel) {
   EXPECT_EQ(Read(""), R"({"u":{"a0":2,"ab":1}})");
 }
 
-TEST_F(ServiceTest, NamesAreAnyTextInAnOrderThatDoesNotDependOnHowTheyWereWritten) {
+TEST_P(ServiceTest, NamesAreAnyTextInAnOrderThatDoesNotDependOnHowTheyWereWritten) {
   for (const char* name : {"b", "10", "é %_'\"", "2", "0", "A:1.5"}) Write(std::string("c/") + name, "1");
   const std::string listed = R"({"0":1,"2":1,"10":1,"A:1.5":1,"b":1,"é %_'\"":1})";
   EXPECT_EQ(Read("c"), listed);
@@ -56,7 +57,7 @@ TEST_F(ServiceTest, NamesAreAnyTextInAnOrderThatDoesNotDependOnHowTheyWereWritte
   EXPECT_EQ(Read("copy"), listed);
 }
 
-TEST_F(ServiceTest, ABadRequestIsRefusedAloneAndChangesNothing) {
+TEST_P(ServiceTest, ABadRequestIsRefusedAloneAndChangesNothing) {
   Write("a", R"({"b":1})");
   const std::vector<Request> requests = {
       {Operation::Write, {"saves", "a/b"}, "{"},
@@ -71,6 +72,30 @@ TEST_F(ServiceTest, ABadRequestIsRefusedAloneAndChangesNothing) {
   const std::vector<Reply> replies = service.Execute(requests, 0);
   for (size_t i = 0; i + 1 < replies.size(); i++) EXPECT_EQ(replies[i].status, Status::Refused) << i;
   EXPECT_EQ(Read(""), R"({"a":{"b":1},"c":2})");
+}
+
+TEST_P(ServiceTest, ATransactionThatFailsLeavesNothingAndALostConnectionIsMadeAgain) {
+  const auto failHalfWay = [](Transaction& rows) {
+    rows.Put("saves", "/a", "1");
+    throw StoreError("half way");
+  };
+  const auto store = Open();
+  EXPECT_THROW(store->Transact(Store::Access::ReadWrite, failHalfWay), StoreError);
+  RunOnPostgres(
+      "SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE usename = user AND pid <> pg_backend_pid() AND datname "
+      "IS NOT NULL");
+  EXPECT_EQ(Read("a"), "null");
+}
+
+TEST_P(ServiceTest, TwoServersCloseASeasonOnce) {
+  constexpr int64_t end = 2592001000, length = 2592000000, late = end + 2 * length + 5;
+  Run({Operation::Write, {"leaderboard", "CurrentInfo/é"}, R"("3:7")"});
+  Service other(Open(), {}, 1000);
+  {
+    const std::jthread first([&] { service.Operate({Operation::Ready}, late); });
+    const std::jthread second([&] { other.Operate({Operation::Write, {"leaderboard", "CurrentInfo/b"}, R"("1:9")"}, late); });
+  }
+  EXPECT_EQ(Read("", "leaderboard"), R"({"2592001000":{"é":"3:7"},"CurrentInfo":{"b":"1:9"},"currentSeason":10368001000})");
 }
 
 }  // namespace

@@ -29,10 +29,14 @@ void AddOperatorCommands(CLI::App& app, std::optional<Request>& order) {
       throw CLI::ValidationError("A version is three numbers, such as 1.2.0");
     order = {Operation::Write, {layout::settingsDatabase, layout::requiredVersion}, fmt::format("\"{}\"", version)};
   };
-  app.add_subcommand("version", "Sets the lowest version that may play")->add_option_function<std::string>("value", setVersion)->required();
+  app.add_subcommand("version", "Sets the lowest version that may play")
+      ->add_option_function<std::string>("value", setVersion)
+      ->required();
 
   const auto addListing = [&](const char* name, const char* help, const char* listed) {
-    const auto set = [&order, listed](const std::string& identifier) { order = {Operation::SetBlacklisted, {}, listed, identifier}; };
+    const auto set = [&order, listed](const std::string& identifier) {
+      order = {Operation::SetBlacklisted, {}, listed, identifier};
+    };
     app.add_subcommand(name, help)->add_option_function<std::string>("identifier", set)->required();
   };
   addListing("blacklist", "Hides a player from the leaderboard", "true");
@@ -65,7 +69,7 @@ int main(int argc, char** argv) try {
   std::optional<Request> order;
 
   CLI::App app("Keeps Grimvale's saves, accounts and seasons. Without a command it serves them over HTTP.");
-  app.fallthrough().option_defaults()->always_capture_default();
+  app.fallthrough()->option_defaults()->always_capture_default();
   app.add_option("--database", database, "A SQLite file, or a postgresql:// address")->envname("GRIMVALE_DATABASE");
   app.add_option("--host", listen.host, "The address to listen on");
   app.add_option("--port", listen.port, "0 takes any that is free")->check(CLI::Range(0, 65535));

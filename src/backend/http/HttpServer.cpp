@@ -39,7 +39,8 @@ httplib::Server::HandlerWithContentReader WithBody(BodyHandler handle) {
   return [handle](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
     if (request.is_multipart_form_data()) return Say(response, 415, "Multipart bodies are not taken.");
     std::string body;
-    const bool whole = read([&body](const char* bytes, size_t count) { return body.append(bytes, count).size() <= wire::maxBodyBytes; });
+    const bool whole =
+        read([&body](const char* bytes, size_t count) { return body.append(bytes, count).size() <= wire::maxBodyBytes; });
     if (body.size() > wire::maxBodyBytes || response.status == 413) return Say(response, 413, "The body is too large.");
     if (!whole) return Say(response, 400, "The body is incomplete.");
     try {
@@ -54,26 +55,30 @@ httplib::Server::HandlerWithContentReader WithBody(BodyHandler handle) {
 }
 
 void AddRoutes(httplib::Server& server, Service& service) {
-  server.Post(wire::batchPath, WithBody([&service](const httplib::Request&, const std::string& body, httplib::Response& response) {
-    const std::vector<Request> requests = wire::ReadRequests(body);
-    // Hashing a password holds the store for a noticeable time.
-    if (std::ranges::count_if(requests, IsCostly) > 8) throw wire::Malformed("The batch holds too many account requests.");
-    response.set_content(wire::WriteReplies(service.Execute(requests, SystemTime(), Sender::Remote)), "application/json");
-  }));
-  server.Get(resetPath, [](const httplib::Request&, httplib::Response& response) { response.set_content(resetPage, "text/html"); });
-  server.Post(resetPath, WithBody([&service](const httplib::Request& request, const std::string& body, httplib::Response& response) {
-    httplib::Params form;
-    httplib::detail::parse_query_text(body, form);
-    const auto password = form.find("password");
-    const Request reset{.operation = Operation::ResetPassword,
-                        .password = password == form.end() ? "" : password->second,
-                        .credential = request.get_param_value("code")};
-    const Reply reply = service.Execute({&reset, 1}, SystemTime(), Sender::Remote).front();
-    Say(response, reply.Ok() ? 200 : 400, reply.Ok() ? "Your password is set. Log in with it in the game." : reply.text);
-  }));
+  server.Post(
+      wire::batchPath, WithBody([&service](const httplib::Request&, const std::string& body, httplib::Response& response) {
+        const std::vector<Request> requests = wire::ReadRequests(body);
+        // Hashing a password holds the store for a noticeable time.
+        if (std::ranges::count_if(requests, IsCostly) > 8) throw wire::Malformed("The batch holds too many account requests.");
+        response.set_content(wire::WriteReplies(service.Execute(requests, SystemTime(), Sender::Remote)), "application/json");
+      }));
+  server.Get(resetPath,
+             [](const httplib::Request&, httplib::Response& response) { response.set_content(resetPage, "text/html"); });
+  server.Post(
+      resetPath, WithBody([&service](const httplib::Request& request, const std::string& body, httplib::Response& response) {
+        httplib::Params form;
+        httplib::detail::parse_query_text(body, form);
+        const auto password = form.find("password");
+        const Request reset{.operation = Operation::ResetPassword,
+                            .password = password == form.end() ? "" : password->second,
+                            .credential = request.get_param_value("code")};
+        const Reply reply = service.Execute({&reset, 1}, SystemTime(), Sender::Remote).front();
+        Say(response, reply.Ok() ? 200 : 400, reply.Ok() ? "Your password is set. Log in with it in the game." : reply.text);
+      }));
   // Anything else is turned away before its body is read.
   server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-    const bool known = request.method == "POST" ? request.path == wire::batchPath || request.path == resetPath : request.method == "GET";
+    const bool known =
+        request.method == "POST" ? request.path == wire::batchPath || request.path == resetPath : request.method == "GET";
     if (known) return httplib::Server::HandlerResponse::Unhandled;
     Say(response, 404, "There is nothing here.");
     return httplib::Server::HandlerResponse::Handled;
@@ -92,7 +97,10 @@ std::unique_ptr<httplib::Server> MakeServer(const ListenSettings& settings) {
 HttpServer::HttpServer(Service& service, const ListenSettings& settings) : server(MakeServer(settings)), port(settings.port) {
   AddRoutes(*server, service);
   server->new_task_queue = [] { return new httplib::ThreadPool(threadCount); };
-  server->set_payload_max_length(wire::maxBodyBytes).set_tcp_nodelay(true).set_keep_alive_timeout(1).set_keep_alive_max_count(100);
+  server->set_payload_max_length(wire::maxBodyBytes)
+      .set_tcp_nodelay(true)
+      .set_keep_alive_timeout(1)
+      .set_keep_alive_max_count(100);
 
   // The library's own options would let a second server share the port unnoticed, and its backlog is 5 connections.
   const auto listening = std::make_shared<int>(-1);

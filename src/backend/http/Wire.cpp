@@ -10,9 +10,9 @@ namespace {
 using nlohmann::json;
 
 // In the order of their enumerations.
-constexpr std::array operationNames = {"read",        "write",         "delete",   "time",
-                                       "ready",       "claim",         "createAccount", "signIn",
-                                       "getAccount",  "deleteAccount", "handOver", "sendPasswordReset",
+constexpr std::array operationNames = {"read",          "write",         "delete",        "time",
+                                       "ready",         "claim",         "createAccount", "signIn",
+                                       "getAccount",    "deleteAccount", "handOver",      "sendPasswordReset",
                                        "resetPassword", "setBlacklisted"};
 constexpr std::array statusNames = {"ok",        "refused",           "unavailable",  "forbidden",    "signedOut",
                                     "throttled", "emailAlreadyInUse", "invalidEmail", "weakPassword", "wrongPassword"};

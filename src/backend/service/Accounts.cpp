@@ -30,9 +30,12 @@ constexpr std::chrono::milliseconds resetLife = 1h, longestWait = 15min, attempt
 
 /// Checks an address and gives its lower-case form. What passes is safe in a mail's header and in a JSON text.
 std::string AddressKey(std::string email) {
-  const auto allowed = [](unsigned char c) { return c < 128 && (std::isalnum(c) || std::string_view(".!#$%&'*+/=?^_`{|}~-@").find(c) != std::string_view::npos); };
+  const auto allowed = [](unsigned char c) {
+    return c < 128 && (std::isalnum(c) || std::string_view(".!#$%&'*+/=?^_`{|}~-@").find(c) != std::string_view::npos);
+  };
   const size_t at = email.find('@'), dot = email.rfind('.');
-  const bool shaped = std::ranges::count(email, '@') == 1 && at > 0 && dot != email.npos && dot > at + 1 && dot + 1 < email.size();
+  const bool shaped =
+      std::ranges::count(email, '@') == 1 && at > 0 && dot != email.npos && dot > at + 1 && dot + 1 < email.size();
   if (!shaped || email.size() > 254 || !std::ranges::all_of(email, allowed))
     throw Refusal("That is no e-mail address.", Status::InvalidEmail);
   for (char& c : email) c = static_cast<char>(std::tolower(c));

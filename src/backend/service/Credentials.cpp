@@ -72,7 +72,8 @@ void Credentials::Add(const std::string& identifier, const std::string& secret) 
 }
 
 void Credentials::RevokeAll(const std::string& identifier) {
-  for (const auto& held : rows.GetRange(heldSpace, FirstBelow(identifier), PastBelow(identifier))) rows.Erase(holderSpace, held.value);
+  for (const auto& held : rows.GetRange(heldSpace, FirstBelow(identifier), PastBelow(identifier)))
+    rows.Erase(holderSpace, held.value);
   rows.EraseRange(heldSpace, FirstBelow(identifier), PastBelow(identifier));
 }
 

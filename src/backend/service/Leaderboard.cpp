@@ -53,7 +53,8 @@ std::vector<std::string> Leaderboard::Seasons() const {
 }
 
 bool Leaderboard::HasEntry(const std::string& identifier) const {
-  return std::ranges::any_of(Seasons(), [&](const std::string& season) { return tree.Read(season + '/' + identifier) != "null"; });
+  return std::ranges::any_of(Seasons(),
+                             [&](const std::string& season) { return tree.Read(season + '/' + identifier) != "null"; });
 }
 
 void Leaderboard::RemoveEntries(const std::string& identifier) {

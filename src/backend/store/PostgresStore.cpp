@@ -44,9 +44,10 @@ class PostgresStore final : public Store, private Transaction {
 
   /// Writers of all processes take turns under one lock, so none ever conflicts; readers see a snapshot and wait for nobody.
   void Begin(Access access) {
-    const char* sql = access == Access::ReadWrite
-                          ? "BEGIN ISOLATION LEVEL READ COMMITTED; SET LOCAL lock_timeout = '5s'; SELECT pg_advisory_xact_lock(1198680429)"
-                          : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
+    const char* sql =
+        access == Access::ReadWrite
+            ? "BEGIN ISOLATION LEVEL READ COMMITTED; SET LOCAL lock_timeout = '5s'; SELECT pg_advisory_xact_lock(1198680429)"
+            : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
     try {
       Command(sql);
     } catch (const StoreError&) {
@@ -61,10 +62,12 @@ class PostgresStore final : public Store, private Transaction {
     return First(Run("SELECT value FROM entries WHERE space = $1 AND key = $2", space, key));
   }
   void Put(Text space, Text key, Text value) override {
-    Run("INSERT INTO entries VALUES ($1, $2, $3) ON CONFLICT (space, key) DO UPDATE SET value = excluded.value", space, key, value);
+    Run("INSERT INTO entries VALUES ($1, $2, $3) ON CONFLICT (space, key) DO UPDATE SET value = excluded.value", space, key,
+        value);
   }
   std::vector<Row> GetRange(Text space, Text from, Text to) override {
-    const Result result = Run("SELECT key, value FROM entries WHERE space = $1 AND key >= $2 AND key < $3 ORDER BY key", space, from, to);
+    const Result result =
+        Run("SELECT key, value FROM entries WHERE space = $1 AND key >= $2 AND key < $3 ORDER BY key", space, from, to);
     std::vector<Row> rows;
     for (int row = 0; row < PQntuples(result.get()); row++)
       rows.push_back({PQgetvalue(result.get(), row, 0), PQgetvalue(result.get(), row, 1)});
@@ -75,11 +78,12 @@ class PostgresStore final : public Store, private Transaction {
     Run("DELETE FROM entries WHERE space = $1 AND key >= $2 AND key < $3", space, from, to);
   }
   std::optional<std::string> FirstKey(Text space, Text from, Text to) override {
-    return First(Run("SELECT key FROM entries WHERE space = $1 AND key >= $2 AND key < $3 ORDER BY key LIMIT 1", space, from, to));
+    return First(
+        Run("SELECT key FROM entries WHERE space = $1 AND key >= $2 AND key < $3 ORDER BY key LIMIT 1", space, from, to));
   }
   void MoveRange(Text space, Text from, Text to, Text prefix, Text newPrefix) override {
-    Run("UPDATE entries SET key = $5::text || substr(key, length($4::text) + 1) WHERE space = $1 AND key >= $2 AND key < $3", space,
-        from, to, prefix, newPrefix);
+    Run("UPDATE entries SET key = $5::text || substr(key, length($4::text) + 1) WHERE space = $1 AND key >= $2 AND key < $3",
+        space, from, to, prefix, newPrefix);
   }
 
   /// Runs a statement, which is a literal and prepared only once.

@@ -1,0 +1,159 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "backend/StoreFixture.h"
+#include "backend/http/Wire.h"
+#include "backend/service/Service.h"
+
+namespace backend {
+namespace {
+
+using enum Operation;
+
+struct Player {
+  std::string id, secret;
+};
+
+class AccountsTest : public StoreFixture {
+ protected:
+  AccountsTest() {
+    for (const Player& player : {ann, bob})
+      EXPECT_EQ(Ask(player, {.operation = Claim, .identifier = player.id}).status, Status::Ok);
+  }
+
+  Reply Ask(const Player& player, Request request) {
+    request.credential = player.secret;
+    return service.Execute({&request, 1}, now, Sender::Remote).front();
+  }
+  static Address Saves(const Player& player, const std::string& below = "") {
+    return {"saves", "users/" + player.id + "/" + below};
+  }
+  static Address Entry(const Player& player) { return {"leaderboard", "CurrentInfo/" + player.id}; }
+  std::string Stored(const Address& address) { return service.Operate({Read, address}, now); }
+  Reply Enter(Operation how, std::string email, std::string password) {
+    return Ask({}, {.operation = how, .email = std::move(email), .password = std::move(password)});
+  }
+  static Player PlayerOf(const Reply& reply) { return {wire::ReadAccountIdentifier(reply.text), reply.token}; }
+
+  const Player ann{"aaaaaaaa-0000-4000-8000-000000000000", std::string(32, 'a')};
+  const Player bob{"bbbbbbbb-0000-4000-8000-000000000000", std::string(32, 'b')};
+  const std::string record = R"({"Email":"ann@example.org","SelectedHero":3,"isBlackListed":false,"playerName":"Ann"})";
+  int64_t now = 1000;
+  std::vector<std::string> codes;
+  Service service{Open(), {.mailResetCode = [this](auto&, auto& code) { codes.push_back(code); }}, now};
+};
+ON_EVERY_STORE(AccountsTest);
+
+TEST_P(AccountsTest, AnIdentifierAloneOpensNothing) {
+  Ask(ann, {Write, Saves(ann, "PlayerSave/Player"), record});
+  EXPECT_EQ(Ask(bob, {Read, Saves(ann, "PlayerSave/")}).status, Status::Forbidden);
+  EXPECT_TRUE(Ask(ann, {Write, Entry(ann), R"("12:99")"}).Ok());
+  EXPECT_EQ(Ask(bob, {Read, Saves(ann, "PlayerSave/")}).text,
+            R"({"Player":{"playerName":"Ann","SelectedHero":3,"isBlackListed":false}})");
+
+  const Request forbidden[] = {
+      {Read, Saves(ann)},
+      {Read, Saves(ann, "PlayerSave/Player/Email")},
+      {Write, Saves(ann, "PlayerSave/"), "1"},
+      {Delete, Saves(ann)},
+      {Read, {"saves", "users/"}},
+      {Read, {"saves", ""}},
+      {Read, {"test-saves", Saves(bob).path}},
+      {Read, {"settings", ""}},
+      {Write, {"settings", "ServerStatus"}, "1"},
+      {Write, {"leaderboard", "currentSeason"}, "1"},
+      {Write, Entry(ann), R"("1:1")"},
+      {Write, Entry(bob), R"("1:x")"},
+      {Write, Entry(bob), R"("4294967296:1")"},
+      {Delete, Entry(bob)},
+      {.operation = HandOver, .identifier = ann.id, .heir = bob.id, .heirCredential = bob.secret},
+      {.operation = HandOver, .identifier = bob.id, .heir = ann.id, .heirCredential = bob.secret},
+      {.operation = GetAccount, .identifier = ann.id},
+      {.operation = DeleteAccount, .identifier = ann.id},
+      {SetBlacklisted, {}, "false", bob.id},
+  };
+  for (const Request& request : forbidden) EXPECT_EQ(Ask(bob, request).status, Status::Forbidden) << &request - forbidden;
+  EXPECT_EQ(Ask({}, {Read, {"settings", "ServerStatus"}}).text, "200");
+  EXPECT_EQ(Ask({}, {Read, {"leaderboard", ""}}).status, Status::Forbidden);
+  for (const std::string& id : {ann.id, std::string("not-a-guid")})
+    EXPECT_EQ(Ask({id, std::string(32, 'c')}, {.operation = Claim, .identifier = id}).status, Status::SignedOut);
+  EXPECT_TRUE(Ask(ann, {.operation = Claim, .identifier = ann.id}).Ok());
+  EXPECT_EQ(Ask(ann, {Read, Saves(ann, "PlayerSave/Player")}).text, record);
+}
+
+TEST_P(AccountsTest, BlacklistingOutlastsWritesDeletionAndBindingAndScoresFollowTheAccount) {
+  Ask(ann, {Write, Entry(ann), R"("1:1")"});
+  now += std::chrono::milliseconds(std::chrono::days(31)).count();
+  Ask(ann, {Write, Entry(ann), R"("2:2")"});
+  service.Operate({SetBlacklisted, {}, "true", ann.id}, now);
+  Ask(ann, {Write, Saves(ann, "PlayerSave/Player"), record});
+  Ask(ann, {Delete, Saves(ann, "PlayerSave/Player/isBlackListed")});
+  EXPECT_EQ(Stored(Saves(ann, "PlayerSave/Player/isBlackListed")), "true");
+
+  const Player account = PlayerOf(Enter(CreateAccount, "ann@example.org", "secret"));
+  const Request handOver{.operation = HandOver, .identifier = ann.id, .heir = account.id, .heirCredential = account.secret};
+  EXPECT_EQ(Ask(ann, handOver).status, Status::Refused) << "nothing has been copied yet";
+  Ask(account, {Write, Saves(account), Stored(Saves(ann))});
+  EXPECT_TRUE(Ask(ann, handOver).Ok());
+  EXPECT_EQ(Stored(Saves(ann)), "null");
+  EXPECT_EQ(Stored(Saves(account, "PlayerSave/Player/isBlackListed")), "true");
+  EXPECT_EQ(
+      Stored({"leaderboard", ""}),
+      fmt::format(R"({{"2592001000":{{"{0}":"1:1"}},"CurrentInfo":{{"{0}":"2:2"}},"currentSeason":5184001000}})", account.id));
+
+  Ask(account, {Delete, Saves(account)});
+  EXPECT_EQ(Stored({"leaderboard", ""}), R"({"currentSeason":5184001000})");
+  Ask(account, {Write, Saves(account, "PlayerSave/Player"), record});
+  EXPECT_EQ(Stored(Saves(account, "PlayerSave/Player/isBlackListed")), "true");
+}
+
+TEST_P(AccountsTest, BadAccountsAreToldApartAndGuessingIsSlowedDown) {
+  EXPECT_TRUE(Enter(CreateAccount, "Ann@example.org", " pass ").Ok());
+  EXPECT_EQ(Enter(CreateAccount, "ann@EXAMPLE.org", "another").status, Status::EmailAlreadyInUse);
+  EXPECT_EQ(Enter(CreateAccount, "bob@example.org", "ééééé").status, Status::WeakPassword);
+  for (const char* email : {"bob", "bob@example", "@example.org", "bob@example.org\r\nBcc: x"})
+    EXPECT_EQ(Enter(CreateAccount, email, "another").status, Status::InvalidEmail);
+
+  for (int i = 0; i < 5; i++) EXPECT_EQ(Enter(SignIn, "ann@example.org", "pass").status, Status::WrongPassword);
+  EXPECT_EQ(Enter(SignIn, "ann@example.org", " pass ").status, Status::Throttled);
+  now += 2000;
+  EXPECT_THAT(Enter(SignIn, "ann@example.org", " pass ").text, testing::HasSubstr("Ann@example.org"));
+}
+
+TEST_P(AccountsTest, ADeletedAccountSignsOutItsDevicesButTheCallerMayTidyUpForAMinute) {
+  const Player first = PlayerOf(Enter(CreateAccount, "ann@example.org", "secret"));
+  const Player second = PlayerOf(Enter(SignIn, "ann@example.org", "secret"));
+  Ask(first, {Write, Saves(first, "Gold"), "5"});
+  EXPECT_TRUE(Ask(second, {.operation = DeleteAccount, .identifier = second.id}).Ok());
+
+  EXPECT_EQ(Ask(first, {Write, Saves(first, "Gold"), "6"}).status, Status::SignedOut);
+  EXPECT_EQ(Ask(second, {Write, Saves(second, "Gold"), "6"}).status, Status::Forbidden);
+  EXPECT_EQ(Ask(second, {Read, Saves(second)}).text, "null");
+  EXPECT_TRUE(Ask(second, {Delete, Saves(second)}).Ok());
+  now += 60'000;
+  EXPECT_EQ(Ask(second, {Read, Saves(second)}).status, Status::SignedOut);
+  EXPECT_TRUE(Enter(CreateAccount, "ann@example.org", "secret").Ok());
+}
+
+TEST_P(AccountsTest, AResetCodeWorksOnceWithinTheHourAndRevokesTokens) {
+  const Player account = PlayerOf(Enter(CreateAccount, "ann@example.org", "secret"));
+  const auto reset = [this](const std::string& code) {
+    return Ask({"", code}, {.operation = ResetPassword, .password = "renewed"}).Ok();
+  };
+  EXPECT_TRUE(Enter(SendPasswordReset, "nobody@example.org", "").Ok());
+  Enter(SendPasswordReset, "ann@example.org", "");
+  now += 3'600'000;
+  EXPECT_FALSE(reset(codes.at(0)));
+  Enter(SendPasswordReset, "ann@example.org", "");
+  EXPECT_EQ(Enter(SendPasswordReset, "ann@example.org", "").status, Status::Throttled);
+
+  ASSERT_EQ(codes.size(), 2u);
+  EXPECT_FALSE(reset(account.id));
+  EXPECT_TRUE(reset(codes[1]));
+  EXPECT_FALSE(reset(codes[1]));
+  EXPECT_EQ(Ask(account, {Read, Saves(account)}).status, Status::SignedOut);
+  EXPECT_TRUE(Enter(SignIn, "ann@example.org", "renewed").Ok());
+}
+
+}  // namespace
+}  // namespace backend

@@ -1,0 +1,153 @@
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <future>
+
+#include "backend/StoreFixture.h"
+#include "backend/http/HttpClient.h"
+#include "backend/http/HttpServer.h"
+#include "backend/http/Wire.h"
+
+namespace backend {
+namespace {
+
+using enum Operation;
+
+/// Takes one mail on a free loopback port.
+struct MailSink {
+  MailSink() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    listen(listener, 1);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    url = fmt::format("smtp://127.0.0.1:{}", ntohs(address.sin_port));
+    heard = std::async(std::launch::async, [this] { return Converse(); });
+  }
+  ~MailSink() {
+    shutdown(listener, SHUT_RDWR);
+    close(listener);
+  }
+
+  std::string Converse() const {
+    const int peer = accept(listener, nullptr, nullptr);
+    std::string text;
+    bool inBody = false;
+    dprintf(peer, "220 sink\r\n");
+    for (char c = 0; read(peer, &c, 1) == 1;) {
+      text += c;
+      if (!text.ends_with(inBody ? "\r\n.\r\n" : "\r\n")) continue;
+      inBody = text.ends_with("DATA\r\n");
+      dprintf(peer, inBody ? "354 go on\r\n" : "250 ok\r\n");
+    }
+    close(peer);
+    return text;
+  }
+
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  std::string url;
+  std::future<std::string> heard;
+};
+
+class HttpTest : public StoreFixture {
+ protected:
+  HttpTest() { StartServer(); }
+
+  /// A new service on the same database and port, as after a restart.
+  void StartServer(ServiceSettings settings = {}) {
+    server.reset();
+    service.emplace(Open(), std::move(settings), SystemTime());
+    port = server.emplace(*service, ListenSettings{.port = port}).Port();
+  }
+  std::string Url() const { return fmt::format("http://127.0.0.1:{}", port); }
+  std::unique_ptr<HttpClient> Device(const char* name) const {
+    return std::make_unique<HttpClient>(HttpSettings{Url(), folder.path / name, true});
+  }
+  static Reply Ask(Client& client, Request request) {
+    const auto answer = std::make_shared<Reply>(Reply{Status::Unavailable, "no answer"});
+    client.Send(std::move(request), [answer](const Reply& reply) { *answer = reply; });
+    client.EndFrame(1);
+    client.Pump();
+    return *answer;
+  }
+  static Address Saves(const std::string& id) { return {"saves", "users/" + id + "/"}; }
+
+  const std::string guid = "aaaaaaaa-0000-4000-8000-000000000000";
+  int port = 0;
+  std::optional<Service> service;
+  std::optional<HttpServer> server;
+};
+ON_EVERY_STORE(HttpTest);
+
+TEST_P(HttpTest, ASaveSurvivesAnOutageIsBoundFoundOnASecondDeviceAndDeletedThere) {
+  auto first = Device("first");
+  ASSERT_TRUE(Ask(*first, {.operation = Claim, .identifier = guid}).Ok());
+  server.reset();
+  Ask(*first, {Write, Saves(guid), R"({"gold":9007199254740993})"});
+  EXPECT_FALSE(first->IsConnected());
+  StartServer();
+  const std::string save = Ask(*first, {Read, Saves(guid)}).text;
+  EXPECT_EQ(save, R"({"gold":9007199254740993})");
+  EXPECT_TRUE(first->IsConnected());
+
+  const Reply created = Ask(*first, {.operation = CreateAccount, .email = "ann@example.org", .password = "secret"});
+  EXPECT_EQ(created.token, "");
+  const std::string id = wire::ReadAccountIdentifier(created.text);
+  EXPECT_TRUE(Ask(*first, {Write, Saves(id), save}).Ok());
+  EXPECT_TRUE(Ask(*first, {.operation = HandOver, .identifier = guid, .heir = id}).Ok());
+  first.reset();
+  first = Device("first");
+  EXPECT_TRUE(Ask(*first, {.operation = Claim, .identifier = id}).Ok());
+  EXPECT_TRUE(Ask(*first, {Read, {"leaderboard", "CurrentInfo/"}}).Ok());
+  using std::filesystem::perms;
+  for (const auto& file : std::filesystem::directory_iterator(folder.path / "first"))
+    EXPECT_EQ(file.status().permissions(), perms::owner_read | perms::owner_write);
+
+  const auto second = Device("second");
+  EXPECT_EQ(Ask(*second, {Read, Saves(id)}).status, Status::Forbidden);
+  Ask(*second, {.operation = SignIn, .email = "ann@example.org", .password = "secret"});
+  EXPECT_EQ(Ask(*second, {Read, Saves(id)}).text, save);
+  EXPECT_TRUE(Ask(*second, {.operation = DeleteAccount, .identifier = id}).Ok());
+  EXPECT_FALSE(first->IsSignedOut());
+  Ask(*first, {Write, Saves(id), save});
+  EXPECT_TRUE(first->IsSignedOut());
+  EXPECT_EQ(service->Operate({Read, {"saves", ""}}, 0), "null");
+}
+
+TEST_P(HttpTest, TheLinkInAResetMailSetsANewPassword) {
+  const auto device = Device("first");
+  const Request askForMail{.operation = SendPasswordReset, .email = "ann@example.org"};
+  Ask(*device, {.operation = CreateAccount, .email = "ann@example.org", .password = "secret"});
+  EXPECT_FALSE(Ask(*device, askForMail).Ok()) << "no mail server is set";
+
+  MailSink sink;
+  StartServer({.mailResetCode = ResetMailer({sink.url, "keeper@example.org"}, Url())});
+  ASSERT_TRUE(Ask(*device, askForMail).Ok());
+  const std::string mail = sink.heard.get();
+  EXPECT_THAT(mail, testing::HasSubstr("RCPT TO:<ann@example.org>"));
+  const size_t start = mail.find(Url());
+  const std::string link = mail.substr(start, mail.find('\r', start) - start);
+  EXPECT_EQ(Transfer().Post(link, "password=new+one%26", "application/x-www-form-urlencoded").status, 200);
+  EXPECT_TRUE(Ask(*device, {.operation = SignIn, .email = "ann@example.org", .password = "new one&"}).Ok());
+}
+
+TEST_P(HttpTest, ABodyThatIsNoBatchGetsAClientErrorAndNoneOfItIsDone) {
+  const std::string create = R"([{"operation":"createAccount","email":"ann@example.org","password":"secret"},)";
+  const std::pair<std::string, long> cases[] = {
+      {create, 400},
+      {create + "7]", 400},
+      {create + R"({"operation":"fly"}])", 400},
+      {create + R"({"operation":"read","path":7}])", 400},
+      {create + std::string(100'000, '['), 400},
+      {create + R"({"operation":"time"}])" + std::string(wire::maxBodyBytes, ' '), 413},
+      {"{}", 400},
+  };
+  for (const auto& [body, status] : cases)
+    EXPECT_EQ(Transfer().Post(Url() + wire::batchPath, body).status, status) << body.substr(0, 120);
+  EXPECT_TRUE(Ask(*Device("first"), {.operation = CreateAccount, .email = "ann@example.org", .password = "secret"}).Ok());
+}
+
+}  // namespace
+}  // namespace backend
