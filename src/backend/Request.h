@@ -51,9 +51,10 @@ struct Request {
   /// The secrets that prove the sender and the heir. A client that needs them fills them in.
   std::string credential, heirCredential;
 
-  /// Whether it changes a tree, and so waits out an outage instead of failing.
+  /// Whether it is a change that is safe to repeat, and so waits out an outage instead of failing.
   bool Changes() const {
-    return operation == Operation::Write || operation == Operation::Delete || operation == Operation::HandOver;
+    using enum Operation;
+    return operation == Write || operation == Delete || operation == Claim || operation == HandOver;
   }
 };
 

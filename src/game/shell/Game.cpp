@@ -1,15 +1,24 @@
 #include "game/shell/Game.h"
 
 #include "backend/client/EmbeddedClient.h"
+#include "backend/http/HttpClient.h"
 #include "engine/assets/ShippedContent.h"
 #include "engine/platform/Preferences.h"
 #include "game/services/Cloud.h"
 
 namespace grimvale {
+namespace {
+
+std::unique_ptr<backend::Client> MakeClient(const LaunchOptions& options) {
+  using namespace backend;
+  if (!options.backendUrl.empty()) return std::make_unique<HttpClient>(HttpSettings{options.backendUrl, options.dataFolder});
+  return std::make_unique<EmbeddedClient>(EmbeddedSettings{options.dataFolder, options.startTime});
+}
+
+}  // namespace
 
 Game::Game(LaunchOptions launch) : options(std::move(launch)), assets(ShippedContentRoots()) {
-  auto client = std::make_unique<backend::EmbeddedClient>(backend::EmbeddedSettings{options.dataFolder, options.startTime});
-  scene.Get<Cloud>().Connect(std::move(client), options.dataFolder);
+  scene.Get<Cloud>().Connect(MakeClient(options), options.dataFolder);
   scene.Get<Preferences>().Open(options.dataFolder / "preferences.json");
 }
 

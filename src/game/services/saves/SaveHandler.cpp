@@ -3,6 +3,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/scene/Scene.h"
 #include "game/interface/hints/HintViewManager.h"
+#include "game/services/Cloud.h"
 #include "game/services/Stage.h"
 #include "game/services/saves/CloudSaveManager.h"
 
@@ -41,6 +42,7 @@ void SaveHandler::Initialize(const std::string& guid, const CloudDatabaseSetting
   store.onAllLoaded = std::move(onAllLoaded);
   store.cloudSaveManager = std::make_shared<CloudSaveManager>();
   store.cloudSaveManager->Initialize(guid, setting);
+  Cloud::Get().Post({.operation = backend::Operation::Claim, .address = {.path = "users/" + guid}, .identifier = guid});
   for (const auto& handler : handlers) {
     if (store.FindHandler(handler->Type())) throw std::invalid_argument("two handlers for " + handler->TypeName());
     store.dataHandlers.push_back(handler);
