@@ -15,6 +15,10 @@ class Samples {
   /// Adds the time on the clock, for work that is spread over threads.
   void TimeClock(const std::function<void()>& work);
 
+  void Add(const Samples& other) {
+    milliseconds.insert(milliseconds.end(), other.milliseconds.begin(), other.milliseconds.end());
+  }
+
   double Percentile(double percent) const;
   double Median() const { return Percentile(50); }
 

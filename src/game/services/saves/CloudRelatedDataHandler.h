@@ -10,6 +10,7 @@ class RecordHandler : public ICloudSaveDataHandler {
  public:
   explicit RecordHandler(RecordType type) : type(type) {}
 
+  const RecordType& Records() const { return type; }
   const std::type_info& Type() const override { return type.type; }
   const std::string& TypeName() const override { return type.description.name; }
   Task<> LoadData(std::shared_ptr<CloudSaveManager> gateway, OnLoaded onLoaded) override;
