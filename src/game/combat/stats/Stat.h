@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ class Stat {
   int GetBaseValue() const { return baseValue; }
   Stat& SetBaseValue(int value);
   /// Note the order of the bounds. When they cross, `min` wins.
-  Stat& AddToBaseValue(int value, int max, int min);
+  Stat& AddToBaseValue(int value, int max = std::numeric_limits<int>::max(), int min = std::numeric_limits<int>::min());
 
   void AddModifier(std::shared_ptr<StatModifier> modifier);
   void RemoveModifier(const StatModifier& modifier);
