@@ -1,0 +1,33 @@
+#include <CLI/CLI.hpp>
+
+#include "engine/audio/Audio.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/Window.h"
+#include "engine/render/FramePainter.h"
+#include "game/shell/Game.h"
+
+using namespace grimvale;
+
+int main(int argc, char** argv) {
+  CLI::App app("Grimvale: drag to steer, lift to cast.");
+  LaunchOptions options{.dataFolder = Desktop::DataFolder("grimvale")};
+  bool verbose = false;
+  app.add_option("--data", options.dataFolder, "The folder for the save and the preferences")->capture_default_str();
+  app.add_option("--backend", options.backendUrl, "The address of a Grimvale server; by default the game runs its own");
+  app.add_flag("--verbose", verbose, "Prints the log's information lines too");
+  CLI11_PARSE(app, argc, argv);
+  EnableInfoLog(verbose);
+
+  try {
+    Window window("Grimvale");
+    FramePainter painter;
+    Game game(options);
+    window.Attach(game.scene);
+    game.scene.Get<Audio>().OpenDevice();
+    game.Begin();
+    window.Run(game.scene, [&] { painter.Paint(game.scene); });
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,111 @@
+#include "game/services/leaderboard/LeaderboardManager.h"
+
+#include "engine/core/Strings.h"
+#include "engine/scene/Scene.h"
+#include "game/data/saves/PlayerSaveData.h"
+#include "game/services/Cloud.h"
+#include "game/services/Stage.h"
+#include "game/services/clock/GameTimerManager.h"
+#include "game/services/leaderboard/LeaderboardSetting.h"
+#include "game/services/saves/SaveHandler.h"
+
+namespace grimvale {
+namespace {
+
+/// A branch's "tier:time" entries. Any player can have written one, so a malformed one must not stop the others.
+LeaderboardManager::Entries ParseEntries(const Json& branch) {
+  LeaderboardManager::Entries entries;
+  if (!branch.IsObject()) return entries;
+  for (const auto& [guid, text] : branch.Members()) {
+    const std::vector<std::string> parts = Split(text.IsString() ? text.AsString() : "", ':');
+    const std::optional<int> value = ParseInt(parts[0]);
+    const std::optional<int64_t> time = parts.size() > 1 ? ParseInt64(parts[1]) : std::nullopt;
+    if (value && time) {
+      entries.push_back({guid, *value, *time});
+    } else {
+      LogWarning("The leaderboard entry of {} is malformed, and is skipped", guid);
+    }
+  }
+  return entries;
+}
+
+}  // namespace
+
+Task<> LeaderboardManager::Initialize(const LeaderboardSetting* setting) {
+  if (Instance) co_return LogError("LeaderboardManager instance is not null");
+  LogInfo("Initialize LeaderboardManager");
+  Instance = &Stage::GetScene().Get<LeaderboardManager>();
+  Instance->root.database = setting->dataUrl;
+  co_await Instance->GetCurrentSeason();
+}
+
+bool LeaderboardManager::RanksBefore(const LeaderboardPlayerInfo& a, const LeaderboardPlayerInfo& b) {
+  return a.value != b.value ? a.value > b.value : a.completeTime < b.completeTime;
+}
+
+Task<Json> LeaderboardManager::Read(std::string path) const {
+  return Cloud::Get().Ask({backend::Operation::Read, {root.database, std::move(path)}});
+}
+
+Task<int64_t> LeaderboardManager::GetCurrentSeason() {
+  if (currentSeasonInMS == -1) co_await ForceRefreshCurrentSeasonInfo();
+  co_return currentSeasonInMS;
+}
+
+Task<> LeaderboardManager::ForceRefreshCurrentSeasonInfo() {
+  if (std::exchange(gettingNewSeason, true)) co_return;
+  currentSeasonInMS = previousSeason = currentValue = -1;
+  try {
+    co_await LoadAllData();
+  } catch (...) {
+    gettingNewSeason = false;
+    throw;
+  }
+  gettingNewSeason = false;
+}
+
+Task<> LeaderboardManager::LoadAllData() {
+  Entries current = ParseEntries(co_await Read(GetCurrentLeaderboardKey()));
+  const auto own = std::ranges::find(current, SaveHandler::Instance()->UserGuid(), &LeaderboardPlayerInfo::guid);
+  currentValue = own != current.end() ? own->value : std::max(currentValue, 0);
+  std::ranges::stable_sort(current, RanksBefore);
+  current.resize(std::min(current.size(), kKeptEntries));
+
+  const Json season = co_await Read("currentSeason");
+  currentSeasonInMS = season.IsNull() ? 0 : season.IsString() ? ParseInt64(season.AsString()).value() : season.AsInt64();
+  const int64_t previous = co_await GetPreviousSeason();
+  previousLeaderboardPlayerInfo = ParseEntries(co_await Read(fmt::format("{}/", previous)));
+  leaderboardPlayerInfos = std::move(current);
+}
+
+Task<int64_t> LeaderboardManager::GetPreviousSeason() {
+  if (previousSeason != -1) co_return previousSeason;
+  const Json all = co_await Read("");
+  if (!all.IsObject()) co_return previousSeason;
+  for (const auto& branch : all.Members()) {
+    const int64_t end = ParseInt64(branch.name).value_or(-1);
+    if (end > previousSeason && end != currentSeasonInMS) previousSeason = end;
+  }
+  co_return previousSeason;
+}
+
+int LeaderboardManager::GetCurrentValue() const {
+  if (currentValue != -1) return currentValue;
+  LogError("LeaderboardManager currentRank is -1, means it is not loaded yet. will return 0 anyway.");
+  return 0;
+}
+
+Task<> LeaderboardManager::SaveCurrentSeasonToPlayerSaveData() {
+  co_await GetCurrentSeason();
+  if (const auto player = PlayerSaveData::GetPlayerSaveData()) player->JoinSeason(currentSeasonInMS);
+}
+
+Task<> LeaderboardManager::SetLeaderboardValue(int newScore) {
+  currentValue = newScore;
+  const Json entry = fmt::format("{}:{}", newScore, GameTimerManager::Instance->LocalTimeTick());
+  const std::string path = GetCurrentLeaderboardKey() + SaveHandler::Instance()->UserGuid();
+  co_await Cloud::Get().Ask({backend::Operation::Write, {root.database, path}, entry.Dump()});
+  co_await LoadAllData();
+}
+
+}  // namespace grimvale
