@@ -17,7 +17,6 @@ namespace grimvale {
 struct Driver::Darkroom {
   GlSurface surface;
   FramePainter painter;
-  FramePainter painter;
 };
 
 Driver::Driver(const LaunchOptions& options, Int2 windowSize) : game(options) {

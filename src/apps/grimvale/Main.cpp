@@ -12,11 +12,13 @@ int main(int argc, char** argv) {
   CLI::App app("Grimvale: drag to steer, lift to cast.");
   LaunchOptions options{.dataFolder = Desktop::DataFolder("grimvale")};
   bool verbose = false;
-  app.add_option("--data", options.dataFolder, "The folder for the save and the preferences")->capture_default_str();
+  std::string data = options.dataFolder;
+  app.add_option("--data", data, "The folder for the save and the preferences")->capture_default_str();
   app.add_option("--backend", options.backendUrl, "The address of a Grimvale server; by default the game runs its own");
   app.add_flag("--verbose", verbose, "Prints the log's information lines too");
   CLI11_PARSE(app, argc, argv);
   EnableInfoLog(verbose);
+  options.dataFolder = data;
 
   try {
     Window window("Grimvale");

@@ -1,5 +1,7 @@
 #include "engine/ui/controls/Button.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 
 namespace engine {
@@ -10,6 +12,7 @@ void Button::Describe(Schema<Button>& schema) {
   schema.Field("interactable", &Button::interactable);
   schema.Field("pressedScale", &Button::pressedScale);
   schema.Field("disabledAlpha", &Button::disabledAlpha);
+  schema.Field("sound", &Button::sound);
   schema.Field("onClick", &Button::onClick);
   schema.Operation("SetInteractable", &Button::SetInteractable);
   schema.Operation("Click", &Button::Click);
@@ -21,7 +24,9 @@ void Button::SetInteractable(bool value) {
 }
 
 void Button::Click() {
-  if (interactable && IsActiveAndEnabled()) onClick.Raise();
+  if (!interactable || !IsActiveAndEnabled()) return;
+  GetScene().Get<Audio>().Play(sound ? sound : GetScene().GetAssets().Find<Sound>("Click"));
+  onClick.Raise();
 }
 
 void Button::Disabled() {

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct Sound;
+
 /// Raises an event when it is clicked. It is drawn sunk while pressed, and dim while it is not interactable.
 class Button : public Widget, public IPointerHandler {
  public:
@@ -27,6 +29,9 @@ class Button : public Widget, public IPointerHandler {
   void PointerDown(const PointerEvent& event) override;
   void PointerUp(const PointerEvent& event) override;
   void PointerClick(const PointerEvent& event) override;
+
+  /// Played at each click; "Click" unless given.
+  const Sound* sound = nullptr;
 
  private:
   void ShowState();

@@ -6,6 +6,7 @@
 #include "game/data/saves/TetrisEquipmentSaveData.h"
 #include "game/data/saves/UniqueEquipmentSaveData.h"
 #include "game/data/tables/TetrisEquipmentData.h"
+#include "game/progression/items/ItemSystem.h"
 #include "game/services/saves/SaveHandler.h"
 
 namespace grimvale {
@@ -56,7 +57,12 @@ void HeroSaveData::Describe(Schema<HeroSaveData>& schema) {
   schema.Field("EquippedEquipmentKeys", &HeroSaveData::EquippedEquipmentKeys);
 }
 
-std::shared_ptr<HeroSaveData> HeroSaveData::UnlockHero(int heroID) { return FindOrStore(heroID); }
+std::shared_ptr<HeroSaveData> HeroSaveData::UnlockHero(int heroID) {
+  if (const auto unlocked = Find(heroID)) return unlocked;
+  const auto hero = FindOrStore(heroID);
+  ItemSystem::GetNewUniqueEquipment(heroID, 1, false, true)->SetToEquip(EquipmentPosition::MainHand, heroID);
+  return hero;
+}
 
 int HeroSaveData::GetExperienceNeed(int level) {
   return ExperienceNeededPerLevel[std::clamp(level, 0, static_cast<int>(ExperienceNeededPerLevel.size()) - 1)];

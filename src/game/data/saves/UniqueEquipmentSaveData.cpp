@@ -11,6 +11,7 @@
 #include "game/data/tables/GameDataManager.h"
 #include "game/data/tables/RunewordData.h"
 #include "game/data/tables/UniqueEquipmentData.h"
+#include "game/progression/items/ItemSystem.h"
 #include "game/services/saves/SaveHandler.h"
 
 namespace grimvale {
@@ -127,7 +128,7 @@ int UniqueEquipmentSaveData::GetSalvageWeaponMaterialCount() const {
 
 void UniqueEquipmentSaveData::Salvage() {
   if (Enchanted) {
-    for (const int rune : SocketedRunes) RuneSaveData::GetOrCreateRuneSaveData(rune)->ChangeAmount(1);
+    for (const int rune : SocketedRunes) ItemSystem::GetRune(rune);
     CurrencySaveData::GetCurrencySave(CurrencyType::Gold)->ChangeAmount(RunewordData::GetEnchantCost(RunewordTier));
   }
   CurrencySaveData::GetCurrencySave(CurrencyType::WeaponMaterial)->ChangeAmount(GetSalvageWeaponMaterialCount());

@@ -68,7 +68,8 @@ Task<> LeaderboardManager::LoadAllData() {
   Entries current = ParseEntries(co_await Read(GetCurrentLeaderboardKey()));
   const auto own = std::ranges::find(current, SaveHandler::Instance()->UserGuid(), &LeaderboardPlayerInfo::guid);
   currentValue = own != current.end() ? own->value : std::max(currentValue, 0);
-  std::ranges::stable_sort(current, RanksBefore);
+  std::ranges::sort(current,
+                    [](const auto& a, const auto& b) { return RanksBefore(a, b) || (!RanksBefore(b, a) && a.guid < b.guid); });
   current.resize(std::min(current.size(), kKeptEntries));
 
   const Json season = co_await Read("currentSeason");

@@ -1,0 +1,24 @@
+#include "engine/scene/Schema.h"
+#include "engine/ui/Text.h"
+#include "game/services/Engine.h"
+#include "game/services/saves/SaveHandler.h"
+
+namespace grimvale {
+
+/// Shows the player's identifier, as soon as there is one.
+class CloudUDIDView : public Component {
+ public:
+  static void Describe(Schema<CloudUDIDView>& schema) { schema.Field("udidText", &CloudUDIDView::udidText); }
+
+ private:
+  void Enabled() override {
+    if (const auto store = SaveHandler::Instance()) return udidText->SetText(store->UserGuid());
+    CallLater(0.1f, [this] { Enabled(); });
+  }
+
+  Ref<Text> udidText;
+};
+
+REGISTER_CLASS(CloudUDIDView);
+
+}  // namespace grimvale

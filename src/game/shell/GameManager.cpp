@@ -1,0 +1,114 @@
+#include "game/shell/GameManager.h"
+
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/data/saves/HeroSaveData.h"
+#include "game/data/saves/PlayerSaveData.h"
+#include "game/data/saves/SaveHandlers.h"
+#include "game/data/saves/TutorialSaveData.h"
+#include "game/data/tables/GameDataManager.h"
+#include "game/interface/UIController.h"
+#include "game/services/Cloud.h"
+#include "game/services/analytics/AnalyticsATTListener.h"
+#include "game/services/analytics/CrashReportingInit.h"
+#include "game/services/clock/GameTimerManager.h"
+#include "game/services/clock/RoutineManager.h"
+#include "game/services/leaderboard/LeaderboardManager.h"
+#include "game/services/leaderboard/LeaderboardSetting.h"
+#include "game/services/saves/CloudDatabaseSetting.h"
+#include "game/shell/SaveMigrations.h"
+
+namespace grimvale {
+namespace {
+
+constexpr int kHudLayer = 5, kTopPanelLayer = 9, kSplashLayer = 11;
+
+}  // namespace
+
+REGISTER_CLASS(GameManager);
+
+void GameManager::Describe(Schema<GameManager>& schema) {
+  schema.Field("cloudDatabaseSetting", &GameManager::cloudDatabaseSetting);
+  schema.Field("leaderboardSetting", &GameManager::leaderboardSetting);
+  schema.Field("crashReportingInit", &GameManager::crashReportingInit);
+  schema.Field("analytics", &GameManager::analytics);
+  schema.Field("uiController", &GameManager::uiController);
+  schema.Field("gameTimeManager", &GameManager::gameTimeManager);
+  schema.Field("routineManager", &GameManager::routineManager);
+  schema.Field("guidText", &GameManager::guidText);
+  schema.Field("gameVersionText", &GameManager::gameVersionText);
+  schema.Operation("ResetAccount", &GameManager::ResetAccount);
+}
+
+// Not in Created, because it needs the interface, whose objects are created after it.
+void GameManager::Enabled() {
+  if (Instance) return;
+  Instance = this;
+  gameVersionText->SetText(fmt::format("v. {}", kVersion));
+  UIController::instance = uiController;
+  UIController::PopupUI("SplashScreen", kSplashLayer);
+  LoadGameData();
+}
+
+Task<> GameManager::LoadGameData() {
+  co_await GetScene().Delay();
+  gameDataManager = std::make_shared<GameDataManager>(GetScene().GetAssets().files, Cloud::Get().DataFolder());
+  gameDataManager->Initialize();
+  gameDataManager->LoadAllTables();
+  OnGameDataInitialized.Raise();
+}
+
+void GameManager::LoadCrashReporting() { crashReportingInit->DoInit(); }
+
+void GameManager::LoadCloudSaveData() {
+  const std::string guid = SetPlayerPrefGUID();
+  LogInfo("LOAD CLOUD: {}", guid);
+  const SaveHandler::Handlers handlers = MakeSaveHandlers();
+  const auto onAnyHandlerLoaded = [this, count = handlers.size()](const std::string& typeName) {
+    BroadCastAnyHandlerLoaded.Raise(typeName, static_cast<float>(++loadProgress) / static_cast<float>(count));
+  };
+  SaveHandler::Initialize(guid, cloudDatabaseSetting, onAnyHandlerLoaded, [this] { OnAllSaveLoaded(); }, handlers);
+}
+
+Task<> GameManager::OnAllSaveLoaded() {
+  // The save decides both, not the identifier: a first run may have been quit at any point after that was stored.
+  isNewSave = !PlayerSaveData::GetPlayerSaveData();
+  const bool kitIsDue = SaveHandler::Instance()->GetAll<HeroSaveData>().empty();
+  if (isNewSave) {
+    TutorialSaveData::CreateNewSave();
+    PlayerSaveData::NewSave()->Store();
+  } else {
+    TutorialSaveData::SkipOnboarding();
+  }
+  co_await gameTimeManager->Initialize();
+  co_await routineManager->Initialize();
+  GameSaveChangesDueToGameDesignChanged();
+
+  const auto player = PlayerSaveData::GetPlayerSaveData();
+  player->GameVersion = kVersion;
+  player->LastOnline = co_await GameTimerManager::GetServerTimestamp();
+  player->Store();
+  analytics->Initialize();
+  savesReady = true;
+  OnAllSaveLoadedCompleted.Raise();
+  co_await StartGame(kitIsDue);
+}
+
+Task<> GameManager::StartGame(bool kitIsDue) {
+  co_await LeaderboardManager::Initialize(leaderboardSetting);
+  if (kitIsDue) {
+    LogInfo("[{:.3f}] Create New SAVE.", GetTime().unscaledElapsed);
+    CreateNewSave();
+  }
+  for (const auto& [name, layer] :
+       {std::pair("PlayerInfoView", kHudLayer), {"TopPanel", kTopPanelLayer}, {"MenuButtons", kHudLayer}}) {
+    GetScene().Instantiate(name, {&UIController::GetRectTransformWithLayer(layer)->Object()});
+  }
+  UIController::PressBack();
+  OnGameStart.Raise();
+}
+
+}  // namespace grimvale

@@ -1,0 +1,39 @@
+#include "game/shell/ServerGateViews.h"
+
+#include "engine/platform/Desktop.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/services/Cloud.h"
+
+namespace grimvale {
+
+REGISTER_CLASS(MaintanceView);
+REGISTER_CLASS(UpdateNotificationView);
+
+void MaintanceView::Describe(Schema<MaintanceView>& schema) {
+  schema.Field("remainingTimeText", &MaintanceView::remainingTimeText);
+}
+
+Task<> MaintanceView::Show(int64_t status) {
+  remainingTimeText->SetText("");
+  if (status <= 0) co_return;
+  const int64_t hours = (status - (co_await Cloud::Get().Ask({backend::Operation::Time})).AsInt64()) / 3'600'000;
+  if (hours >= 0) remainingTimeText->SetText(fmt::format("Estimate time: ~{}hr", hours));
+}
+
+void UpdateNotificationView::Describe(Schema<UpdateNotificationView>& schema) {
+  schema.Field("goToShopButton", &UpdateNotificationView::goToShopButton);
+  schema.Field("androidURL", &UpdateNotificationView::androidURL);
+  schema.Field("iosURL", &UpdateNotificationView::iosURL);
+}
+
+void UpdateNotificationView::Start() {
+  goToShopButton->Object().SetActive(!androidURL.empty());
+  goToShopButton->onClick.Subscribe(this, &UpdateNotificationView::GoToShop);
+}
+
+void UpdateNotificationView::GoToShop() { GetScene().Get<Desktop>().OpenLink(androidURL); }
+
+}  // namespace grimvale
