@@ -1,20 +1,15 @@
 #include "game/combat/navigation/NavmeshUltility.h"
 
-#include "engine/navigation/NavMeshAgent.h"
-#include "game/services/Stage.h"
-#include "support/SceneFixture.h"
-#include "support/Yard.h"
+#include "support/ArenaFixture.h"
 
 namespace grimvale {
 namespace {
 
 using Util = NavmeshUltility;
 
-MATCHER_P2(IsNear, point, slack, "") { return Distance(arg, point) <= slack; }
+struct NavmeshUltilityTest : ArenaFixture {
+  NavmeshUltilityTest() { log.warnings.clear(); }
 
-struct NavmeshUltilityTest : SceneFixture {
-  Stage stage{scene};
-  GameObject& yard = Spawn(kYard);
   NavMeshAgent& agent = *Spawn(R"({"turn": 90, "NavMeshAgent": {}})").GetComponent<NavMeshAgent>();
   const Vec3 faraway{100, 0, 0};
 };
