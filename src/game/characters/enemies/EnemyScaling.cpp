@@ -73,8 +73,8 @@ void Enemy::RollElite() {
 }
 
 void Enemy::SetAsElite() {
-  const auto& rows = AllRows<EliteData>();
-  SetAsElite(rows.empty() ? nullptr : &rows[Rng().Index(rows.size())]);
+  const auto rows = AllRows<EliteData>();
+  SetAsElite(rows.empty() ? nullptr : rows[Rng().Index(rows.size())]);
 }
 
 void Enemy::SetAsElite(const EliteData* modifier) {
