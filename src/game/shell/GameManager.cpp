@@ -16,6 +16,7 @@
 #include "game/services/analytics/CrashReportingInit.h"
 #include "game/services/clock/GameTimerManager.h"
 #include "game/services/clock/RoutineManager.h"
+#include "game/services/device/FallbackFont.h"
 #include "game/services/leaderboard/LeaderboardManager.h"
 #include "game/services/leaderboard/LeaderboardSetting.h"
 #include "game/services/saves/CloudDatabaseSetting.h"
@@ -49,6 +50,7 @@ void GameManager::Enabled() {
   Instance = this;
   gameVersionText->SetText(fmt::format("v. {}", kVersion));
   UIController::instance = uiController;
+  for (const char* font : {"URSB SDF", "Seagram tfb SDF"}) FallbackFont::AddFallBackFonts(font);
   UIController::PopupUI("SplashScreen", kSplashLayer);
   LoadGameData();
 }

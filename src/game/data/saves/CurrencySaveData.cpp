@@ -28,6 +28,12 @@ bool CurrencySaveData::CanAfford(CurrencyType type, int64_t cost, bool playHint)
   return false;
 }
 
+bool CurrencySaveData::TryPay(CurrencyType type, int64_t cost) {
+  if (!CanAfford(type, cost, true)) return false;
+  GetCurrencySave(type)->ChangeAmount(-cost);
+  return true;
+}
+
 void CurrencySaveData::ChangeAmount(int64_t change) {
   amount += change;
   if (KEY == "Shard") return;

@@ -26,6 +26,8 @@ class CurrencySaveData : public SaveRecord, public GameItem {
   static std::shared_ptr<CurrencySaveData> GetCurrencySave(CurrencyType type);
   /// Whether the wallet holds the cost. If not, the player can be told so.
   static bool CanAfford(CurrencyType type, int64_t cost, bool playHint = false);
+  /// Takes the cost from the wallet, or tells the player that it holds too little.
+  static bool TryPay(CurrencyType type, int64_t cost);
 
   /// Adds to the balance, which stops at 0. Shards change in this object only.
   void ChangeAmount(int64_t change);

@@ -71,6 +71,8 @@ std::string StringExtension::ColorChanged(std::string_view text, std::string_vie
 
 std::string StringExtension::SizeChange(std::string_view text, int size) { return fmt::format("<size={}>{}</size>", size, text); }
 
+std::string StringExtension::SpriteTag(std::string_view name) { return fmt::format("<sprite name=\"{}\">", name); }
+
 std::string StringExtension::ChangeToItalic(std::string_view text) { return fmt::format("<i>{}</i>", text); }
 
 std::string StringExtension::Abbreviate(std::string_view number) { return Shorten(number, 2, "K"); }

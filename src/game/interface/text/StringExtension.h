@@ -41,6 +41,8 @@ struct StringExtension {
   static std::string ColorChanged(std::string_view text, std::string_view color);
   static std::string SizeChange(std::string_view text, int size);
   static std::string ChangeToItalic(std::string_view text);
+  /// Shows the sprite "inline/<name>" in a line of text.
+  static std::string SpriteTag(std::string_view name);
 
   /// "1500" becomes "1.50K". What is no whole number comes back unchanged.
   static std::string Abbreviate(std::string_view number);
