@@ -21,6 +21,8 @@ class SkillController_StylizedAnimationBase : public SkillController_CharacterAc
 
  protected:
   void Validate(const Json& fields, Reader& reader) override;
+  /// False for a skill whose Release leaves `isCasting` set and whose countdown goes on, so that its row may have a cooldown.
+  virtual bool ReleaseStopsCooldown() const { return true; }
 };
 
 }  // namespace grimvale

@@ -17,7 +17,6 @@ class AnimatedEvent : public CharacterAction {
   static void Describe(Schema<AnimatedEvent>& schema);
 
   void DoAction() override;
-  void SetOwner(GameActor* actor) override;
 
   bool IsRunning() const { return animationTriggered; }
   bool FollowThroughTriggered() const { return progress.followthroughTriggered; }
@@ -39,6 +38,7 @@ class AnimatedEvent : public CharacterAction {
   /// For actions that never report at their action point: fails a template whose tree would wait for ever.
   void RequireCompletionAtEndPoint(const Json& fields) const;
 
+  /// The character's, taken as each run begins.
   Ref<Animator> animator;
   /// Seconds from the state's entry until the wind-up returns to full speed.
   float anticipationTime = 0;

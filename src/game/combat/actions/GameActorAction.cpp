@@ -23,7 +23,7 @@ void CharacterAction::Describe(Schema<CharacterAction>& schema) {
 }
 
 void CharacterAction::SetOwner(GameActor* actor) {
-  if (!characterActor) characterActor = dynamic_cast<CharacterActor*>(actor);
+  if (!characterActor) characterActor = actor ? actor->AsCharacter() : nullptr;
 }
 
 GameActor* CharacterAction::OwnerOrCharacter() const { return owner ? owner.Get() : characterActor.Get(); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/combat/actors/IOwnerSettable.h"
+#include "game/combat/attacks/DamageSource.h"
 #include "game/combat/stats/Actor.h"
 #include "game/combat/stats/CombatUnit.h"
 #include "game/services/Engine.h"
@@ -37,6 +38,8 @@ class GameActor : public Actor, public IOwnerSettable {
   virtual bool IsPet() const { return false; }
   virtual bool IsWeapon() const { return false; }
   virtual bool IsMeleeWeapon() const { return false; }
+  /// The item that a grid piece, a unique weapon or a pet takes its damage from.
+  virtual DamageSource GetDamageSource() const { return {}; }
 
   // Ownership
   void SetOwner(GameActor* actor) override { owner = actor; }
@@ -53,6 +56,7 @@ class GameActor : public Actor, public IOwnerSettable {
   void CreateDummyCombatUnit() { combatUnit = std::make_shared<CombatUnit>(); }
   /// A stat's final value; 0 without a stat table.
   int Final(Symbol tag) const { return FinalOrZero(combatUnit.get(), tag); }
+  int FinalWithOwner(Symbol tag) const { return Final(tag) + (owner ? owner->Final(tag) : 0); }
   /// Throws without a stat table.
   Stat& GetStat(Symbol tag) const;
 

@@ -56,16 +56,18 @@ class Attack : public Component, public IOwnerSettable {
   /// Raised by the shapes when they strike someone, whatever comes of it.
   Event<> OnAttackHitEvent;
   /// Raised when a hit is about to land.
-  Event<AttackMessage&> Attack_OnAttackBeforeHit;
+  Event<AttackMessage*> Attack_OnAttackBeforeHit;
   /// Raised after each hit that was neither dodged nor evaded.
-  Event<AttackMessage&> AttackHitEvents;
+  Event<AttackMessage*> AttackHitEvents;
 
  protected:
   void Validate(const Json& fields, Reader& reader) override;
-  /// Fails a template in which the attack rides on a bullet without naming it, or outlasts it.
+  // The parts of a template's check, each of which includes the one before.
+  /// Gives the row, unless the tables are still to be loaded.
+  const AttackData* ValidateRow(const Json& fields) const;
   void ValidateRide(const Json& fields, const Bullet* cachedBullet) const;
-  /// Fails a template in which nothing can enter the attack.
-  void ValidateTrigger(const Json& fields) const;
+  /// For attacks that hit what enters their trigger.
+  void ValidateTrigger(const Json& fields, const Bullet* cachedBullet) const;
 
  private:
   void Land(GameActor& attacker, GameActor& defender, AttackMessage& message);

@@ -20,7 +20,7 @@ class AttackAOE : public Attack {
   /// Of the shape's centre, in the object's axes.
   Vec3 offset{0.f};
   /// Raised after a strike that hit anyone, with the last hit.
-  Event<AttackMessage&> AttackInfoHitEvent;
+  Event<AttackMessage*> AttackInfoHitEvent;
 
  private:
   void Validate(const Json& fields, Reader& reader) override;

@@ -48,6 +48,8 @@ class Bullet : public Component, public IParryable {
   void RollPierceChance();
   void OnParried(GameActor& parrier) override;
   bool IsFlying() const { return active; }
+  /// Whether it only ever goes the way that it was pointed.
+  virtual bool FliesAhead() const { return false; }
 
   // Show the volume of `hitBox`, for debugging.
   void SpawnDebugGizmo(Color color);
@@ -65,6 +67,7 @@ class Bullet : public Component, public IParryable {
   Event<> StartEvents, EndEvents;
 
  protected:
+  void Created() override;
   /// A kind's own part of Init.
   virtual void Launched() {}
   /// Ends the bullet when one of its rules is met.
@@ -89,7 +92,6 @@ class Bullet : public Component, public IParryable {
     IOwnerSettable* settable;
   };
 
-  void Created() override;
   bool IsMet(const EndConditions& rule) const;
   void EndBy(const EndConditions& rule);
 
@@ -100,6 +102,8 @@ class Bullet : public Component, public IParryable {
   Ref<GameObject> hitBox;
 
   int triggerCount = 0;
+  /// When an ended bullet goes back to the pool.
+  float returnTime = kInfinity;
   Ref<GameObject> debugGizmo;
   /// Found once, so that a launch searches nothing.
   std::vector<Rider> riders;

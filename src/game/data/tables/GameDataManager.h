@@ -110,6 +110,12 @@ class GameDataManager : public engine::Tracked {
   std::vector<std::unique_ptr<Table>> tables, replaced;
 };
 
+/// False while start-up is still preloading templates.
+template <class T>
+bool IsTableLoaded() {
+  return GameDataManager::instance && GameDataManager::instance->IsLoaded<T>();
+}
+
 /// The first row with that id, or nothing.
 template <class T>
 const T* FindRow(int id) {
