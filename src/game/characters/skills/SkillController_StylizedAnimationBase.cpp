@@ -23,8 +23,12 @@ void SkillController_StylizedAnimationBase::Validate(const Json& fields, Reader&
 void SkillController_StylizedAnimationBase::StartSkill() {
   // The animation may lie on another object, and outlive the skill.
   const Ref<SkillController_StylizedAnimationBase> self = this;
-  stylizedAnimatedEvent->SetEventAction(AnimationEventType::ActionPoint, [self] { if (self) self->DoActionPointEvents(); });
-  stylizedAnimatedEvent->SetEventAction(AnimationEventType::EndPoint, [self] { if (self) self->Release(); });
+  stylizedAnimatedEvent->SetEventAction(AnimationEventType::ActionPoint, [self] {
+    if (self) self->DoActionPointEvents();
+  });
+  stylizedAnimatedEvent->SetEventAction(AnimationEventType::EndPoint, [self] {
+    if (self) self->Release();
+  });
   stylizedAnimatedEvent->Play();
 }
 

@@ -40,7 +40,8 @@ void AnimatedEvent::Describe(Schema<AnimatedEvent>& schema) {
 }
 
 void AnimatedEvent::RequireCompletionAtEndPoint(const Json& fields) const {
-  if (cachedActionPoint != CachedActionPoint::EndPoint) fields.Fail("\"cachedActionPoint\" must be EndPoint, or a tree waits for ever");
+  if (cachedActionPoint != CachedActionPoint::EndPoint)
+    fields.Fail("\"cachedActionPoint\" must be EndPoint, or a tree waits for ever");
 }
 
 void AnimatedEvent::DoAction() {
@@ -74,7 +75,8 @@ void AnimatedEvent::PassPoints(float normalizedTime) {
     SetSpeed(slowAmount);
     OnAnticipationEnter.Raise();
   }
-  if (FirstTime(progress.anticipationDeTriggered, progress.anticipationTriggered && progress.anticipationTimeElapsed >= anticipationTime)) {
+  if (FirstTime(progress.anticipationDeTriggered,
+                progress.anticipationTriggered && progress.anticipationTimeElapsed >= anticipationTime)) {
     SetSpeed(1);
     DoAnticipationEnd();
   }

@@ -58,7 +58,9 @@ void ActionEvent_AOEAttack::DoAction() {
   AnimatedEvent::DoAction();
   attackPosition = FindAttackPosition();
   if (!spawnAtTarget && rotateToTarget && characterActor->Target) {
-    TweenRotation(characterActor->Object(), LookRotation(Flat(attackPosition - Position())), rotateTime).WithEase(Ease::OutCirc).Play();
+    TweenRotation(characterActor->Object(), LookRotation(Flat(attackPosition - Position())), rotateTime)
+        .WithEase(Ease::OutCirc)
+        .Play();
   }
   animator->SetFloat(CharacterActor::anim_x, 0);
   animator->SetFloat(CharacterActor::anim_y, 0);
@@ -71,10 +73,12 @@ void ActionEvent_AOEAttack::SpawnAttackAreaIndicator() {
   attackPosition = FindAttackPosition();
   const bool isBox = colliderType == AttackCollider::Box;
   if (!clonedAttackAreaIndicator || clonedAttackAreaIndicator->Object().IsDestroyed()) {
-    GameObject& made = GetScene().Instantiate(isBox ? "AttackIndicator_Box" : "AttackIndicator_Sphere", {&PoolingSystem::instance->Object()});
+    GameObject& made =
+        GetScene().Instantiate(isBox ? "AttackIndicator_Box" : "AttackIndicator_Sphere", {&PoolingSystem::instance->Object()});
     clonedAttackAreaIndicator = made.GetComponent<AttackIndicator>();
   }
-  clonedAttackAreaIndicator->Set(isBox ? Vec3(boxSize.x, boxSize.z, 0.f) : Vec3(sphereRadius), attackPosition, anticipationTime, characterActor->Object().Rotation());
+  clonedAttackAreaIndicator->Set(isBox ? Vec3(boxSize.x, boxSize.z, 0.f) : Vec3(sphereRadius), attackPosition, anticipationTime,
+                                 characterActor->Object().Rotation());
   clonedAttackAreaIndicator->Object().SetActive(true);
 }
 
@@ -114,7 +118,8 @@ void ActionEvent_AOEAttack::DoDamagePoint() {
   HideAttackAreaIndicator();
   isTracking = false;
   CharacterActor& character = *characterActor;
-  const std::vector<GameActor*> defenders = colliderType == AttackCollider::Box
+  const std::vector<GameActor*> defenders =
+      colliderType == AttackCollider::Box
           ? Attack::BoxCastAttackHit(attackPosition, character, boxSize, character.Object().Rotation() * offset)
           : Attack::SphereCastAttackHit(*OwnerOrCharacter(), attackPosition, sphereRadius * 0.5f);
   for (GameActor* defender : defenders) attack->AttackHit(character, *defender, Position());

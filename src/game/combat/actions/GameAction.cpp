@@ -6,8 +6,6 @@ namespace grimvale {
 
 REGISTER_CLASS(GameAction);
 
-void GameAction::Describe(Schema<GameAction>& schema) {
-  schema.Operation("DoAction", &GameAction::DoAction);
-}
+void GameAction::Describe(Schema<GameAction>& schema) { schema.Operation("DoAction", &GameAction::DoAction); }
 
 }  // namespace grimvale

@@ -38,7 +38,8 @@ void StylizedAnimationEvent::Play(float animMultiplier) {
   ResetState();
   SetSpeed(animMultiplier);
   for (NormalizedTimeEvent& event : normalizedTimeEvents) event.Triggered = false;
-  animator->CrossFade(animationData->stateName, animationData->transitionDuration, animationData->layer, animationData->startOffset);
+  animator->CrossFade(animationData->stateName, animationData->transitionDuration, animationData->layer,
+                      animationData->startOffset);
 }
 
 void StylizedAnimationEvent::Cancel() {
@@ -75,7 +76,8 @@ void StylizedAnimationEvent::Update() {
   CheckSlowDown(progress.anticipation, data.anticipationPoint, data.anticipationDuration, AnticipationEnter, AnticipationExit);
   CheckActionPhase();
   if (progress.anticipation.exited && data.followThroughDuration > 0) {
-    CheckSlowDown(progress.followThrough, data.followThroughPoint, data.followThroughDuration, FollowThroughEnter, FollowThroughExit);
+    CheckSlowDown(progress.followThrough, data.followThroughPoint, data.followThroughDuration, FollowThroughEnter,
+                  FollowThroughExit);
   }
   if (progress.stateEntered && !inState) {
     DoEndPoint();
@@ -85,7 +87,8 @@ void StylizedAnimationEvent::Update() {
   for (NormalizedTimeEvent& event : normalizedTimeEvents) event.RaiseIfPassed(progress.normalizedTime);
 }
 
-void StylizedAnimationEvent::CheckSlowDown(SlowDown& phase, float point, float duration, AnimationEventType enter, AnimationEventType exit) {
+void StylizedAnimationEvent::CheckSlowDown(SlowDown& phase, float point, float duration, AnimationEventType enter,
+                                           AnimationEventType exit) {
   if (phase.exited) return;
   if (!phase.entered) {
     if (progress.normalizedTime < point) return;
@@ -103,7 +106,9 @@ void StylizedAnimationEvent::CheckSlowDown(SlowDown& phase, float point, float d
 
 void StylizedAnimationEvent::CheckActionPhase() {
   const int loop = FloorToInt(progress.normalizedTime);
-  if (loop == progress.actionPointTriggeredLoopIndex || progress.normalizedTime - static_cast<float>(loop) < animationData->actionPoint) return;
+  if (loop == progress.actionPointTriggeredLoopIndex ||
+      progress.normalizedTime - static_cast<float>(loop) < animationData->actionPoint)
+    return;
   progress.actionPointTriggeredLoopIndex = loop;
   InvokeEventAction(AnimationEventType::ActionPoint);
 }

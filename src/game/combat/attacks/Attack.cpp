@@ -103,7 +103,8 @@ void Attack::Land(GameActor& attacker, GameActor& defender, AttackMessage& messa
   Attack_OnAttackBeforeHit.Raise(&message);
   if (attacker.owner) attacker.owner->OnAttackBeforeHit.Raise(&message);
   attacker.OnAttackBeforeHit.Raise(&message);
-  if (CharacterActor* leecher = attacker.owner ? attacker.owner->AsCharacter() : nullptr) leecher->Heal(attacker.FinalWithOwner(StringConst::LifeLeech));
+  if (CharacterActor* leecher = attacker.owner ? attacker.owner->AsCharacter() : nullptr)
+    leecher->Heal(attacker.FinalWithOwner(StringConst::LifeLeech));
 
   if (defender.Final(StringConst::Shield) <= 0) {
     ShowElements(attacker, defender);
@@ -121,7 +122,8 @@ void Attack::Land(GameActor& attacker, GameActor& defender, AttackMessage& messa
 }
 
 void Attack::SpawnHitFX(const GameActor* defender, const AttackData& row) const {
-  if (defender && !defender->IsBlocking && !row.HitFXPrefab.empty()) ShowEffect(row.HitFXPrefab, Above(*defender), kHitEffectSeconds);
+  if (defender && !defender->IsBlocking && !row.HitFXPrefab.empty())
+    ShowEffect(row.HitFXPrefab, Above(*defender), kHitEffectSeconds);
 }
 
 std::optional<AttackMessage> Attack::CreateAttackMessage(GameActor& attacker, GameActor& defender, const AttackData& row,
@@ -141,11 +143,14 @@ float Attack::GetPointBlankMultiplier(const Bullet* bullet, const AttackMessage&
   }
   const GameActor &attacker = *attackMessage.attacker, &defender = *attackMessage.defender;
   const Vec3 toShooter = FlatDirection(defender, attacker.owner ? *attacker.owner : attacker);
-  if (GameObject* effect = ShowEffect(PointBlankFX, Above(defender) + toShooter * 0.5f)) effect->SetRotation(LookRotation(toShooter));
+  if (GameObject* effect = ShowEffect(PointBlankFX, Above(defender) + toShooter * 0.5f))
+    effect->SetRotation(LookRotation(toShooter));
   return multiplier;
 }
 
-bool Attack::RollCriticalChance(GameActor& attacker) { return Roll(attacker.FinalWithOwner(StringConst::CriticalChance), 1000.f); }
+bool Attack::RollCriticalChance(GameActor& attacker) {
+  return Roll(attacker.FinalWithOwner(StringConst::CriticalChance), 1000.f);
+}
 
 float Attack::ApplyMutiplier(const std::vector<Symbol>& damageMutliplierGroup, GameActor& attacker) {
   float multiplier = 1.f;
@@ -158,7 +163,8 @@ bool Attack::IsAttackerBehindDefender(const GameObject& attacker, const GameObje
 }
 
 std::vector<GameActor*> Attack::BoxCastAttackHit(Vec3 attackPoint, GameActor& attacker, Vec3 boxSize, Vec3 offsetWithRotation) {
-  return FindDefenders(attacker.GetScene(), Shape::Box(attackPoint + offsetWithRotation, boxSize / 2.f, attacker.Object().Rotation()), &attacker);
+  return FindDefenders(attacker.GetScene(),
+                       Shape::Box(attackPoint + offsetWithRotation, boxSize / 2.f, attacker.Object().Rotation()), &attacker);
 }
 
 std::vector<GameActor*> Attack::SphereCastAttackHit(GameActor& attacker, Vec3 attackPoint, float radius) {

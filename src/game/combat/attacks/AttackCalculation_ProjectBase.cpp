@@ -75,7 +75,8 @@ std::optional<BaseDamage> RollBaseDamage(GameActor& attacker, AttackMessage& mes
 float FirearmFactor(GameActor& attacker, Bullet* bullet, AttackMessage& message) {
   if (!message.attackData->HasTag(StringConst::FireArms)) return 1.f;
   GameActor* holder = attacker.IsWeapon() ? attacker.owner.Get() : &attacker;
-  const float factor = holder && holder->HasAbility(StringConst::PointBlank) ? Attack::GetPointBlankMultiplier(bullet, message) : 1.f;
+  const float factor =
+      holder && holder->Final(StringConst::PointBlank) > 0 ? Attack::GetPointBlankMultiplier(bullet, message) : 1.f;
   if (message.attackData->KnockAway) message.bullet = bullet;
   return factor;
 }
@@ -107,14 +108,20 @@ float PassEnergyShield(GameActor& defender, float damage) {
 }  // namespace
 
 std::optional<AttackMessage> AttackCalculation_ProjectBase::GetAttackMessage(GameActor& attacker, GameActor& defender,
-                                                                             const AttackData& attackData, Vec3 attackPoint, Bullet* bullet) {
-  AttackMessage message{.attacker = &attacker, .defender = &defender, .defenderPosition = defender.Position(), .attackPoint = attackPoint, .attackData = &attackData};
+                                                                             const AttackData& attackData, Vec3 attackPoint,
+                                                                             Bullet* bullet) {
+  AttackMessage message{.attacker = &attacker,
+                        .defender = &defender,
+                        .defenderPosition = defender.Position(),
+                        .attackPoint = attackPoint,
+                        .attackData = &attackData};
   const float maxImpact = StatOf(&attacker, StringConst::MaxImpact);
   message.isMaxImpact = maxImpact > 0 && Rng().Value() < maxImpact / 100.f;
 
   const std::optional<BaseDamage> base = RollBaseDamage(attacker, message);
   if (!base) {
-    LogError("{} cannot deal \"{}\": \"Ultimate\" rows are for unique weapons and \"Skill\" rows for grid pieces", attacker.Object().name, attackData.Key);
+    LogError("{} cannot deal \"{}\": \"Ultimate\" rows are for unique weapons and \"Skill\" rows for grid pieces",
+             attacker.Object().name, attackData.Key);
     return {};
   }
   float damage = base->amount * FirearmFactor(attacker, bullet, message);

@@ -26,7 +26,9 @@ void AttackDamageOverTime::SetActive(bool on) {
   if (!on) targets.clear();
 }
 
-bool AttackDamageOverTime::Lists(const Ref<GameActor>& actor) const { return std::ranges::count(targets, actor.Serial(), &RefBase::Serial) > 0; }
+bool AttackDamageOverTime::Lists(const Ref<GameActor>& actor) const {
+  return std::ranges::count(targets, actor.Serial(), &RefBase::Serial) > 0;
+}
 
 void AttackDamageOverTime::AddGameActorToTarget(GameActor& gameActor) {
   if (Lists(&gameActor)) return;
@@ -35,7 +37,8 @@ void AttackDamageOverTime::AddGameActorToTarget(GameActor& gameActor) {
 }
 
 void AttackDamageOverTime::RemoveGameActorFromTarget(GameActor& gameActor) {
-  if (std::erase(targets, Ref<GameActor>(&gameActor)) > 0) gameActor.OnDeathEvent.Unsubscribe(this, &AttackDamageOverTime::RemoveGameActor);
+  if (std::erase(targets, Ref<GameActor>(&gameActor)) > 0)
+    gameActor.OnDeathEvent.Unsubscribe(this, &AttackDamageOverTime::RemoveGameActor);
 }
 
 void AttackDamageOverTime::RemoveGameActor(const AttackMessage* attackMessage) {

@@ -40,9 +40,11 @@ void AttackGroupedDOT::Disabled() {
 void AttackGroupedDOT::GetDefenders(std::vector<GameActor*>& defenders) const {
   if (!m_attacker) return;
   const Quat rotation = Object().Rotation();
-  for (const Collider* collider : GetScene().Get<Physics>().OverlapBox(Position() + rotation * offset, boxSize / 2.f, rotation, hurtBoxLayer)) {
+  for (const Collider* collider :
+       GetScene().Get<Physics>().OverlapBox(Position() + rotation * offset, boxSize / 2.f, rotation, hurtBoxLayer)) {
     GameActor* actor = ActorOf(*collider);
-    if (actor && actor->CampID != m_attacker->CampID && std::ranges::find(defenders, actor) == defenders.end()) defenders.push_back(actor);
+    if (actor && actor->CampID != m_attacker->CampID && std::ranges::find(defenders, actor) == defenders.end())
+      defenders.push_back(actor);
   }
 }
 

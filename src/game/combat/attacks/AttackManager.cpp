@@ -32,7 +32,8 @@ void AttackGroup::DoAttack(float now) {
     attack->GetDefenders(defenders);
   }
   for (GameActor* defender : defenders) {
-    if (auto message = Attack::CreateAttackMessage(*attacker, *defender, row, attacker->Position())) defender->TakeDamage(&*message);
+    if (auto message = Attack::CreateAttackMessage(*attacker, *defender, row, attacker->Position()))
+      defender->TakeDamage(&*message);
   }
 }
 
@@ -56,11 +57,14 @@ void AttackManager::Update() {
 }
 
 void AttackManager::SpawnHitBoxGizmo(Vec3 pos, Vec3 size, Quat rotation) const {
-  if (debugging) CreateHitGizmo(GetScene(), AttackCollider::Box, {nullptr, pos, rotation}, size, debugHitBoxColor).DestroyAfter(kGizmoSeconds);
+  if (debugging)
+    CreateHitGizmo(GetScene(), AttackCollider::Box, {nullptr, pos, rotation}, size, debugHitBoxColor).DestroyAfter(kGizmoSeconds);
 }
 
 void AttackManager::SpawnHitSphereGizmo(Vec3 pos, float radius) const {
-  if (debugging) CreateHitGizmo(GetScene(), AttackCollider::Sphere, {nullptr, pos}, Vec3(2.f * radius), debugHitBoxColor).DestroyAfter(kGizmoSeconds);
+  if (debugging)
+    CreateHitGizmo(GetScene(), AttackCollider::Sphere, {nullptr, pos}, Vec3(2.f * radius), debugHitBoxColor)
+        .DestroyAfter(kGizmoSeconds);
 }
 
 }  // namespace grimvale

@@ -1,6 +1,6 @@
-#include "game/combat/attacks/Attack.h"
 #include "engine/core/Json.h"
 #include "engine/physics/Collider.h"
+#include "game/combat/attacks/Attack.h"
 #include "game/combat/bullets/Bullet.h"
 #include "game/data/tables/GameDataManager.h"
 #include "game/data/text/StringConst.h"
@@ -26,7 +26,8 @@ void Attack::ValidateRide(const Json& fields, const Bullet* cachedBullet) const 
 
 void Attack::ValidateTrigger(const Json& fields, const Bullet* cachedBullet) const {
   ValidateRide(fields, cachedBullet);
-  if (!std::ranges::any_of(Object().GetComponents<Collider>(), &Collider::IsTrigger)) fields.Fail("it needs a trigger on its own object");
+  if (!std::ranges::any_of(Object().GetComponents<Collider>(), &Collider::IsTrigger))
+    fields.Fail("it needs a trigger on its own object");
   const Bullet* bullet = Object().GetComponentInParent<Bullet>();
   if (!bullet) return;
   if (cachedBullet != bullet) fields.Fail("\"cachedBullet\" must be the bullet that it rides on");

@@ -32,7 +32,8 @@ void Blackhole::Update() {
 void Blackhole::Capture(CharacterActor& character) {
   const CharacterData* row = character.GetCharacterData();
   if (!row || !row->CanKnockback || ExternalForceCharacterPairs.contains(&character)) return;
-  const auto force = std::make_shared<ExternalForce>(ExternalForce{.pullPoint = Position(), .duration = duration, .startTime = Now(), .power = pullPower});
+  const auto force = std::make_shared<ExternalForce>(
+      ExternalForce{.pullPoint = Position(), .duration = duration, .startTime = Now(), .power = pullPower});
   character.AddExternalNavmeshForce(force);
   ExternalForceCharacterPairs[&character] = force;
   character.OnDeathEvent.SubscribeOnce(this, &Blackhole::RemoveGameActor);

@@ -43,7 +43,8 @@ void Bullet::Validate(const Json& fields, Reader&) {
     fields.Fail("every bullet needs a LifeTime rule, or one that misses flies for ever");
   }
   const Json* start = fields.Find("StartEvents");
-  if (start && start->Dump().find("InitAttack") != std::string::npos) fields.Fail("at \"StartEvents\" an attack has no attacker yet");
+  if (start && start->Dump().find("InitAttack") != std::string::npos)
+    fields.Fail("at \"StartEvents\" an attack has no attacker yet");
 }
 
 void Bullet::Created() {
@@ -147,11 +148,14 @@ void Bullet::SpawnDebugGizmo(Color color) {
 }
 
 void Bullet::SpawnBoxGizmo(Vec3 size, Color color) {
-  if (!debugGizmo) debugGizmo = &CreateHitGizmo(GetScene(), AttackCollider::Box, {hitBox ? hitBox.Get() : &Object()}, size, color);
+  if (!debugGizmo)
+    debugGizmo = &CreateHitGizmo(GetScene(), AttackCollider::Box, {hitBox ? hitBox.Get() : &Object()}, size, color);
 }
 
 void Bullet::SpawnSphereGizmo(float radius, Color color) {
-  if (!debugGizmo) debugGizmo = &CreateHitGizmo(GetScene(), AttackCollider::Sphere, {hitBox ? hitBox.Get() : &Object()}, Vec3(2.f * radius), color);
+  if (!debugGizmo)
+    debugGizmo =
+        &CreateHitGizmo(GetScene(), AttackCollider::Sphere, {hitBox ? hitBox.Get() : &Object()}, Vec3(2.f * radius), color);
 }
 
 }  // namespace grimvale

@@ -52,7 +52,8 @@ Vec3 ActionEvent_BulletLauncherBase::WearerPosition() const {
 void ActionEvent_BulletLauncher_Cone::DoAction() {
   RunCachedAction();
   const BulletLauncherData& data = *bulletLauncherData;
-  StartRoutine(FireBullet(PoolingSystem::GetFirePoint_Cone(Position(), Object().Forward(), data.RollBulletCount(), data.ArcAngle, data.DistanceGap)));
+  StartRoutine(FireBullet(
+      PoolingSystem::GetFirePoint_Cone(Position(), Object().Forward(), data.RollBulletCount(), data.ArcAngle, data.DistanceGap)));
 }
 
 void ActionEvent_BulletLauncher_Projectile::Describe(Schema<ActionEvent_BulletLauncher_Projectile>& schema) {
@@ -90,7 +91,8 @@ void ActionEvent_BulletLauncher_Projectile::LaunchVolley() {
   const std::optional<Vec3> centre = VolleyCentre(data.RollRadius());
   if (!centre) return;
   for (const FirePointSetting& slot : PoolingSystem::GetFireArc(*centre, Object().Forward(), count, data.ArcAngle)) {
-    const Vec3 direction = data.FirePointType == SpawnPointType::Target ? owner->Target->Position() - owner->Position()
+    const Vec3 direction = data.FirePointType == SpawnPointType::Target
+                               ? owner->Target->Position() - owner->Position()
                                : Yaw(Rng().Range(-randomAngle, randomAngle)) * slot.spawnRotation * kForward;
     Launch(slot.spawnPosition, LookRotation(direction));
   }

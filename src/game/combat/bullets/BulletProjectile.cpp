@@ -17,7 +17,8 @@ void BulletProjectile::Describe(Schema<BulletProjectile>& schema) {
 void BulletProjectile::Validate(const Json& fields, Reader& reader) {
   constexpr float kNarrowestHurtBox = 0.8f;
   Bullet::Validate(fields, reader);
-  if (initSpeed * kPhysicsStep > kNarrowestHurtBox) fields.Fail("above 48 units a second it can pass through a hurt box between two steps");
+  if (initSpeed * kPhysicsStep > kNarrowestHurtBox)
+    fields.Fail("above 48 units a second it can pass through a hurt box between two steps");
 }
 
 void BulletProjectile::PhysicsStep() {

@@ -76,7 +76,8 @@ void BulletRaindown::PlaceShadow() const {
   if (!shadow || !shadowRoot) return;
   const Vec3 position = Position();
   shadowRoot->SetPosition({position.x, castYposition, position.z});
-  const float fallen = Approximately(spawnPosition.y, castYposition) ? 1.f : InverseLerp(spawnPosition.y, castYposition, position.y);
+  const float fallen =
+      Approximately(spawnPosition.y, castYposition) ? 1.f : InverseLerp(spawnPosition.y, castYposition, position.y);
   const float size = initShadowSize * (0.5f + 0.5f * fallen);
   shadow->SetLocalScale({size, size, shadow->LocalScale().z});
 }

@@ -25,11 +25,13 @@ class PoolingSystem : public Component {
   void DestroyObjectFromPool(GameObject* go);
 
   /// Takes a bullet from the pool, places it and sends it off at its owner's target.
-  static Bullet& LaunchBullet(const Bullet& bulletPrefab, Vec3 firePoint, Quat rotation, GameActor* owner, bool forceIgnoreTarget);
+  static Bullet& LaunchBullet(const Bullet& bulletPrefab, Vec3 firePoint, Quat rotation, GameActor* owner,
+                              bool forceIgnoreTarget);
   /// A fan that begins at minus half the angle and stops one step short of plus half.
   static std::vector<FirePointSetting> GetFireArc(Vec3 firePoint, Vec3 forwardDirection, int count, float arcAngle);
   /// Slots ever further out, each up to the whole angle to either side, all facing ahead.
-  static std::vector<FirePointSetting> GetFirePoint_Cone(Vec3 firePoint, Vec3 forwardDirection, int count, float arcAngle, float distanceInterval);
+  static std::vector<FirePointSetting> GetFirePoint_Cone(Vec3 firePoint, Vec3 forwardDirection, int count, float arcAngle,
+                                                         float distanceInterval);
 
   static inline Ref<PoolingSystem> instance;
 

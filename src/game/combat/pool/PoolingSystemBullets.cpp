@@ -1,11 +1,12 @@
-#include "game/combat/pool/PoolingSystem.h"
 #include "engine/core/Random.h"
 #include "game/combat/actors/GameActor.h"
 #include "game/combat/bullets/Bullet.h"
+#include "game/combat/pool/PoolingSystem.h"
 
 namespace grimvale {
 
-Bullet& PoolingSystem::LaunchBullet(const Bullet& bulletPrefab, Vec3 firePoint, Quat rotation, GameActor* owner, bool forceIgnoreTarget) {
+Bullet& PoolingSystem::LaunchBullet(const Bullet& bulletPrefab, Vec3 firePoint, Quat rotation, GameActor* owner,
+                                    bool forceIgnoreTarget) {
   GameObject& object = instance->GetObjectFromPool(bulletPrefab.Object(), true);
   object.SetPosition(firePoint);
   object.SetRotation(rotation);
@@ -27,7 +28,8 @@ std::vector<FirePointSetting> PoolingSystem::GetFireArc(Vec3 firePoint, Vec3 for
   return slots;
 }
 
-std::vector<FirePointSetting> PoolingSystem::GetFirePoint_Cone(Vec3 firePoint, Vec3 forwardDirection, int count, float arcAngle, float distanceInterval) {
+std::vector<FirePointSetting> PoolingSystem::GetFirePoint_Cone(Vec3 firePoint, Vec3 forwardDirection, int count, float arcAngle,
+                                                               float distanceInterval) {
   std::vector<FirePointSetting> slots(static_cast<size_t>(std::max(count, 0)));
   const Quat ahead = LookRotation(forwardDirection);
   for (size_t i = 0; i < slots.size(); i++) {

@@ -32,7 +32,8 @@ void DynamicAttackIndicataor_Sphere::RebuildRing() {
   for (int i = 0; i < count; i++) {
     const float angle = static_cast<float>(i) * 2.f * kPi / static_cast<float>(count);
     const Vec3 outward{std::cos(angle), 0.f, std::sin(angle)};
-    GameObject& marker = GetScene().Instantiate(*edgeInciatorPrefab, {&Object(), Position() + outward * radius, LookRotation(-outward)});
+    GameObject& marker =
+        GetScene().Instantiate(*edgeInciatorPrefab, {&Object(), Position() + outward * radius, LookRotation(-outward)});
     const Vec3 angles = EulerAngles(marker.LocalRotation());
     marker.SetLocalRotation(Euler({90.f, angles.y, angles.z}));
     marker.SetActive(true);
