@@ -72,10 +72,11 @@ void Enemy::RollStagger() {
 void Enemy::KillGameActor(AttackMessage* attackMessage) {
   if (IsDead) return;
   CharacterActor::KillGameActor(attackMessage);
-  OnEnemyKilled.Raise(this);
+  // Before the announcement: a listener that spawns the next wave may take this very body from the pool.
   SetTreesEnabled(false);
   SetBarVisible(false);
   if (agent) agent->SetEnabled(false);
+  OnEnemyKilled.Raise(this);
   AwardExperience();
 }
 

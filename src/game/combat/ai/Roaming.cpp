@@ -22,7 +22,7 @@ class Flee : public TimedCharacterAction {
   void OnConditionalAbort() override { characterActor->animator->SetFloat(CharacterActor::anim_MOVEMENTANIMSPEED, 1); }
 };
 
-/// Walks to a random point of a ring round the place where it first ran. It never gives up.
+/// Walks to a random point of a ring round the place where it first ran in this life. It never gives up.
 class Wander : public BTCharacterAction {
  public:
   static void Describe(Schema<Wander>& schema) {
@@ -36,7 +36,10 @@ class Wander : public BTCharacterAction {
 
   void OnStart() override {
     BTCharacterAction::OnStart();
-    if (!originSpawnPoint) originSpawnPoint = Object().Position();
+    if (!originSpawnPoint) {
+      originSpawnPoint = Object().Position();
+      characterActor->OnGameActorInitialize.Subscribe(this, &Wander::ForgetOrigin);
+    }
     const Vec3 point = NavmeshUltility::GenerateRandomPointAroundDonut(*originSpawnPoint, minRange, maxRange, nullptr);
     destination = NavmeshUltility::GetClosestNavMeshPoint(point, characterActor->GetAgent());
   }
@@ -52,6 +55,12 @@ class Wander : public BTCharacterAction {
   void OnEnd() override {
     characterActor->GetAgent()->ResetPath();
     characterActor->animator->SetFloat(CharacterActor::anim_y, 0);
+  }
+
+  /// A body from the pool must not walk back to where it lived before.
+  void ForgetOrigin() {
+    originSpawnPoint.reset();
+    characterActor->OnGameActorInitialize.Unsubscribe(this, &Wander::ForgetOrigin);
   }
 
   /// The ring's radii.

@@ -13,9 +13,15 @@ GameObject* ShowEffect(const HitEffect& effect, Vec3 position) {
     LogError("There is no effect \"{}\"", effect.name);
     return nullptr;
   }
+  return ShowEffect(prefab, position, effect.seconds);
+}
+
+GameObject* ShowEffect(const GameObject* prefab, Vec3 position, float seconds) {
+  if (!prefab) return nullptr;
+  PoolingSystem& pool = *PoolingSystem::instance;
   GameObject& shown = pool.GetObjectFromPool(*prefab, true);
   shown.SetPosition(position);
-  pool.ReturnObjectToPool(shown, effect.seconds, true);
+  pool.ReturnObjectToPool(shown, seconds, true);
   return &shown;
 }
 

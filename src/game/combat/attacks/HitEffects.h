@@ -21,5 +21,7 @@ GameObject* ShowEffect(const HitEffect& effect, Vec3 position);
 inline GameObject* ShowEffect(std::string_view name, Vec3 position, float seconds) {
   return ShowEffect({name, seconds}, position);
 }
+/// The same for a template that a field holds. An empty field shows nothing.
+GameObject* ShowEffect(const GameObject* prefab, Vec3 position, float seconds);
 
 }  // namespace grimvale

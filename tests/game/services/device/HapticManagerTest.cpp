@@ -2,6 +2,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/combat/attacks/Attack.h"
 #include "game/data/tables/AttackData.h"
+#include "game/services/Stage.h"
 #include "support/SceneFixture.h"
 
 namespace grimvale {
@@ -10,6 +11,7 @@ namespace {
 using HapticManagerTest = SceneFixture;
 
 TEST_F(HapticManagerTest, AHitIsFeltOnlyOnceThePlayerAsksForIt) {
+  const Stage stage{scene};
   Spawn(R"({"HapticManager": {}})");
   Attack::AttackHaptic.Raise(HapticType::Heavy);
   EXPECT_EQ(scene.Get<Haptics>().pulses, 0);
