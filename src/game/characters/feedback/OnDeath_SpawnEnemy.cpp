@@ -39,7 +39,8 @@ class OnDeath_SpawnEnemy : public Component {
   static constexpr float kEffectSeconds = 3;
 
   void Validate(const Json& fields, Reader&) override {
-    if (IsTableLoaded<CharacterData>() && !FindRow<CharacterData>(sourceKey)) fields.Fail("\"sourceKey\" must name a CharacterData row");
+    if (IsTableLoaded<CharacterData>() && !FindRow<CharacterData>(sourceKey))
+      fields.Fail("\"sourceKey\" must name a CharacterData row");
   }
 
   /// Gives them its level.

@@ -24,7 +24,9 @@ void RenderersFlashTo::Describe(Schema<RenderersFlashTo>& schema) {
 
 void RenderersFlashTo::DoFlash() {
   const auto show = [this](Color color) { Show(color); };
-  TweenBetween(*this, kBlack, targetColor, flashDuration, show).Then(TweenBetween(*this, targetColor, kBlack, flashDuration, show)).Play();
+  TweenBetween(*this, kBlack, targetColor, flashDuration, show)
+      .Then(TweenBetween(*this, targetColor, kBlack, flashDuration, show))
+      .Play();
 }
 
 // A pooled body must not come back still glowing.

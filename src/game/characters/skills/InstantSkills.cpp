@@ -3,8 +3,8 @@
 #include "engine/scene/Schema.h"
 #include "game/combat/actors/GameActor.h"
 #include "game/combat/attacks/AttackShapes.h"
-#include "game/combat/bullets/BulletLaunchers.h"
 #include "game/combat/attacks/HitEffects.h"
+#include "game/combat/bullets/BulletLaunchers.h"
 
 namespace grimvale {
 

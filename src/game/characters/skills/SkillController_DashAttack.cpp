@@ -30,7 +30,8 @@ void SkillController_DashAttack::StartSkill() {
 }
 
 void SkillController_DashAttack::Update() {
-  if (Anticipation && owner->Target) characterActor->LookDirection(owner->Target->Position() - characterActor->Position(), kTurnRate);
+  if (Anticipation && owner->Target)
+    characterActor->LookDirection(owner->Target->Position() - characterActor->Position(), kTurnRate);
 }
 
 void SkillController_DashAttack::DoDash() {
@@ -42,7 +43,8 @@ void SkillController_DashAttack::DoDash() {
   const auto arrived = [self = Ref(this)] {
     if (self) self->HideHitBox();
   };
-  if (!characterActor->HandleTweenMovement(forward, Position() + forward * dashDistance, dashSpeed, Ease::Linear, !dashOverGap, arrived)) {
+  if (!characterActor->HandleTweenMovement(forward, Position() + forward * dashDistance, dashSpeed, Ease::Linear, !dashOverGap,
+                                           arrived)) {
     HideHitBox();
   }
 }

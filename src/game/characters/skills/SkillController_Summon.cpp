@@ -2,8 +2,8 @@
 #include "engine/scene/Schema.h"
 #include "game/characters/enemies/Enemy.h"
 #include "game/characters/skills/AnimatedSkill.h"
-#include "game/combat/navigation/NavmeshUltility.h"
 #include "game/combat/attacks/HitEffects.h"
+#include "game/combat/navigation/NavmeshUltility.h"
 #include "game/data/tables/CharacterData.h"
 #include "game/data/tables/GameDataManager.h"
 #include "game/world/spawning/EnemySpawnPoint.h"
@@ -36,12 +36,14 @@ class SkillController_Summon : public AnimatedSkill {
  private:
   void Validate(const Json& fields, Reader& reader) override {
     AnimatedSkill::Validate(fields, reader);
-    if (IsTableLoaded<CharacterData>() && !FindRow<CharacterData>(EnemyKey)) fields.Fail("\"EnemyKey\" must name a CharacterData row");
+    if (IsTableLoaded<CharacterData>() && !FindRow<CharacterData>(EnemyKey))
+      fields.Fail("\"EnemyKey\" must name a CharacterData row");
   }
 
   Routine Summon() {
     for (int i = 0; i < spawnCount; i++) {
-      const Vec3 point = NavmeshUltility::GenerateRandomPointAroundDonut(Position(), minRadius, maxRadius, characterActor->GetAgent());
+      const Vec3 point =
+          NavmeshUltility::GenerateRandomPointAroundDonut(Position(), minRadius, maxRadius, characterActor->GetAgent());
       if (Enemy* enemy = EnemySpawnPoint::DynamicSpawnEnemy(EnemyKey, characterActor->level, point)) {
         waiting.emplace_back(enemy);
         enemy->SetDropItems(false);

@@ -17,7 +17,9 @@ Enemy* TakeFromPool(const CharacterData* row) {
   return PoolingSystem::instance->GetObjectFromPool(*prefab, true).GetComponent<Enemy>();
 }
 
-void WarpOntoMesh(Enemy& enemy, Vec3 position) { enemy.WarpTo(NavmeshUltility::GetClosestNavMeshPoint(position, enemy.GetAgent())); }
+void WarpOntoMesh(Enemy& enemy, Vec3 position) {
+  enemy.WarpTo(NavmeshUltility::GetClosestNavMeshPoint(position, enemy.GetAgent()));
+}
 
 }  // namespace
 

@@ -39,7 +39,7 @@ TEST_F(EnemySkillsTest, ATelegraphedBlowCanBeSteppedOutOf) {
 }
 
 TEST_F(EnemySkillsTest, ABodyKilledInMidSkillComesBackAsNew) {
-  const std::pair<const char*, const char*> cases[] = {{"Goblin", "Warning"}, {"Wolf", "Warning"}, {"Wolf", "HitBox"},
+  const std::pair<const char*, const char*> cases[] = {{"Goblin", "Warning"}, {"Wolf", "Warning"},  {"Wolf", "HitBox"},
                                                        {"Spider", "Warning"}, {"Spider", "Stream"}, {"Puffcap", "Warning"}};
   for (const auto& [key, part] : cases) {
     SCOPED_TRACE(fmt::format("{} during {}", key, part));
