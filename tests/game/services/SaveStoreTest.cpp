@@ -1,0 +1,95 @@
+#include "game/services/analytics/AnalyticsService.h"
+#include "game/services/analytics/GARecordSaveData.h"
+#include "game/services/analytics/GameAnalyticEventHandler.h"
+#include "game/services/leaderboard/LeaderboardManager.h"
+#include "game/services/leaderboard/LeaderboardSetting.h"
+#include "support/GameFixture.h"
+
+namespace grimvale {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct SaveStore : GameFixture {
+  static auto Record(std::string key, int times = 1) {
+    const auto record = std::make_shared<GARecordSaveData>();
+    record->KEY = std::move(key);
+    record->triggerTimes = times;
+    return record;
+  }
+  static auto Find(const char* key) { return SaveHandler::Instance()->GetWithKey<GARecordSaveData>(key); }
+};
+
+TEST_F(SaveStore, ReplacesByKeyRemovesByIdentityAndRefusesKeysThatReachOtherNodes) {
+  Record("a")->Store();
+  const auto second = Record("a", 2);
+  second->Store();
+  EXPECT_THAT(SaveHandler::Instance()->GetAll<GARecordSaveData>(), ElementsAre(second));
+  Record("")->Store();
+  Record("a/triggerTimes")->Store();
+  SaveHandler::Instance()->Remove(Record(""));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("null or empty"), HasSubstr("\"/\""), HasSubstr("record's key")));
+  EXPECT_EQ(StoredTree("GARecords").Dump(), R"({"a":{"triggerTimes":2}})");
+
+  SaveHandler::Instance()->Remove(Record("a"));
+  EXPECT_EQ(Find("a"), second);
+  EXPECT_TRUE(StoredTree("GARecords/a").IsNull());
+}
+
+TEST_F(SaveStore, LoadsWhatItCanOfADamagedCategory) {
+  WriteStored("GARecords", R"({"good": {"triggerTimes": 3, "extra": 1}, "odd": {"triggerTimes": "x"}, "bad": 7})");
+  Reopen();
+  EXPECT_EQ(Find("good")->triggerTimes, 3);
+  EXPECT_EQ(Find("odd")->triggerTimes, 0);
+  EXPECT_FALSE(Find("bad"));
+}
+
+TEST_F(SaveStore, WritesWaitOutAnOutageAndTheFlagFollowsIt) {
+  Tracked listener;
+  int changes = 0;
+  CloudSaveManager::OnCloudConnectionValueChanged.Subscribe(&listener, [&] { changes++; });
+  Server().SetReachable(false);
+  const Task<> write = SaveHandler::Instance()->AsyncSet(Record("late"));
+  RunFor(2);
+  EXPECT_FALSE(CloudSaveManager::_cloudConnected || write.IsDone() || Find("late"));
+  EXPECT_TRUE(scene.FindObject("Blocker")->IsActive());
+  Server().SetReachable(true);
+  Finish(write);
+  Frames(2);
+  EXPECT_TRUE(CloudSaveManager::_cloudConnected && Find("late"));
+  EXPECT_FALSE(scene.FindObject("Blocker")->IsActive());
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(SaveStore, ADesignEventIsSentOnceUnlessRepeatable) {
+  GameAnalyticEventHandler::SendDesignEvent("First kill");
+  scene.Get<AnalyticsService>().Start(dataFolder.path / "events");
+  for (const bool repeatable : {false, true}) GameAnalyticEventHandler::SendDesignEvent("First kill", 0, repeatable);
+  EXPECT_EQ(Find("First kill")->triggerTimes, 2);
+  EXPECT_EQ(ReadFile(dataFolder.path / "events"), "First_kill 0\nFirst_kill 0\n");
+}
+
+TEST_F(SaveStore, TheLeaderboardKeepsTheBest61AndSkipsAMalformedEntry) {
+  Json entries;
+  for (int i = 0; i < 100; i++) entries.Set(fmt::format("p{}", i), fmt::format("{}:{}", 2 + i / 2, 1000 - i));
+  entries.Set(kPlayerId, "1:5");
+  entries.Set("cheat", "many");
+  Server().Operate({backend::Operation::Write, {"leaderboard", "CurrentInfo"}, entries.Dump()});
+  for (const char* season : {"1690000000000", "1680000000000"}) {
+    Server().Operate({backend::Operation::Write, {"leaderboard", season}, fmt::format(R"({{"old{}": "4:4"}})", season)});
+  }
+  Finish(LeaderboardManager::Initialize(assets.Find<LeaderboardSetting>("LeaderboardSetting")));
+  LeaderboardManager& board = *LeaderboardManager::Instance;
+  Finish(WhenAll({board.LoadAllData(), board.LoadAllData()}));
+
+  const auto best = board.GetLeaderboardPlayerInfos();
+  ASSERT_EQ(best.size(), 61u);
+  EXPECT_EQ(best.front().guid + best[1].guid + best.back().guid, "p99p98p39");
+  EXPECT_EQ(board.GetCurrentValue(), 1);
+  EXPECT_GT(board.CurrentSeasonInMS(), kStartTime);
+  EXPECT_EQ(board.GetPreviousLeaderboardPlayerInfos().at(0).guid, "old1690000000000");
+}
+
+}  // namespace
+}  // namespace grimvale
