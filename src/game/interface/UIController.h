@@ -17,6 +17,9 @@ class Sprite;
 
 namespace grimvale {
 
+class GameItem;
+class GetItemView;
+
 enum class CurrencyType;
 
 struct CurrencyIconData {
@@ -52,6 +55,8 @@ class UIController : public Component {
   static void ShowGeneralBlackScreen(bool show);
   /// Places a template on the reward layer, on no stack.
   GameObject* SpawnRectTrasform(std::string_view path);
+  /// The same, for a reward view.
+  static GetItemView* SpawnItemView(std::string_view path);
 
   static void AddUIToDictionary(std::string_view tag, GameObject& object);
   static void SetUIVisibility(std::string_view tag, bool visible);
@@ -71,6 +76,8 @@ class UIController : public Component {
   using Stack = std::vector<Ref<GameObject>>;
 
   void Created() override { Initialize(); }
+  void Enabled() override;
+  void SetGetItemView(const std::vector<std::shared_ptr<GameItem>>& items, int viewIndex);
   void Disabled() override { uiStack.clear(); }
   void Update() override;
 

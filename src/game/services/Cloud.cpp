@@ -9,7 +9,7 @@ namespace grimvale {
 
 Cloud& Cloud::Get() { return Stage::GetScene().Get<Cloud>(); }
 
-Cloud::Cloud(Scene& scene) {
+Cloud::Cloud(Scene& scene) : preferences(scene.Get<Preferences>()) {
   scene.On(Phase::Async).Subscribe(this, &Cloud::Pump);
   scene.On(Phase::FrameEnd).Subscribe(this, [this, &scene] {
     if (client) client->EndFrame(scene.time.unscaledDelta);
@@ -19,7 +19,8 @@ Cloud::Cloud(Scene& scene) {
 
 Cloud::~Cloud() { CloudSaveManager::_cloudConnected = false; }
 
-void Cloud::Connect(std::unique_ptr<backend::Client> newClient, Path folder) {
+void Cloud::Connect(std::unique_ptr<backend::Client> newClient, Path folder, const std::string& serverAddress) {
+  identifierKey = serverAddress.empty() ? "USERGUID" : "USERGUID " + serverAddress;
   client = std::move(newClient);
   dataFolder = std::move(folder);
 }
@@ -27,6 +28,13 @@ void Cloud::Connect(std::unique_ptr<backend::Client> newClient, Path folder) {
 backend::Client& Cloud::Client() const {
   if (!client) throw std::logic_error("the game has no backend");
   return *client;
+}
+
+std::string Cloud::StoredIdentifier() const { return preferences.GetString(identifierKey); }
+
+void Cloud::StoreIdentifier(const std::string& guid) {
+  guid.empty() ? preferences.Delete(identifierKey) : preferences.SetString(identifierKey, guid);
+  if (!preferences.Flush()) throw std::runtime_error("the player's identifier cannot be stored");
 }
 
 Task<Json> Cloud::Ask(backend::Request request) {
@@ -47,13 +55,14 @@ Task<Json> Cloud::Ask(backend::Request request) {
 void Cloud::Post(backend::Request request) {
   std::string path = request.address.path;
   Client().Send(std::move(request), [path = std::move(path)](const backend::Reply& reply) {
-    if (!reply.Ok()) LogError("The change of {} was refused: {}", path, reply.text);
+    if (!reply.Ok() && reply.status != backend::Status::SignedOut) LogError("The change of {} was refused: {}", path, reply.text);
   });
 }
 
 void Cloud::Pump() {
   if (!client) return;
   client->Pump();
+  if (client->IsSignedOut() && !std::exchange(signedOut, true)) OnSignedOut.Raise();
   if (std::exchange(CloudSaveManager::_cloudConnected, client->IsConnected()) == client->IsConnected()) return;
   if (!client->IsConnected()) LogWarning("{}", client->Outage());
   CloudSaveManager::OnCloudConnectionValueChanged.Raise();

@@ -8,6 +8,10 @@
 #include "engine/core/Task.h"
 #include "game/services/Engine.h"
 
+namespace engine {
+class Preferences;
+}
+
 namespace grimvale {
 
 /// A request that the backend refused or could not answer.
@@ -27,9 +31,17 @@ class Cloud : public Tracked {
   ~Cloud() override;
 
   /// Comes before the first frame. Analytics and crash reports go to the data folder.
-  void Connect(std::unique_ptr<backend::Client> newClient, Path folder);
+  void Connect(std::unique_ptr<backend::Client> newClient, Path folder, const std::string& serverAddress = {});
   backend::Client& Client() const;
   const Path& DataFolder() const { return dataFolder; }
+
+  /// The identifier that this device plays under at this backend; empty when it has none.
+  std::string StoredIdentifier() const;
+  /// It is on disk when this returns. An empty one clears it.
+  void StoreIdentifier(const std::string& guid);
+
+  /// Raised once, when the service has rejected this device's credential.
+  static inline Event<> OnSignedOut;
 
   /// The reply's JSON; fails with a CloudError.
   Task<Json> Ask(backend::Request request);
@@ -42,6 +54,9 @@ class Cloud : public Tracked {
 
   std::unique_ptr<backend::Client> client;
   Path dataFolder;
+  Preferences& preferences;
+  std::string identifierKey;
+  bool signedOut = false;
 };
 
 }  // namespace grimvale

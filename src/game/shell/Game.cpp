@@ -4,7 +4,9 @@
 #include "backend/http/HttpClient.h"
 #include "engine/assets/ShippedContent.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Schema.h"
 #include "game/services/Cloud.h"
+#include "game/services/saves/CloudDatabaseSetting.h"
 
 namespace grimvale {
 namespace {
@@ -18,7 +20,8 @@ std::unique_ptr<backend::Client> MakeClient(const LaunchOptions& options) {
 }  // namespace
 
 Game::Game(LaunchOptions launch) : options(std::move(launch)), assets(ShippedContentRoots()) {
-  scene.Get<Cloud>().Connect(MakeClient(options), options.dataFolder);
+  if (options.backendUrl.empty()) options.backendUrl = assets.Find<CloudDatabaseSetting>("CloudDatabaseSetting")->serverURL;
+  scene.Get<Cloud>().Connect(MakeClient(options), options.dataFolder, options.backendUrl);
   scene.Get<Preferences>().Open(options.dataFolder / "preferences.json");
 }
 

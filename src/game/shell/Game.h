@@ -12,7 +12,7 @@ namespace grimvale {
 struct LaunchOptions {
   /// Where the save, the preferences and the reports live.
   Path dataFolder;
-  /// A server's address; empty for the embedded backend.
+  /// A server's address; empty for the one in the settings, or else the embedded backend.
   std::string backendUrl;
   /// Makes the embedded backend's time start here and advance with the frames alone.
   std::optional<int64_t> startTime;
@@ -30,7 +30,7 @@ class Game {
   /// Makes the first objects. Whatever they should find in the scene (a window's size, a sound device) comes before this.
   void Begin();
 
-  const LaunchOptions options;
+  LaunchOptions options;
   Assets assets;
   Scene scene{assets};
 

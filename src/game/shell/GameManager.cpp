@@ -46,6 +46,7 @@ void GameManager::Describe(Schema<GameManager>& schema) {
 
 // Not in Created, because it needs the interface, whose objects are created after it.
 void GameManager::Enabled() {
+  Listen(Cloud::OnSignedOut, &GameManager::LeaveSignedOut);
   if (Instance) return;
   Instance = this;
   gameVersionText->SetText(fmt::format("v. {}", kVersion));

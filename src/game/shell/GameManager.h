@@ -26,8 +26,6 @@ class GameManager : public Component {
  public:
   static void Describe(Schema<GameManager>& schema);
 
-  /// The preference that holds the player's identifier.
-  static constexpr const char* USERGUID = "USERGUID";
   static constexpr const char* kVersion = "1.0.0";
   static inline Ref<GameManager> Instance;
 
@@ -60,6 +58,7 @@ class GameManager : public Component {
  private:
   void Enabled() override;
   Task<> LoadGameData();
+  Task<> LeaveSignedOut();
   Task<> OnAllSaveLoaded();
   Task<> StartGame(bool kitIsDue);
 

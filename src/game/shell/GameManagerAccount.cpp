@@ -1,5 +1,4 @@
 #include "engine/core/Random.h"
-#include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/data/saves/BattlePassRewardSaveData.h"
@@ -7,6 +6,8 @@
 #include "game/data/saves/HeroSaveData.h"
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/data/saves/TetrisEquipmentSaveData.h"
+#include "game/interface/UIController.h"
+#include "game/interface/hints/HintViewManager.h"
 #include "game/progression/items/ItemSystem.h"
 #include "game/services/Cloud.h"
 #include "game/services/saves/CloudDatabaseSetting.h"
@@ -18,18 +19,21 @@ namespace {
 
 constexpr int kStarterPiece = 9;
 
-void StoreIdentifier(Scene& scene, const std::string& guid) {
-  scene.Get<Preferences>().SetString(GameManager::USERGUID, guid);
-  scene.Get<Preferences>().Flush();
-}
-
 }  // namespace
 
 std::string GameManager::SetPlayerPrefGUID() {
-  std::string guid = GetScene().Get<Preferences>().GetString(USERGUID);
-  if (guid.empty()) StoreIdentifier(GetScene(), guid = Rng().Guid());
+  std::string guid = Cloud::Get().StoredIdentifier();
+  if (guid.empty()) Cloud::Get().StoreIdentifier(guid = Rng().Guid());
   guidText->SetText(guid);
   return guid;
+}
+
+Task<> GameManager::LeaveSignedOut() {
+  Cloud::Get().StoreIdentifier({});
+  UIController::ShowGeneralBlackScreen(true);
+  HintViewManager::PlayMessage("You were signed out. Please log in again.");
+  co_await GetScene().Delay(2);
+  GetScene().RequestQuit();
 }
 
 void GameManager::CreateNewSave() {
@@ -55,7 +59,7 @@ Task<> GameManager::CloneUserAccountFromLiveToTest(std::string sourceUDID, std::
   } else {
     co_await Cloud::Get().Ask(
         {backend::Operation::Write, {cloudDatabaseSetting->testDatabaseURL, "users/" + targetUDID}, tree.Dump()});
-    StoreIdentifier(GetScene(), targetUDID);
+    Cloud::Get().StoreIdentifier(targetUDID);
     LogInfo("Cloned user {} to {} in test DB and set PlayerPrefs.", sourceUDID, targetUDID);
   }
   OnSaveDataCloned.Raise();

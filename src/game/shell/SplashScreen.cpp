@@ -1,10 +1,11 @@
-#include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/interface/UIController.h"
+#include "game/services/Cloud.h"
+#include "game/services/account/LoginView.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ServerStatusChecker.h"
 
@@ -28,6 +29,7 @@ class SplashScreen : public Component {
     Listen(GameManager::BroadCastAnyHandlerLoaded, &SplashScreen::SetView);
     Listen(ServerStatusChecker::OnServerCheckUpCompleted, &SplashScreen::ShowStartButton);
     Listen(GameManager::OnSaveDataCloned, &SplashScreen::SetUDID);
+    Listen(LoginView::OnLoginSuccess, &SplashScreen::HideStartPanel);
   }
 
   void Start() override {
@@ -51,7 +53,7 @@ class SplashScreen : public Component {
 
   /// A device that has an identifier can only start with it.
   void SetUDID() {
-    const std::string guid = GetScene().Get<Preferences>().GetString(GameManager::USERGUID);
+    const std::string guid = Cloud::Get().StoredIdentifier();
     playerUDID->SetText(guid.empty() ? "--- --- ---" : guid);
     loginButton->Object().SetActive(guid.empty());
   }

@@ -10,7 +10,9 @@
 #include "game/services/clock/GameTimeUtlity.h"
 #include "game/services/clock/GameTimerData.h"
 #include "game/services/clock/GameTimerSaveData.h"
+#include "game/services/leaderboard/LeaderboardManager.h"
 #include "game/services/saves/SaveHandler.h"
+#include "game/world/levels/LevelManager.h"
 
 namespace grimvale {
 namespace {
@@ -149,6 +151,12 @@ Task<> GameTimerManager::CreateNewGameTimerKey(std::string key, const GameTimerD
   }
   const int64_t now = co_await GetServerTimestamp();
   if (!existed || GameTimerSaveData::Find(key) == record) record->SetTime(now);
+}
+
+bool GameTimerManager::SeasonEnded() {
+  LogInfo("SeasonEnded");
+  const bool hasSeason = LeaderboardManager::Instance && LeaderboardManager::Instance->CurrentSeasonInMS() > 0;
+  return hasSeason && Instance->joinedSeason > 0 && Instance->localTimeTick >= Instance->joinedSeason && LevelManager::instance;
 }
 
 bool GameTimerManager::GameTimerNoRemainingTime(const GameTimerSaveData& record) const {

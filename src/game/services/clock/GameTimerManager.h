@@ -45,6 +45,9 @@ class GameTimerManager : public Component {
   static Task<> CreateNewGameTimerKey(std::string key, const GameTimerData* gameTimerData);
   bool GameTimerNoRemainingTime(const GameTimerSaveData& record) const;
 
+  /// Whether the season that the player joined is over.
+  static bool SeasonEnded();
+
   /// Once for each second of real time.
   Event<> OnTicked;
   /// After a resume has read the server's time again.

@@ -6,12 +6,16 @@
 #include "game/combat/attacks/Attack.h"
 #include "game/data/tables/AttackData.h"
 #include "game/services/device/HapticPreference.h"
+#include "game/progression/drops/DropItem.h"
 
 namespace grimvale {
 
 REGISTER_CLASS(HapticManager);
 
-void HapticManager::Enabled() { Listen(Attack::AttackHaptic, &HapticManager::PlayHaptic); }
+void HapticManager::Enabled() {
+  Listen(Attack::AttackHaptic, &HapticManager::PlayHaptic);
+  Listen(DropItem::DropItemHaptic, &HapticManager::PlayHaptic);
+}
 
 void HapticManager::PlayHaptic(HapticType type) {
   if (type == HapticType::None || !HapticPreference::AreHapticsEnabled()) return;

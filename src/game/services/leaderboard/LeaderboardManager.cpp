@@ -101,6 +101,13 @@ Task<> LeaderboardManager::SaveCurrentSeasonToPlayerSaveData() {
   if (const auto player = PlayerSaveData::GetPlayerSaveData()) player->JoinSeason(currentSeasonInMS);
 }
 
+Task<> LeaderboardManager::ReportTier(int tier) {
+  if (GameTimerManager::SeasonEnded()) co_return;
+  co_await LoadAllData();
+  if (PlayerSaveData::GetPlayerSaveData()->joinedSeason == 0) co_await SaveCurrentSeasonToPlayerSaveData();
+  co_await SetLeaderboardValue(tier);
+}
+
 Task<> LeaderboardManager::SetLeaderboardValue(int newScore) {
   currentValue = newScore;
   const Json entry = fmt::format("{}:{}", newScore, GameTimerManager::Instance->LocalTimeTick());

@@ -49,6 +49,8 @@ class LeaderboardManager : public Tracked {
 
   Task<> SaveCurrentSeasonToPlayerSaveData();
   Task<> SetLeaderboardValue(int newScore);
+  /// For a new highest end-game tier: joins the season if need be and scores it, unless the player's season is over.
+  Task<> ReportTier(int tier);
 
  private:
   Task<Json> Read(std::string path) const;

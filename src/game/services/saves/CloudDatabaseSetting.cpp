@@ -5,6 +5,7 @@
 namespace grimvale {
 
 void CloudDatabaseSetting::Describe(Schema<CloudDatabaseSetting>& schema) {
+  schema.Field("serverURL", &CloudDatabaseSetting::serverURL);
   schema.Field("databaseURL", &CloudDatabaseSetting::databaseURL);
   schema.Field("testDatabaseURL", &CloudDatabaseSetting::testDatabaseURL);
   schema.Field("serverSettingDatabaseURL", &CloudDatabaseSetting::serverSettingDatabaseURL);

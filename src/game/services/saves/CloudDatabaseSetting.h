@@ -11,6 +11,8 @@ struct CloudDatabaseSetting {
   static constexpr const char* kAssetFolder = "settings";
   static void Describe(Schema<CloudDatabaseSetting>& schema);
 
+  /// The server that holds the databases; blank for the embedded backend.
+  std::string serverURL;
   /// The players' saves; required.
   std::string databaseURL;
   /// Copies of saves for testing; optional.

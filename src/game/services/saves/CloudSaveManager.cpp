@@ -60,8 +60,21 @@ backend::Address CloudSaveManager::AddressOf(const SaveRecord& data) const {
   return AddressOf(data.GetSavePath());
 }
 
+void CloudSaveManager::Post(backend::Request request) const {
+  held ? held->push_back(std::move(request)) : Cloud::Get().Post(std::move(request));
+}
+
+void CloudSaveManager::ReleaseWrites(const std::string& guid) {
+  const size_t oldPrefix = AddressOf("").path.size();
+  userGuid = guid;
+  for (backend::Request& request : std::exchange(held, {}).value_or(std::vector<backend::Request>())) {
+    request.address = AddressOf(request.address.path.substr(oldPrefix));
+    Post(std::move(request));
+  }
+}
+
 void CloudSaveManager::SaveData(const RecordType& type, const SaveRecord& data) const {
-  Cloud::Get().Post({Operation::Write, AddressOf(data), type.Write(data).Dump()});
+  Post({Operation::Write, AddressOf(data), type.Write(data).Dump()});
 }
 
 Task<> CloudSaveManager::AsyncSet(const RecordType& type, const SaveRecord& data) const {
@@ -77,7 +90,7 @@ Task<> CloudSaveManager::AsyncSaveDataDirectlyToField(const SaveRecord& data, co
 void CloudSaveManager::RemoveData(const SaveRecord& data) const {
   const backend::Address address = AddressOf(data);
   LogInfo("Removing data from: {}", address.path);
-  Cloud::Get().Post({Operation::Delete, address});
+  Post({Operation::Delete, address});
 }
 
 Task<std::vector<std::shared_ptr<SaveRecord>>> CloudSaveManager::LoadAllData(RecordType type) const {

@@ -34,13 +34,20 @@ class CloudSaveManager {
   void RemoveData(const SaveRecord& data) const;
   Task<std::vector<std::shared_ptr<SaveRecord>>> LoadAllData(RecordType type) const;
 
+  /// Keeps the writes that nobody waits for from being sent, while the tree moves.
+  void HoldWrites() { held.emplace(); }
+  /// Sends them, to the tree of that identifier, which is the gateway's from now on.
+  void ReleaseWrites(const std::string& guid);
+
  private:
+  void Post(backend::Request request) const;
   /// Throws for an identifier or key that would reach another node.
   backend::Address AddressOf(const std::string& below) const;
   backend::Address AddressOf(const SaveRecord& data) const;
 
   std::optional<backend::Address> root;
   std::string userGuid;
+  mutable std::optional<std::vector<backend::Request>> held;
 };
 
 }  // namespace grimvale
