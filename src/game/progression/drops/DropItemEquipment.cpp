@@ -22,7 +22,7 @@ constexpr int kUniqueItemRarity = 4;
 void Dress(DropItemLabel* label, const Sprite* icon, int rarity) {
   if (!label) return;
   label->SetIconSprite(icon);
-  label->SetTextColor(EquipmentColorManager::instance->itemLabelColor.at(static_cast<size_t>(rarity)));
+  label->SetTextColor(EquipmentColorManager::GetLabelColor(rarity));
 }
 
 }  // namespace

@@ -93,12 +93,12 @@ void GetItemView_Chest::Play() {
   itemCardRT->Object().SetLocalScale(Vec3(0.f));
   itemCardRT->SetAnchoredPosition(kCardStart);
   const float delay = fromChest ? 0.4f : 0.f;
-  TweenAnchoredPosition(*itemCardRT, kCardRest, 0.4f).WithEase(Ease::OutSine).WithDelay(delay).Unscaled().Play();
+  TweenAnchoredPosition(*itemCardRT, kCardRest, 0.4f).WithEase(Ease::OutSine).Delay(delay).Unscaled().Play();
   const auto arrived = [this] {
     itemNameText->Object().SetActive(true);
     if (items.size() == 1) ShowCloseButton();
   };
-  TweenScale(itemCardRT->Object(), 1.f, 0.2f).WithDelay(delay).Unscaled().OnComplete(arrived).Play();
+  TweenScale(itemCardRT->Object(), 1.f, 0.2f).Delay(delay).Unscaled().OnComplete(arrived).Play();
 
   const auto& item = items[index++];
   itemNameText->SetText(item->GetItemName());
@@ -119,7 +119,8 @@ Routine GetItemView_Chest::RotateResultCard() {
   itemNameText->SetText("");
   for (size_t i = 0; i < items.size(); i++) {
     Tween turn = TurnToFront(AddCard(CardFor(*items[i]), *getItemResultContainer, items[i]), -15, 0.1f, Ease::Linear);
-    (i + 1 == items.size() ? turn.OnComplete([this] { ShowCloseButton(); }) : turn).Play();
+    const bool isLast = i + 1 == items.size();
+    std::move(turn).OnComplete([this, isLast] { closeButton->Object().SetActive(isLast); }).Play();
     co_await RealSeconds{0.1f};
   }
 }
