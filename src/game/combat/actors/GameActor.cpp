@@ -139,6 +139,7 @@ void GameActor::Enabled() { GameActorContainer::Register(this); }
 void GameActor::Disabled() { GameActorContainer::UnRegister(this); }
 
 void GameActor::Destroyed() {
+  DiscardAbilities();
   CombatUnitContainer::Remove(combatUnit.get(), this);
   OnDeathEvent.Clear();
   OnAttackBeforeHit.Clear();

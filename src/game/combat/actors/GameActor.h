@@ -8,6 +8,7 @@
 #include "game/combat/attacks/DamageSource.h"
 #include "game/combat/stats/Actor.h"
 #include "game/combat/stats/CombatUnit.h"
+#include "game/data/tables/AbilityEnums.h"
 #include "game/services/Engine.h"
 
 namespace grimvale {
@@ -20,6 +21,17 @@ struct AttackMessage;
 /// The message is null for a death that no hit caused.
 using AttackMessageEvent = Event<AttackMessage*>;
 using GameActorEvent = Event<GameActor*>;
+using AbilityList = std::vector<std::shared_ptr<Ability>>;
+
+/// The abilities that an actor holds under one key, in row order.
+struct AbilityGroup {
+  Symbol key;
+  AbilityList abilities;
+  /// Its removal has begun.
+  bool isLeaving = false;
+};
+/// In the order in which they were given.
+using AbilityGroups = std::vector<std::shared_ptr<AbilityGroup>>;
 
 /// Everything that fights or is worn in a fight: characters, equipment, pets and traps.
 class GameActor : public Actor, public IOwnerSettable {
@@ -85,12 +97,20 @@ class GameActor : public Actor, public IOwnerSettable {
   void SetStamina(int amount);
 
   // Abilities
-  virtual void AddAbility(std::string_view key, GameActor* giver, GameActor* receiver, const AffixSave* affixSave = nullptr) {}
-  virtual void RemoveAbility(std::string_view key) {}
-  virtual void RemoveAllAbility() {}
+  /// Makes one ability for each row of the key. Giving a key that is held already stacks it instead.
+  virtual void AddAbility(std::string_view key, GameActor* giver, GameActor* receiver, const AffixSave* affixSave = nullptr);
+  virtual void RemoveAbility(std::string_view key);
+  virtual void RemoveAllAbility();
   virtual void ApplyStatusEffect(std::string_view key, GameActor* giver, GameActor* receiver) {
     AddAbility(key, giver, receiver);
   }
+  bool HasAbility(std::string_view key) const { return GetNestedAbility(key); }
+  const AbilityList* GetNestedAbility(std::string_view key) const;
+  const AbilityGroups& GetAbilityGroups() const { return abilityGroups; }
+  /// The event that a trigger listens to, for the triggers that come with a hit.
+  AttackMessageEvent* GetAttackMessageEvent(Trigger trigger);
+  /// What a piece of equipment does when one of its abilities calls for it.
+  virtual void PlayAbilityEquipmentActions() {}
 
   void SetCampID(int campID) { CampID = campID; }
   void SetTarget(GameActor* actor) { Target = actor; }
@@ -129,6 +149,12 @@ class GameActor : public Actor, public IOwnerSettable {
   void Destroyed() override;
 
   std::shared_ptr<CombatUnit> combatUnit;
+
+ private:
+  std::shared_ptr<AbilityGroup> FindGroup(std::string_view key) const;
+  void DiscardAbilities();
+
+  AbilityGroups abilityGroups;
 };
 
 }  // namespace grimvale
