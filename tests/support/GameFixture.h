@@ -2,6 +2,7 @@
 
 #include "backend/client/EmbeddedClient.h"
 #include "common/TempFolder.h"
+#include "game/combat/abilities/AbilityManager.h"
 #include "game/data/saves/SaveHandlers.h"
 #include "game/data/tables/GameDataManager.h"
 #include "game/services/Cloud.h"
@@ -28,6 +29,7 @@ class GameFixture : public DataFolderHolder, public SceneFixture {
   GameFixture() {
     tables.Initialize();
     tables.LoadAllTables();
+    scene.CreateObject("Abilities").AddComponent<AbilityManager>().Init();
     scene.Instantiate("Interface");
     Connect();
     bool loaded = false;

@@ -18,6 +18,8 @@
 #include "game/services/clock/RoutineManager.h"
 #include "game/services/device/FallbackFont.h"
 #include "game/services/leaderboard/LeaderboardManager.h"
+#include "game/combat/abilities/AbilityManager.h"
+#include "game/combat/pool/AssetManager.h"
 #include "game/services/leaderboard/LeaderboardSetting.h"
 #include "game/services/saves/CloudDatabaseSetting.h"
 #include "game/shell/SaveMigrations.h"
@@ -35,6 +37,7 @@ void GameManager::Describe(Schema<GameManager>& schema) {
   schema.Field("cloudDatabaseSetting", &GameManager::cloudDatabaseSetting);
   schema.Field("leaderboardSetting", &GameManager::leaderboardSetting);
   schema.Field("crashReportingInit", &GameManager::crashReportingInit);
+  schema.Field("abilityManager", &GameManager::abilityManager);
   schema.Field("analytics", &GameManager::analytics);
   schema.Field("uiController", &GameManager::uiController);
   schema.Field("gameTimeManager", &GameManager::gameTimeManager);
@@ -57,10 +60,11 @@ void GameManager::Enabled() {
 }
 
 Task<> GameManager::LoadGameData() {
-  co_await GetScene().Delay();
+  co_await AssetManager::PreloadByLabel("Init");
   gameDataManager = std::make_shared<GameDataManager>(GetScene().GetAssets().files, Cloud::Get().DataFolder());
   gameDataManager->Initialize();
   gameDataManager->LoadAllTables();
+  abilityManager->Init();
   OnGameDataInitialized.Raise();
 }
 

@@ -12,6 +12,7 @@ class Text;
 
 namespace grimvale {
 
+class AbilityManager;
 class AnalyticsATTListener;
 class CrashReportingInit;
 class GameDataManager;
@@ -64,6 +65,7 @@ class GameManager : public Component {
 
   const LeaderboardSetting* leaderboardSetting = nullptr;
   Ref<CrashReportingInit> crashReportingInit;
+  Ref<AbilityManager> abilityManager;
   Ref<AnalyticsATTListener> analytics;
   Ref<UIController> uiController;
   Ref<GameTimerManager> gameTimeManager;

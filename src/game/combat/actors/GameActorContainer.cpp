@@ -122,7 +122,7 @@ CharacterActor* GameActorContainer::SpawnEnemy(int id, int level, Vec3 spawnPoin
   if (!prefab || !prefab->GetComponent<CharacterActor>()) return nullptr;
   CharacterActor* enemy = PoolingSystem::instance->GetObjectFromPool(*prefab, false).GetComponent<CharacterActor>();
   const Vec3 point = NavmeshUltility::GenerateRandomPointAroundDonut(spawnPoint, minDonut, maxDonut, enemy->GetAgent());
-  enemy->Object().SetRotation(YawRotation(Rng().Range(0.f, 360.f)));
+  enemy->Object().SetRotation(Yaw(Rng().Range(0.f, 360.f)));
   enemy->Object().SetParent(parent);
   enemy->Initialize(level);
   enemy->WarpTo(NavmeshUltility::GetClosestNavMeshPoint(point, enemy->GetAgent()));
