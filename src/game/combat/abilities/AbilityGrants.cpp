@@ -65,22 +65,22 @@ class AttackAbilityHandler : public Component {
 /// To the attacker, before the damage.
 class GiveAbilityToAttacker_OnAttack : public AttackAbilityHandler {
   void Enabled() override { Listen(attack->Attack_OnAttackBeforeHit, &GiveAbilityToAttacker_OnAttack::GiveAbility); }
-  void GiveAbility(const AttackMessage& hit) { Give(hit, hit.attacker); }
+  void GiveAbility(const AttackMessage* hit) { Give(*hit, hit->attacker); }
 };
 REGISTER_CLASS(GiveAbilityToAttacker_OnAttack);
 
 /// To the defender, before the damage.
 class GiveAbilityToDefender_OnAttackBeforeHit : public AttackAbilityHandler {
   void Start() override { attack->Attack_OnAttackBeforeHit.Subscribe(this, &GiveAbilityToDefender_OnAttackBeforeHit::GiveAbility); }
-  void GiveAbility(const AttackMessage& hit) { Give(hit, hit.defender); }
+  void GiveAbility(const AttackMessage* hit) { Give(*hit, hit->defender); }
 };
 REGISTER_CLASS(GiveAbilityToDefender_OnAttackBeforeHit);
 
 /// To a defender who has survived the hit.
 class GiveAbilityToDefender_OnAttackHit : public AttackAbilityHandler {
   void Enabled() override { Listen(attack->AttackHitEvents, &GiveAbilityToDefender_OnAttackHit::GiveAbility); }
-  void GiveAbility(const AttackMessage& hit) {
-    if (hit.defender && !hit.defender->IsDead) Give(hit, hit.defender);
+  void GiveAbility(const AttackMessage* hit) {
+    if (hit->defender && !hit->defender->IsDead) Give(*hit, hit->defender);
   }
 };
 REGISTER_CLASS(GiveAbilityToDefender_OnAttackHit);

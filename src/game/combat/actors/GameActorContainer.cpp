@@ -9,6 +9,7 @@
 #include "game/combat/navigation/NavmeshUltility.h"
 #include "game/combat/pool/AssetManager.h"
 #include "game/combat/pool/PoolingSystem.h"
+#include "game/data/tables/Cells.h"
 #include "game/data/tables/CharacterData.h"
 #include "game/data/tables/GameDataManager.h"
 

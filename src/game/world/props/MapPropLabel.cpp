@@ -24,6 +24,6 @@ void MapPropLabel_TimedAction::Describe(Schema<MapPropLabel_TimedAction>& schema
   schema.Field("fillBar", &MapPropLabel_TimedAction::fillBar);
 }
 
-void MapPropLabel_TimedAction::SetProgressBar(float fill) { fillBar->SetFill(fill); }
+void MapPropLabel_TimedAction::SetProgressBar(float fill) { fillBar->SetFillAmount(fill); }
 
 }  // namespace grimvale
