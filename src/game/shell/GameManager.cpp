@@ -23,6 +23,7 @@
 #include "game/services/leaderboard/LeaderboardSetting.h"
 #include "game/services/saves/CloudDatabaseSetting.h"
 #include "game/shell/SaveMigrations.h"
+#include "game/world/levels/LevelManager.h"
 
 namespace grimvale {
 namespace {
@@ -42,6 +43,7 @@ void GameManager::Describe(Schema<GameManager>& schema) {
   schema.Field("uiController", &GameManager::uiController);
   schema.Field("gameTimeManager", &GameManager::gameTimeManager);
   schema.Field("routineManager", &GameManager::routineManager);
+  schema.Field("levelManager", &GameManager::levelManager);
   schema.Field("guidText", &GameManager::guidText);
   schema.Field("gameVersionText", &GameManager::gameVersionText);
   schema.Operation("ResetAccount", &GameManager::ResetAccount);
@@ -110,11 +112,13 @@ Task<> GameManager::StartGame(bool kitIsDue) {
     LogInfo("[{:.3f}] Create New SAVE.", GetTime().unscaledElapsed);
     CreateNewSave();
   }
+  LevelManager::BuildHero();
   for (const auto& [name, layer] :
        {std::pair("PlayerInfoView", kHudLayer), {"TopPanel", kTopPanelLayer}, {"MenuButtons", kHudLayer}}) {
     GetScene().Instantiate(name, {&UIController::GetRectTransformWithLayer(layer)->Object()});
   }
   UIController::PressBack();
+  levelManager->Initialize();
   OnGameStart.Raise();
 }
 

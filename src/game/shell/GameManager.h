@@ -17,6 +17,7 @@ class AnalyticsATTListener;
 class CrashReportingInit;
 class GameDataManager;
 class GameTimerManager;
+class LevelManager;
 class RoutineManager;
 class UIController;
 struct CloudDatabaseSetting;
@@ -70,6 +71,7 @@ class GameManager : public Component {
   Ref<UIController> uiController;
   Ref<GameTimerManager> gameTimeManager;
   Ref<RoutineManager> routineManager;
+  Ref<LevelManager> levelManager;
   Ref<Text> guidText, gameVersionText;
 
   std::shared_ptr<GameDataManager> gameDataManager;

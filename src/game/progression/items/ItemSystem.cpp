@@ -8,11 +8,15 @@
 #include "game/data/saves/TetrisEquipmentSaveData.h"
 #include "game/data/saves/UniqueEquipmentSaveData.h"
 #include "game/data/tables/AffixData.h"
+#include "game/data/tables/AreaData.h"
+#include "game/data/tables/DropItemsData.h"
 #include "game/data/tables/GameDataManager.h"
 #include "game/data/tables/TetrisEquipmentData.h"
 #include "game/data/tables/UniqueEquipmentData.h"
+#include "game/equipment/inventory/InventoryControllerBase.h"
 #include "game/interface/hints/HintViewManager.h"
 #include "game/services/saves/SaveHandler.h"
+#include "game/world/levels/LevelManager.h"
 
 namespace grimvale {
 namespace {
@@ -50,6 +54,8 @@ void ItemSystem::GetCurrency(CurrencyType type, int64_t amount) {
   if (type == CurrencyType::Gold) {
     OnItemCollected.Raise(ItemType::Gold, ToInt(static_cast<double>(amount)));
     OnGoldCollected.Raise(ToInt(static_cast<double>(amount)));
+    const DropItemsData* drops = LevelManager::CurrentArea() ? FindRow<DropItemsData>(LevelManager::CurrentArea()->Key) : nullptr;
+    if (drops && drops->SkipGoldCollect) return;
   }
   CurrencySaveData::GetCurrencySave(type)->ChangeAmount(amount);
 }
@@ -60,6 +66,7 @@ std::shared_ptr<TetrisEquipmentSaveData> ItemSystem::GetNewEquipment(int id, int
     HintViewManager::PlayMessage("Max Tier Reached");
     return nullptr;
   }
+  if (!ignoreInventoryFull && InventoryControllerBase::TetrisInventoryIsFull()) return nullptr;
   OnItemCollected.Raise(ItemType::TetrisEquipment, 1);
   const TetrisEquipmentData* row = FindRow<TetrisEquipmentData>(id);
   const auto piece = NewItem<TetrisEquipmentSaveData>(id, row && row->IsUnique ? kLegendaryRarity : rarity, amount, isNew);

@@ -19,7 +19,7 @@ void TransformRuleScatterWithRandomYRot::Describe(Schema<TransformRuleScatterWit
 
 PropPose TransformRuleScatterWithRandomYRot::GetTransform(const Socket&, const LevelLayout&, const PropPose&, Random&) const {
   PropPose scatter;
-  scatter.rotation = YawRotation(Rng().Range(-maxAngle, maxAngle));
+  scatter.rotation = Yaw(Rng().Range(-maxAngle, maxAngle));
   scatter.position = {Rng().Range(-1.f, 1.f), 0.f, Rng().Range(-1.f, 1.f)};
   return scatter;
 }

@@ -56,7 +56,7 @@ void LevelManager::BuildArea(const AreaData& area, bool clearAreaProgress) {
 }
 
 void LevelManager::TearDownLevel() {
-  AbilityManager::Instance().PauseTime();
+  AbilityManager::Instance->PauseTime();
   HeroPlayer::instance->KillDash();
   HeroPlayer::instance->SetPauseState(true);
   PoolingSystem::instance->ClearPool();
@@ -115,7 +115,7 @@ void LevelManager::HandOver() {
   holdsTime = false;
   GetTime().scale = 1;
   hero.SetPauseState(false);
-  AbilityManager::Instance().Resume();
+  AbilityManager::Instance->Resume();
   OnDungeonCreated.Raise();
   // A listener may have begun the next build.
   if (holdsTime) return;

@@ -53,7 +53,7 @@ void EnemySpawnPoint::Enabled() { Listen(LevelManager::OnDungeonNavmeshCreated, 
 
 void EnemySpawnPoint::Start() {
   const Vec2 way = Rng().InsideUnitCircle();
-  centerPoint = Position() + Normalize(Vec3(way.x, 0.f, way.y)) * Rng().Value();
+  centerPoint = Position() + Normalized(Vec3(way.x, 0.f, way.y)) * Rng().Value();
 }
 
 void EnemySpawnPoint::Update() {
@@ -114,7 +114,7 @@ Enemy* EnemySpawnPoint::SpawnEnemy(std::span<const EnemySpawnData> entries, Vec3
   Enemy* enemy = TakeFromPool(PickByWeight(entries));
   if (!enemy) return nullptr;
   if (outerRadius > 0) center = NavmeshUltility::GenerateRandomPointAroundDonut(center, innerRadius, outerRadius, nullptr);
-  enemy->Object().SetRotation(YawRotation(Rng().Range(0.f, 360.f)));
+  enemy->Object().SetRotation(Yaw(Rng().Range(0.f, 360.f)));
   WarpOntoMesh(*enemy, center);
   enemy->Initialize(additioanEnemyLevel + LevelManager::GetCalculatedAreaLevel());
   enemy->SetUntouchable(true);
