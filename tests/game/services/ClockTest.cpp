@@ -12,7 +12,8 @@ using namespace std::chrono_literals;
 
 struct Clock : GameFixture {
   Clock() {
-    tables.SetRows<GameTimerData>(R"([{"Key": "Stamina", "Seconds": 10, "CustomCondition": true}, {"Key": "Uses", "Seconds": 10, "MaxCount": 4},
+    tables.SetRows<GameTimerData>(
+        R"([{"Key": "Stamina", "Seconds": 10, "CustomCondition": true}, {"Key": "Uses", "Seconds": 10, "MaxCount": 4},
                                       {"Key": "Daily", "Seconds": 10, "MaxCount": 4, "RefillCountToMax": true}])");
   }
   static auto Stamina() { return CurrencySaveData::GetCurrencySave(CurrencyType::Stamina); }
@@ -35,7 +36,8 @@ TEST_F(Clock, KeepsPaceWithRealTimeAndKnowsTheCalendar) {
 
   EXPECT_EQ(clock.GetTimeInDateTimeFormat(0), "January 1st, 00:00:00");
   EXPECT_EQ(clock.GetTimeInDateTimeFormat(kStartTime - 2 * 86'400'000), "January 12th, 12:00:00");
-  for (const auto& [seconds, text] : {std::pair(-3, "-3s"), {60, "1m "}, {90, "1m 30s"}, {3601, "1h 0m "}, {86400, "1d "}, {90061, "1d 1h "}}) {
+  for (const auto& [seconds, text] :
+       {std::pair(-3, "-3s"), {60, "1m "}, {90, "1m 30s"}, {3601, "1h 0m "}, {86400, "1d "}, {90061, "1d 1h "}}) {
     EXPECT_EQ(GameTimeUtlity::SecondToTimeSpanString(seconds), text);
   }
 }

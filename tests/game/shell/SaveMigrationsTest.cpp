@@ -13,9 +13,11 @@ TEST_F(SaveMigrations, AnOldSaveGoesThroughAllFiveAndASecondRunChangesNothing) {
   tables.AddRows<UniqueEquipmentData>(R"([{"ID": 990, "Key": "Cat", "EquipmentGroup": "Pets"}])");
   Json affixes{Json::Array()};
   for (int i = 0; i < 8; i++) {
-    affixes.Items().push_back(Json::Parse(fmt::format(R"({{"Key": "a{}", "AffixSaveType": {}, "isLocked": {}}})", i, i ? 2 : 1, i == 7)));
+    affixes.Items().push_back(
+        Json::Parse(fmt::format(R"({{"Key": "a{}", "AffixSaveType": {}, "isLocked": {}}})", i, i ? 2 : 1, i == 7)));
   }
-  WriteStored("", R"({"PlayerSave": {"Player": {"UpgradeLevel": 3}}, "Currency": {"Gold": {"amount": 1000}, "Shard": {"amount": 50}},
+  WriteStored("",
+              R"({"PlayerSave": {"Player": {"UpgradeLevel": 3}}, "Currency": {"Gold": {"amount": 1000}, "Shard": {"amount": 50}},
     "UpgradeSaves": {"0": {"Level": 1}}, "MissionSave": {"0": {"ID": 1}}, "TetrisEquipments": {"p": {"rarity": 1}},
     "UniqueEquipments": {"a": {"id": 990, "amount": 1}, "b": {"id": 990, "amount": 0}, "c": {"id": 990, "amount": 4}, "d": {"id": 991}},
     "HeroSaves": {"0": {"currentLevel": 4, "StatSaves": [{"Level": 13}]}, "1": {"ID": 1, "currentLevel": 4, "StatSaves": [{"Level": 12}]}}})");

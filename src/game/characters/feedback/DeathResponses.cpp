@@ -8,6 +8,7 @@
 #include "game/combat/attacks/HitEffects.h"
 #include "game/combat/pool/PoolingSystem.h"
 #include "game/data/saves/TutorialSaveData.h"
+#include "game/progression/drops/DropItemManager.h"
 #include "game/services/analytics/GameAnalyticEventHandler.h"
 
 namespace grimvale {
@@ -47,6 +48,8 @@ class DeathResonse_Common : public DeathResponseBase {
   }
 
  private:
+  static constexpr int kLastOnboardingKill = 20, kStarterPiece = 9, kLegendary = 3;
+
   void Enabled() override {
     if (bloodTrailPFX) bloodTrailPFX->Stop();
     characterActor->animator->Play(CharacterActor::ANIMSTATENAME_DEFAULT);
@@ -57,8 +60,34 @@ class DeathResonse_Common : public DeathResponseBase {
     GameActorContainer::UnRegister(characterActor);
     if (bloodTrailPFX) bloodTrailPFX->Play();
     characterActor->animator->Play(CharacterActor::ANIMSTATENAME_DEATH);
+    const auto tutorial = TutorialSaveData::Find();
+    if (tutorial && tutorial->KillCount <= kLastOnboardingKill && !tutorial->OnboardingCompleted) {
+      CountOnboardingKill(*tutorial);
+    } else {
+      RollLoot(attackMessage);
+    }
     OnDeathEvents.Raise();
     Explode(deathExplosionPrefab);
+  }
+
+  void RollLoot(const AttackMessage* attackMessage) const {
+    const auto* enemy = dynamic_cast<const Enemy*>(characterActor.Get());
+    if (enemy && !enemy->CanDropItems) return;
+    const auto roll = enemy && enemy->IsElite ? DropItemManager::RollDropItems_Elite : DropItemManager::RollDropItem;
+    roll(attackMessage, Position(), 0, *characterActor);
+  }
+
+  /// A new player's first kills drop nothing but two set pieces.
+  void CountOnboardingKill(TutorialSaveData& tutorial) const {
+    tutorial.AddKillCount();
+    if (tutorial.KillCount == kLastOnboardingKill) {
+      DropItemManager::DropTetrisEquipment(Position(), kLegendary);
+    } else if (tutorial.KillCount == 1) {
+      DropItemManager::DropSpecificEquipment(kStarterPiece, 0, 0, Position());
+    } else {
+      return;
+    }
+    GameAnalyticEventHandler::SendDesignEvent(fmt::format("Onboarding:KillCount:{}", tutorial.KillCount));
   }
 
   /// Raised after the loot, while the body is still there.
@@ -80,6 +109,10 @@ class DeathResponse_AbyssMech : public DeathResponseBase {
  private:
   void DoDeathAction(AttackMessage* attackMessage) override {
     GameActorContainer::UnRegister(characterActor);
+    const bool blewItselfUp = attackMessage && attackMessage->attacker && attackMessage->attacker == attackMessage->defender;
+    if (!blewItselfUp && Rng().Value() > 0.66f) {
+      DropItemManager::RollDropItems_Elite(attackMessage, characterActor->Position(), 1, *characterActor);
+    }
     Explode(deathExplosionPrefab);
   }
 

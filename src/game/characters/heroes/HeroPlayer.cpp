@@ -62,7 +62,9 @@ void HeroPlayer::SpawnAbilityCardPanel() {
 void HeroPlayer::Enabled() {
   HeroBase::Enabled();
   for (Event<>* change : {&TetrisEquipmentSaveData::OnSaveDataChanged, &UpgradeView::OnAttributeUpgradeViewClosed,
-                          &UniqueEquipmentSaveData::OnEquipPositionChanged, &UniqueEquipmentSaveData::OnSaveDataChanged, &InventoryController_Tetris::OnEquipmentCollectionChanged, &InventoryController_Tetris::OnViewClose, &TetrisEquipmentCard_DetailView_Inventory::OnItemSold}) {
+                          &UniqueEquipmentSaveData::OnEquipPositionChanged, &UniqueEquipmentSaveData::OnSaveDataChanged,
+                          &InventoryController_Tetris::OnEquipmentCollectionChanged, &InventoryController_Tetris::OnViewClose,
+                          &TetrisEquipmentCard_DetailView_Inventory::OnItemSold}) {
     Listen(*change, &HeroPlayer::RebuildHero);
   }
 }

@@ -22,28 +22,21 @@ bool Ability::TestCondition(GameActor* checkTarget) {
   const std::optional<AttackMessage>& hit = cachedAttackMessage;
   switch (rule->condition) {
     case Condition::None:
-    case Condition::DeltaTime:
-      return true;
-    case Condition::OnUpdate:
-      return false;
-    case Condition::DistanceTraveled:
-      return DistanceConditionMet();
-    case Condition::GameActorHasAbility:
-      return DynamicFunctions::Condition_GameActorHasAbility(value, checkTarget);
-    case Condition::RollChance:
-      return DynamicFunctions::GetRollChance(DynamicFunctions::RequireNumber(rule->number, value));
-    case Condition::AttackHasTag:
-      return hit && hit->attackData->HasTag(value) && hit->attackData->RollProcChance();
+    case Condition::DeltaTime: return true;
+    case Condition::OnUpdate: return false;
+    case Condition::DistanceTraveled: return DistanceConditionMet();
+    case Condition::GameActorHasAbility: return DynamicFunctions::Condition_GameActorHasAbility(value, checkTarget);
+    case Condition::RollChance: return DynamicFunctions::GetRollChance(DynamicFunctions::RequireNumber(rule->number, value));
+    case Condition::AttackHasTag: return hit && hit->attackData->HasTag(value) && hit->attackData->RollProcChance();
     case Condition::GameActorCountCheck: {
       if (!abilityReceiver) return false;
-      const auto [passed, actors] = DynamicFunctions::GetGameActorCountCheck(DynamicFunctions::SplitInput(value), *abilityReceiver);
+      const auto [passed, actors] =
+          DynamicFunctions::GetGameActorCountCheck(DynamicFunctions::SplitInput(value), *abilityReceiver);
       CountCheckGameActors.assign(actors.begin(), actors.end());
       return passed;
     }
-    case Condition::RollAgainstStats:
-      return DynamicFunctions::DoRollAgainstStats(rule->rolledStat, startConditionTarget);
-    case Condition::ExecutionCheck:
-      return hit && DynamicFunctions::DoExecutionCheck(*hit);
+    case Condition::RollAgainstStats: return DynamicFunctions::DoRollAgainstStats(rule->rolledStat, startConditionTarget);
+    case Condition::ExecutionCheck: return hit && DynamicFunctions::DoExecutionCheck(*hit);
     case Condition::IsCriticalHit:
       // Inverted: rows write "!" to mean a critical hit.
       return hit && !hit->isCritical;

@@ -33,11 +33,8 @@ void Ability::ExecuteFunction(DynamicFunctionType function, const std::string& f
   using Type = DynamicFunctionType;
   GameActor* target = abilityTarget;
   switch (function) {
-    case Type::SetStatModifier:
-      return SetStatModifier();
-    case Type::RemoveStatModifier:
-      RemoveStatModifier();
-      return StopFollowingStats();
+    case Type::SetStatModifier: return SetStatModifier();
+    case Type::RemoveStatModifier: RemoveStatModifier(); return StopFollowingStats();
     case Type::SetAnimSpeed:
       if (target) SetAnimSpeed(DynamicFunctions::RequireNumber(ParseFloat(functionValue), functionValue));
       return;
@@ -45,12 +42,9 @@ void Ability::ExecuteFunction(DynamicFunctionType function, const std::string& f
       if (CharacterActor* character = abilityReceiver ? abilityReceiver->AsCharacter() : nullptr)
         character->RemoveAnimationSpeedMultiplier(cachedAnimationSpeedModifier.get());
       return;
-    case Type::TakeDamage:
-      return DealDamage(functionValue);
-    case Type::Flee:
-      return Flee();
-    case Type::Revive:
-      return Revive();
+    case Type::TakeDamage: return DealDamage(functionValue);
+    case Type::Flee: return Flee();
+    case Type::Revive: return Revive();
     case Type::GiveAbility:
       if (target && !TargetIsFallenDefender()) target->AddAbility(functionValue, abilityGiver, target);
       return;
@@ -77,8 +71,7 @@ void Ability::ExecuteFunction(DynamicFunctionType function, const std::string& f
     case Type::None:
     case Type::SpawnBullet:
     case Type::DestroySpawnedBullet:
-    case Type::DebugMessage:
-      return;
+    case Type::DebugMessage: return;
   }
 }
 

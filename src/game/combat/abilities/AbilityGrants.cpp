@@ -71,7 +71,9 @@ REGISTER_CLASS(GiveAbilityToAttacker_OnAttack);
 
 /// To the defender, before the damage.
 class GiveAbilityToDefender_OnAttackBeforeHit : public AttackAbilityHandler {
-  void Start() override { attack->Attack_OnAttackBeforeHit.Subscribe(this, &GiveAbilityToDefender_OnAttackBeforeHit::GiveAbility); }
+  void Start() override {
+    attack->Attack_OnAttackBeforeHit.Subscribe(this, &GiveAbilityToDefender_OnAttackBeforeHit::GiveAbility);
+  }
   void GiveAbility(const AttackMessage* hit) { Give(*hit, hit->defender); }
 };
 REGISTER_CLASS(GiveAbilityToDefender_OnAttackBeforeHit);

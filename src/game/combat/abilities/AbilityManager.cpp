@@ -36,12 +36,9 @@ const AbilityData& AbilityManager::GetAbilityDataWithKey(std::string_view key) c
 int AbilityManager::GetAbilityValue(const AbilityRule& rule, GameActor* gameActor, const AffixSave* affixSave) {
   using Source = AbilityRule::ValueSource;
   switch (rule.valueSource) {
-    case Source::Literal:
-      return rule.literalValue;
-    case Source::CombatUnit:
-      return gameActor ? gameActor->Final(rule.valueKey) : 0;
-    case Source::CombatUnitOwner:
-      return gameActor && gameActor->owner ? gameActor->owner->Final(rule.valueKey) : 0;
+    case Source::Literal: return rule.literalValue;
+    case Source::CombatUnit: return gameActor ? gameActor->Final(rule.valueKey) : 0;
+    case Source::CombatUnitOwner: return gameActor && gameActor->owner ? gameActor->owner->Final(rule.valueKey) : 0;
     case Source::MissingHealthRatio: {
       const CharacterActor* character = gameActor ? gameActor->AsCharacter() : nullptr;
       return character ? CeilToInt(character->GetHealthRemainRatio() * 100.f) : 0;
@@ -53,8 +50,7 @@ int AbilityManager::GetAbilityValue(const AbilityRule& rule, GameActor* gameActo
     case Source::GameSpecialValue:
       if (const auto value = ParseInt(GameDataValue::GetGameSpecialValue(rule.valueKey, rule.valueProperty))) return *value;
       throw std::invalid_argument(rule.row.Value + " is not a whole number");
-    case Source::Malformed:
-      GameDataValue::ParseInput(rule.row.Value);
+    case Source::Malformed: GameDataValue::ParseInput(rule.row.Value);
   }
   return 0;
 }

@@ -70,16 +70,11 @@ GameActor* Ability::ResolveAtInit(GameActorTarget kind) const {
 GameActor* Ability::ResolveForHit(GameActorTarget kind, GameActor* attacker, GameActor* defender) const {
   switch (kind) {
     using enum GameActorTarget;
-    case Equipment:
-      return nullptr;
-    case EquipmentOwner:
-      return attacker ? attacker->owner.Get() : nullptr;
-    case Attacker:
-      return attacker;
-    case Defender:
-      return defender;
-    default:
-      return ResolveAtInit(kind);
+    case Equipment: return nullptr;
+    case EquipmentOwner: return attacker ? attacker->owner.Get() : nullptr;
+    case Attacker: return attacker;
+    case Defender: return defender;
+    default: return ResolveAtInit(kind);
   }
 }
 

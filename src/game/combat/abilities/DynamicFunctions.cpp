@@ -21,21 +21,17 @@ std::optional<DynamicFunctions::Call> ReadCall(std::string_view input) {
   const size_t open = input.find('(');
   if (open == std::string_view::npos || !input.ends_with(')')) return {};
   const std::string_view inside = input.substr(open + 1, input.size() - open - 2);
-  return DynamicFunctions::Call{std::string(input.substr(0, open)), IsBlank(inside) ? DynamicFunctions::Texts{} : Split(inside, ',')};
+  return DynamicFunctions::Call{std::string(input.substr(0, open)),
+                                IsBlank(inside) ? DynamicFunctions::Texts{} : Split(inside, ',')};
 }
 
 bool Compare(CompareType compareType, int found, int count) {
   switch (compareType) {
-    case CompareType::EqualTo:
-      return found == count;
-    case CompareType::GreaterThan:
-      return found > count;
-    case CompareType::GreaterThanOrEqualTo:
-      return found >= count;
-    case CompareType::LessThan:
-      return found < count;
-    default:
-      throw std::invalid_argument("Invalid CompareType value (compareType)");
+    case CompareType::EqualTo: return found == count;
+    case CompareType::GreaterThan: return found > count;
+    case CompareType::GreaterThanOrEqualTo: return found >= count;
+    case CompareType::LessThan: return found < count;
+    default: throw std::invalid_argument("Invalid CompareType value (compareType)");
   }
 }
 
@@ -68,7 +64,8 @@ float DynamicFunctions::RequireNumber(std::optional<float> number, std::string_v
   return *number;
 }
 
-std::vector<std::shared_ptr<StatModifier>> DynamicFunctions::ExtractDataEntryToStatModifiers(std::string_view data, int attribute) {
+std::vector<std::shared_ptr<StatModifier>> DynamicFunctions::ExtractDataEntryToStatModifiers(std::string_view data,
+                                                                                             int attribute) {
   std::vector<std::shared_ptr<StatModifier>> modifiers;
   for (const AttributeGain& gain : ParseAttributeGains(data, attribute))
     modifiers.push_back(StatModifier::Create(gain.tag, gain.value, gain.calculationType));

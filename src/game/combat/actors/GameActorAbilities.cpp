@@ -86,24 +86,15 @@ std::shared_ptr<AbilityGroup> GameActor::FindGroup(std::string_view key) const {
 
 AttackMessageEvent* GameActor::GetAttackMessageEvent(Trigger trigger) {
   switch (trigger) {
-    case Trigger::OnDamageTaken:
-      return &OnDamageTaken;
-    case Trigger::OnAttackBeforeHit:
-      return &OnAttackBeforeHit;
-    case Trigger::OnAttackAfterHit:
-      return &OnAttackAfterHit;
-    case Trigger::OnKillTarget:
-      return &OnKillTarget;
-    case Trigger::OnDodged:
-      return &OnDodged;
-    case Trigger::OnBlock:
-      return &OnBlock;
-    case Trigger::OnDeath:
-      return &OnDeathEvent;
-    case Trigger::OnHealthReachesZero:
-      return &OnHealthReachesZero;
-    default:
-      return nullptr;
+    case Trigger::OnDamageTaken: return &OnDamageTaken;
+    case Trigger::OnAttackBeforeHit: return &OnAttackBeforeHit;
+    case Trigger::OnAttackAfterHit: return &OnAttackAfterHit;
+    case Trigger::OnKillTarget: return &OnKillTarget;
+    case Trigger::OnDodged: return &OnDodged;
+    case Trigger::OnBlock: return &OnBlock;
+    case Trigger::OnDeath: return &OnDeathEvent;
+    case Trigger::OnHealthReachesZero: return &OnHealthReachesZero;
+    default: return nullptr;
   }
 }
 

@@ -15,15 +15,20 @@ int SpaceLevel() {
 
 template <class Record>
 bool BagIsFull(int capacity, bool playHint) {
-  const bool full = std::ranges::count(SaveHandler::Instance()->GetAll<Record>(), EquipmentPosition::Bag, &Record::equipmentPosition) >= capacity;
+  const bool full = std::ranges::count(SaveHandler::Instance()->GetAll<Record>(), EquipmentPosition::Bag,
+                                       &Record::equipmentPosition) >= capacity;
   if (full && playHint) HintViewManager::PlayMessage("YOUR_INVENTORY_IS_FULL");
   return full;
 }
 
 }  // namespace
 
-int InventoryControllerBase::GetTetrisInventorySize() { return BASE_TETRIS_INVENTORY_SLOTS + TETRIS_SLOTS_PER_LEVEL * SpaceLevel(); }
-int InventoryControllerBase::GetUniqueInventorySize() { return BASE_UNIQUE_INVENTORY_SLOTS + UNIQUE_SLOTS_PER_LEVEL * SpaceLevel(); }
+int InventoryControllerBase::GetTetrisInventorySize() {
+  return BASE_TETRIS_INVENTORY_SLOTS + TETRIS_SLOTS_PER_LEVEL * SpaceLevel();
+}
+int InventoryControllerBase::GetUniqueInventorySize() {
+  return BASE_UNIQUE_INVENTORY_SLOTS + UNIQUE_SLOTS_PER_LEVEL * SpaceLevel();
+}
 
 bool InventoryControllerBase::TetrisInventoryIsFull(bool playHint) {
   return BagIsFull<TetrisEquipmentSaveData>(GetTetrisInventorySize(), playHint);

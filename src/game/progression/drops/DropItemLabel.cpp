@@ -28,7 +28,9 @@ void DropItemLabel::SetIconSprite(const Sprite* sprite) {
 }
 
 void DropItemLabel::SetIconRectSize(float size) { icon->GetRect().SetSize(Vec2(size)); }
-void DropItemLabel::SetYOffset(float yOffset) { icon->GetRect().SetAnchoredPosition({icon->GetRect().AnchoredPosition().x, yOffset}); }
+void DropItemLabel::SetYOffset(float yOffset) {
+  icon->GetRect().SetAnchoredPosition({icon->GetRect().AnchoredPosition().x, yOffset});
+}
 
 void DropItemLabel::SetTextColor(Color color) {
   amountText->SetColor(color);

@@ -25,7 +25,9 @@ namespace {
 /// An enemy of this bio-mass always drops.
 constexpr float kCertainBioMass = 50;
 
-std::string CurrencyLabel(const std::string& name) { return StringExtension::Translate("GameItemName/GameItemName_" + name) + " "; }
+std::string CurrencyLabel(const std::string& name) {
+  return StringExtension::Translate("GameItemName/GameItemName_" + name) + " ";
+}
 
 int GoldFindOf(const GameActor* attacker) {
   if (!attacker || !attacker->GetCombatUnit()) return 100;
@@ -37,15 +39,19 @@ int GoldFindOf(const GameActor* attacker) {
 void DropItemManager::RollDropItem(const AttackMessage* attackMessage, Vec3 spawnpoint, float, CharacterActor& characterActor) {
   const AreaData* area = LevelManager::instance ? LevelManager::instance->CurrentAreaData : nullptr;
   if (!area || Trim(area->DropItemsData).empty() || !RollAgainstBioMass(characterActor)) return;
-  if (const auto* row = FindRow<DropItemsData>(area->DropItemsData)) DropItem(row->GetDropChance(), *row, attackMessage, spawnpoint, characterActor);
+  if (const auto* row = FindRow<DropItemsData>(area->DropItemsData))
+    DropItem(row->GetDropChance(), *row, attackMessage, spawnpoint, characterActor);
 }
 
-void DropItemManager::RollDropItems_Elite(const AttackMessage* attackMessage, Vec3 spawnpoint, float, CharacterActor& characterActor) {
-  if (const auto* row = FindRow<DropItemsData>(EliteDropData)) DropItem(row->GetDropChance(), *row, attackMessage, spawnpoint, characterActor);
+void DropItemManager::RollDropItems_Elite(const AttackMessage* attackMessage, Vec3 spawnpoint, float,
+                                          CharacterActor& characterActor) {
+  if (const auto* row = FindRow<DropItemsData>(EliteDropData))
+    DropItem(row->GetDropChance(), *row, attackMessage, spawnpoint, characterActor);
 }
 
 bool DropItemManager::RollAgainstBioMass(const CharacterActor& characterActor) {
-  return Rng().Range(0.f, 100.f) <= Clamp01(static_cast<float>(characterActor.GetCharacterData()->BioMass) / kCertainBioMass) * 100.f;
+  return Rng().Range(0.f, 100.f) <=
+         Clamp01(static_cast<float>(characterActor.GetCharacterData()->BioMass) / kCertainBioMass) * 100.f;
 }
 
 void DropItemManager::DropItem(ItemType itemType, const DropItemsData& data, const AttackMessage* attackMessage, Vec3 dropPoint,
@@ -90,7 +96,8 @@ void DropItemManager::DropGold(const AttackMessage* attackMessage, Vec3 dropPoin
   if (characterActor.IsEnemy()) {
     const auto bioMass = static_cast<float>(characterActor.GetCharacterData()->BioMass);
     const float base = std::ceil(Rng().Range(0.85f, 1.15f) * bioMass * static_cast<float>(characterActor.level + 1));
-    amount = CeilToInt(base * (static_cast<float>(GoldFindOf(attackMessage ? attackMessage->attacker.Get() : nullptr)) / 100.f + 1.f));
+    amount =
+        CeilToInt(base * (static_cast<float>(GoldFindOf(attackMessage ? attackMessage->attacker.Get() : nullptr)) / 100.f + 1.f));
   }
   auto& drop = dynamic_cast<DropItemCurrency&>(Spawn("Gold", dropPoint));
   drop.SetCurrencyType(CurrencyType::Gold);

@@ -25,7 +25,8 @@ struct DropItemManager {
 
   /// Rolls the area's row, if the actor's bio-mass lets it.
   static void RollDropItem(const AttackMessage* attackMessage, Vec3 spawnpoint, float radius, CharacterActor& characterActor);
-  static void RollDropItems_Elite(const AttackMessage* attackMessage, Vec3 spawnpoint, float radius, CharacterActor& characterActor);
+  static void RollDropItems_Elite(const AttackMessage* attackMessage, Vec3 spawnpoint, float radius,
+                                  CharacterActor& characterActor);
   static bool RollAgainstBioMass(const CharacterActor& characterActor);
   /// Spawns one pick-up of that kind, and charges magic find if the row says so.
   static void DropItem(ItemType itemType, const DropItemsData& data, const AttackMessage* attackMessage, Vec3 dropPoint,
@@ -48,7 +49,8 @@ struct DropItemManager {
   static Routine DelayedDropItems(int dropCount, Vec3 dropPosition);
   static int RollItemRarity();
   /// Nothing when no row has a weight.
-  static const TetrisEquipmentData* RollTetrisEquipmentByWeight(const std::vector<const TetrisEquipmentData*>& tetrisEquipmentDatas);
+  static const TetrisEquipmentData* RollTetrisEquipmentByWeight(
+      const std::vector<const TetrisEquipmentData*>& tetrisEquipmentDatas);
   static std::string GetRomanNeural(int tier);
 
   static int GetMagicFindCostForItemType(ItemType itemType);

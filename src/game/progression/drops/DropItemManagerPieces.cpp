@@ -25,7 +25,8 @@ bool ComesIn(const TetrisEquipmentData& row, int rarity) {
 }  // namespace
 
 void DropItemManager::SpawnPiece(int id, int tier, int rarity, Vec3 around, const std::string& label) {
-  auto& drop = dynamic_cast<DropItem_Equipment&>(Spawn("Equipment", NavmeshUltility::GenerateRandomPointAroundDonut(around, 0.5f, 1.5f, nullptr)));
+  auto& drop = dynamic_cast<DropItem_Equipment&>(
+      Spawn("Equipment", NavmeshUltility::GenerateRandomPointAroundDonut(around, 0.5f, 1.5f, nullptr)));
   drop.Bind(id, tier, rarity);
   drop.Initialize(label, 0);
 }
@@ -40,20 +41,24 @@ void DropItemManager::DropTetrisEquipment(Vec3 spawnPoint, int rarity) {
   const int tier = GameValue::GetTetrisEquipmentTierViaDrop(worldTier, act);
   const TetrisEquipmentData* row = RollTetrisEquipmentByWeight(candidates);
   if (!row) row = candidates[Rng().Index(candidates.size())];
-  SpawnPiece(row->ID, tier, rarity, spawnPoint, fmt::format("{} ({})", StringExtension::Translate("Equipments/EquipmentName_" + row->Key), tier + 1));
+  SpawnPiece(row->ID, tier, rarity, spawnPoint,
+             fmt::format("{} ({})", StringExtension::Translate("Equipments/EquipmentName_" + row->Key), tier + 1));
 }
 
 void DropItemManager::DropSpecificEquipment(int equipmentId, int tier, int rarity, Vec3 spawnPoint) {
   const TetrisEquipmentData* row = FindRow<TetrisEquipmentData>(equipmentId);
   if (!row) return LogWarning("No EquipmentData found for ID: {}", equipmentId);
-  if (tier < 0 || tier > 5) return LogWarning("Invalid tier {} for equipment ID: {}. Tier must be between 0 and 5.", tier, equipmentId);
-  if (rarity < 0 || rarity > 3) return LogWarning("Invalid rarity {} for equipment ID: {}. Rarity must be between 0 and 3.", rarity, equipmentId);
+  if (tier < 0 || tier > 5)
+    return LogWarning("Invalid tier {} for equipment ID: {}. Tier must be between 0 and 5.", tier, equipmentId);
+  if (rarity < 0 || rarity > 3)
+    return LogWarning("Invalid rarity {} for equipment ID: {}. Rarity must be between 0 and 3.", rarity, equipmentId);
   if (!row->Available) return LogWarning("Equipment ID {} is not available for dropping.", equipmentId);
   if (!ComesIn(*row, rarity)) {
-    return LogWarning("Rarity {} is not valid for equipment ID: {}. MinRarity: {}, MaxRarity: {}, IsUnique: {}", rarity, equipmentId,
-                      row->MinRarity, row->MaxRarity, row->IsUnique);
+    return LogWarning("Rarity {} is not valid for equipment ID: {}. MinRarity: {}, MaxRarity: {}, IsUnique: {}", rarity,
+                      equipmentId, row->MinRarity, row->MaxRarity, row->IsUnique);
   }
-  SpawnPiece(row->ID, tier, rarity, spawnPoint, row->IsUnique ? row->Key : fmt::format("{} ({})", row->Key, GetRomanNeural(tier)));
+  SpawnPiece(row->ID, tier, rarity, spawnPoint,
+             row->IsUnique ? row->Key : fmt::format("{} ({})", row->Key, GetRomanNeural(tier)));
 }
 
 Routine DropItemManager::DelayedDropItems(int dropCount, Vec3 dropPosition) {
@@ -72,18 +77,21 @@ int DropItemManager::RollItemRarity() {
   return rarity;
 }
 
-const TetrisEquipmentData* DropItemManager::RollTetrisEquipmentByWeight(const std::vector<const TetrisEquipmentData*>& tetrisEquipmentDatas) {
+const TetrisEquipmentData* DropItemManager::RollTetrisEquipmentByWeight(
+    const std::vector<const TetrisEquipmentData*>& tetrisEquipmentDatas) {
   int total = 0;
   for (const TetrisEquipmentData* row : tetrisEquipmentDatas) total += std::max(row->DropWeight, 0);
   if (total == 0) return nullptr;
   const int roll = Rng().Range(0, total);
   int sum = 0;
-  const TetrisEquipmentData* row =
-      *std::ranges::find_if(tetrisEquipmentDatas, [&](const TetrisEquipmentData* each) { return (sum += std::max(each->DropWeight, 0)) > roll; });
+  const TetrisEquipmentData* row = *std::ranges::find_if(
+      tetrisEquipmentDatas, [&](const TetrisEquipmentData* each) { return (sum += std::max(each->DropWeight, 0)) > roll; });
   LogInfo("Rolled Equipment: {} with weight: {} (Roll: {}/{})", row->Key, row->DropWeight, roll, total);
   return row;
 }
 
-std::string DropItemManager::GetRomanNeural(int tier) { return tier >= 0 && tier < std::ssize(kNumerals) ? kNumerals[tier] : "--"; }
+std::string DropItemManager::GetRomanNeural(int tier) {
+  return tier >= 0 && tier < std::ssize(kNumerals) ? kNumerals[tier] : "--";
+}
 
 }  // namespace grimvale

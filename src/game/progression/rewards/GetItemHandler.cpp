@@ -44,7 +44,8 @@ struct Grant {
       shown.push_back(std::make_shared<CurrencyItem>(*currency, entry.value));
     } else if (entry.itemType == RandomEquipment) {
       if (!gridBagFull) gridBagFull = InventoryControllerBase::TetrisInventoryIsFull();
-      if (!*gridBagFull) shown.push_back(ItemSystem::GetNewEquipment(ItemSystem::GetRandomEquipmentID(), 0, 0, entry.value, true, true));
+      if (!*gridBagFull)
+        shown.push_back(ItemSystem::GetNewEquipment(ItemSystem::GetRandomEquipmentID(), 0, 0, entry.value, true, true));
     } else if (entry.itemType == RandomUniqueEquipment) {
       const UniqueEquipmentData* row = RandomOf(AllRows<UniqueEquipmentData>());
       if (row) shown.push_back(ItemSystem::GetNewUniqueEquipment(row->ID, Rng().Range(0, 7), true, true));
@@ -72,7 +73,8 @@ struct Grant {
       return each.Available && (each.GetEquipmentGroup() != EquipmentGroup::Pets || std::ranges::count(pets, each.ID) > 0);
     }));
     if (!row) return;
-    const bool takesSocket = row->GetEquipmentGroup() == EquipmentGroup::Weapon || row->GetEquipmentGroup() == EquipmentGroup::Armor;
+    const bool takesSocket =
+        row->GetEquipmentGroup() == EquipmentGroup::Weapon || row->GetEquipmentGroup() == EquipmentGroup::Armor;
     AddUnique(row, maySocket && takesSocket ? Rng().Range(0, 2) : 0);
   }
 

@@ -127,7 +127,9 @@ Routine GetItemView_Chest::RotateResultCard() {
 
 void GetItemView_Chest::ShowInfo() { infoTween = TweenAlpha(*itemNameCanvasGroup, 1, 1.2f).Unscaled().Play(); }
 void GetItemView_Chest::ShowCloseButton() { closeButton->Object().SetActive(true); }
-void GetItemView_Chest::SetItemName(const std::string& name) { itemNameText->SetText(StringExtension::TranslateOr("Equipment/" + name + "_Name")); }
+void GetItemView_Chest::SetItemName(const std::string& name) {
+  itemNameText->SetText(StringExtension::TranslateOr("Equipment/" + name + "_Name"));
+}
 
 void GetItemView_Chest::CloseView() {
   OnClose.Raise();
@@ -137,7 +139,8 @@ void GetItemView_Chest::CloseView() {
 void GetItemView_Quick::Bind(GameItems granted) {
   LogInfo("BIND NIW{}", granted.size());
   getItemCardContainer->DestroyChildren();
-  for (const auto& item : granted) TurnToFront(AddCard(*getItemCardPrefab, *getItemCardContainer, item), -35, 0.2f, Ease::OutBack).Play();
+  for (const auto& item : granted)
+    TurnToFront(AddCard(*getItemCardPrefab, *getItemCardContainer, item), -35, 0.2f, Ease::OutBack).Play();
   TweenWait(*this, 1).Unscaled().OnComplete([this] { InvokeCloseView(); }).Play();
 }
 

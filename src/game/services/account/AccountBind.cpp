@@ -14,7 +14,10 @@ namespace {
 
 std::string KindName(backend::Status status) {
   using enum backend::Status;
-  return status == EmailAlreadyInUse ? "EmailAlreadyInUse" : status == InvalidEmail ? "InvalidEmail" : status == WeakPassword ? "WeakPassword" : "Unknown";
+  return status == EmailAlreadyInUse ? "EmailAlreadyInUse"
+         : status == InvalidEmail    ? "InvalidEmail"
+         : status == WeakPassword    ? "WeakPassword"
+                                     : "Unknown";
 }
 
 }  // namespace
@@ -43,7 +46,8 @@ class AccountBind : public AccountBindBase {
     const bool linked = !email.empty();
     linkedEmailAddress->SetText("Linked Account: " + email);
     for (GameObject* part : {&linkedEmailAddress->Object(), &*connectedButton}) part->SetActive(linked);
-    for (GameObject* part : {&emailInputField->Object(), &passwordInputField->Object(), &accountBindButton->Object()}) part->SetActive(!linked);
+    for (GameObject* part : {&emailInputField->Object(), &passwordInputField->Object(), &accountBindButton->Object()})
+      part->SetActive(!linked);
     guidText->SetText(SaveHandler::Instance()->UserGuid());
   }
 
@@ -61,7 +65,9 @@ class AccountBind : public AccountBindBase {
     UIController::ShowGeneralBlackScreen(true);
     accountBindButton->SetInteractable(false);
     try {
-      co_await MoveSaveTo(co_await Cloud::Get().Ask({.operation = backend::Operation::CreateAccount, .email = email, .password = password}), email);
+      co_await MoveSaveTo(
+          co_await Cloud::Get().Ask({.operation = backend::Operation::CreateAccount, .email = email, .password = password}),
+          email);
     } catch (const CloudError& error) {
       HandleAuthError(error);
       HintViewManager::PlayMessage("AccountBindFailed_" + KindName(error.status));

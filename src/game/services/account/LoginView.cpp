@@ -32,7 +32,8 @@ Task<> LoginView::Login() {
 
   UIController::ShowGeneralBlackScreen(true);
   try {
-    const Json account = co_await Cloud::Get().Ask({.operation = backend::Operation::SignIn, .email = email, .password = password});
+    const Json account =
+        co_await Cloud::Get().Ask({.operation = backend::Operation::SignIn, .email = email, .password = password});
     LogInfo("User logged in successfully: {}", account.At("identifier").AsString());
     Cloud::Get().StoreIdentifier(account.At("identifier").AsString());
     UIController::PressBack();

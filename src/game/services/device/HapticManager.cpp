@@ -5,8 +5,8 @@
 #include "engine/scene/Schema.h"
 #include "game/combat/attacks/Attack.h"
 #include "game/data/tables/AttackData.h"
-#include "game/services/device/HapticPreference.h"
 #include "game/progression/drops/DropItem.h"
+#include "game/services/device/HapticPreference.h"
 
 namespace grimvale {
 

@@ -58,7 +58,7 @@ Task<bool> LeaderboardPanel::TryLoadFromLiveServer(std::string guid) {
 Task<bool> LeaderboardPanel::TryLoadFromBothServers(std::string guid) {
   if (co_await TryLoadFromLiveServer(guid)) co_return true;
   LogInfo("Player {} not found in production DB, trying test DB", guid);
-  co_return cloudDatabaseSetting && co_await TryLoadPlayerData(guid, cloudDatabaseSetting->testDatabaseURL);
+  co_return cloudDatabaseSetting&& co_await TryLoadPlayerData(guid, cloudDatabaseSetting->testDatabaseURL);
 }
 
 Task<bool> LeaderboardPanel::TryLoadPlayerData(std::string guid, std::string address) {

@@ -79,7 +79,8 @@ void LeaderboardView::Update() {
 
 void LeaderboardView::ShowCountdown() {
   const int64_t s = (LeaderboardManager::Instance->CurrentSeasonInMS() - GameTimerManager::Instance->LocalTimeTick()) / 1000;
-  if (s > 0) return endTimeText->SetText(fmt::format("{:02}d {:02}h {:02}m {:02}s", s / 86400, s / 3600 % 24, s / 60 % 60, s % 60));
+  if (s > 0)
+    return endTimeText->SetText(fmt::format("{:02}d {:02}h {:02}m {:02}s", s / 86400, s / 3600 % 24, s / 60 % 60, s % 60));
   endTimeText->SetText("Season Ended");
   ForceRefreshCurrentSeason();
 }

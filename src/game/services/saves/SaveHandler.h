@@ -29,8 +29,8 @@ class SaveHandler : public engine::Tracked {
   static void SetUSERGUID(std::string guid);
 
   const std::string& UserGuid() const { return userGuid; }
-  /// Moves the whole tree to an account, whose e-mail address the copy carries. Wherever this is broken off, the identifier that the
-  /// device has stored leads to a whole save. On failure the tree stays where it was.
+  /// Moves the whole tree to an account, whose e-mail address the copy carries. Wherever this is broken off, the identifier that
+  /// the device has stored leads to a whole save. On failure the tree stays where it was.
   engine::Task<> CloneSaveDataToNewUID(std::string newUID, std::string email);
 
   /// The store's own object, or null.

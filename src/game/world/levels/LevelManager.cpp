@@ -93,7 +93,7 @@ void LevelManager::BuildHero() {
   GameObject& hero = Stage::GetScene().Instantiate(kHeroTemplates[player->SelectedHero]);
   InputManager::instance->SetIControllable(&hero);
   hero.GetComponent<HeroPlayer>()->Initialize(HeroSaveData::GetHeroSaveData(player->SelectedHero)->currentLevel);
-  if (CameraController::instance) CameraController::instance->SetTarget(&hero);
+  if (CameraController::Instance) CameraController::Instance->SetTarget(&hero);
   OnHeroBuilt.Raise();
 }
 
@@ -143,7 +143,9 @@ void LevelManager::AddAreaCompletion() {
   RefreshCompletionText();
 }
 
-bool LevelManager::AreaCompletionFull() const { return PlayerSaveData::GetPlayerSaveData()->AreaCompletion >= totalAreaCompletion; }
+bool LevelManager::AreaCompletionFull() const {
+  return PlayerSaveData::GetPlayerSaveData()->AreaCompletion >= totalAreaCompletion;
+}
 
 void LevelManager::ClearAreaProgression() {
   LogInfo("Clearing area progression");

@@ -36,7 +36,8 @@ void MapProp_TimedAction::Update() {
 
 void MapProp_TimedAction::SetProgressBar() {
   if (!clonedMapPropLabel) return;
-  if (auto* label = clonedMapPropLabel->GetComponent<MapPropLabel_TimedAction>()) label->SetProgressBar(progress / actionTimeNeed);
+  if (auto* label = clonedMapPropLabel->GetComponent<MapPropLabel_TimedAction>())
+    label->SetProgressBar(progress / actionTimeNeed);
 }
 
 }  // namespace grimvale

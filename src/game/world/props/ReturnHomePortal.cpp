@@ -8,9 +8,7 @@ namespace grimvale {
 
 REGISTER_CLASS(ReturnHomePortal);
 
-void ReturnHomePortal::Describe(Schema<ReturnHomePortal>& schema) {
-  schema.Extends<MapProp_TimedAction>();
-}
+void ReturnHomePortal::Describe(Schema<ReturnHomePortal>& schema) { schema.Extends<MapProp_TimedAction>(); }
 
 void ReturnHomePortal::SetPortalType(PortalType type) {
   static constexpr std::array kLabels{"Return Home", "Go to Next Act", "Go to Next Tier"};

@@ -37,7 +37,9 @@ Enemy* TakeFromPool(const CharacterData* row) {
   return PoolingSystem::instance->GetObjectFromPool(*prefab, true).GetComponent<Enemy>();
 }
 
-void WarpOntoMesh(Enemy& enemy, Vec3 position) { enemy.WarpTo(NavmeshUltility::GetClosestNavMeshPoint(position, enemy.GetAgent())); }
+void WarpOntoMesh(Enemy& enemy, Vec3 position) {
+  enemy.WarpTo(NavmeshUltility::GetClosestNavMeshPoint(position, enemy.GetAgent()));
+}
 
 }  // namespace
 
@@ -104,7 +106,8 @@ void EnemySpawnPoint::SpawnAll() {
 
 const EnemyGroupData* EnemySpawnPoint::GetEnemyGroupData() {
   const AreaData* area = LevelManager::CurrentArea();
-  const auto groups = FilterRows<EnemyGroupData>([&](const EnemyGroupData& row) { return area && row.IsValidForArea(area->Key); });
+  const auto groups =
+      FilterRows<EnemyGroupData>([&](const EnemyGroupData& row) { return area && row.IsValidForArea(area->Key); });
   if (!groups.empty()) return groups[Rng().Index(groups.size())];
   LogInfo("THERE ARE NO ENEMY GROUPS HERE.");
   return nullptr;
