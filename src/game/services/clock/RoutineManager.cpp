@@ -34,11 +34,8 @@ Task<std::shared_ptr<GameTimerSaveData>> RoutineManager::GetJoinTimeSave(std::st
 }
 
 // A tick that overlapped the last would see the old stamp, and announce its rollover again.
-void RoutineManager::Tick() {
-  if (checking.IsDone()) checking = CheckRollovers();
-}
-
-Task<> RoutineManager::CheckRollovers() {
+Task<> RoutineManager::Tick() {
+  if (std::exchange(checking, true)) co_return;
   try {
     for (const Rollover& rollover : kRollovers) {
       const auto record = co_await GetJoinTimeSave(rollover.key);
@@ -49,6 +46,7 @@ Task<> RoutineManager::CheckRollovers() {
   } catch (...) {
     LogCurrentException("RoutineManager");
   }
+  checking = false;
 }
 
 }  // namespace grimvale

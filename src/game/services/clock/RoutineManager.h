@@ -22,10 +22,9 @@ class RoutineManager : public Component {
   static Task<std::shared_ptr<GameTimerSaveData>> GetJoinTimeSave(std::string key);
 
  private:
-  void Tick();
-  Task<> CheckRollovers();
+  Task<> Tick();
 
-  Task<> checking;
+  bool checking = false;
 };
 
 }  // namespace grimvale
