@@ -1,5 +1,6 @@
 #include "game/combat/actions/GameActorAction.h"
 #include "game/combat/ai/CharacterTask.h"
+#include "game/data/tables/AttackData.h"
 #include "support/ArenaFixture.h"
 
 namespace grimvale {
@@ -54,6 +55,26 @@ TEST_F(EnemyTasksTest, WandersUntilAlertedThenChasesRoundTheWallTurnsAndActs) {
   ASSERT_TRUE(RunUntil([&] { return hunter.GetComponent<SlowAction>()->starts == 1; }));
   EXPECT_LT(Angle(hunter.Object().Forward(), prey.Position() - hunter.Position()), 5);
   EXPECT_EQ(hunter.animator->GetFloat("y"), 0);
+}
+
+TEST_F(EnemyTasksTest, ATelegraphedBlowMissesATargetThatStepsAside) {
+  tables.AddRows<AttackData>(R"([{"ID": 990001, "Key": "Swing", "MinDamage": 10, "MaxDamage": 10}])");
+  CharacterActor& hunter =
+      Hunter({-8, 0, -6}, R"({"Sequence": ["ChaseTarget", {"PlayActionEventSequence": {"actionModules": ["Swing"]}},
+                                                                {"Wait": 0.5}]})",
+             R"("children": {"Swing": {"extends": "MeleeSwingBase", "Attack": {"sourceKey": "Swing"}}})");
+  hunter.SetCampID(1);
+  const auto isWarned = [&] {
+    const GameObject* telegraph = scene.FindObject("AttackIndicator_Sphere(Clone)");
+    return telegraph && telegraph->IsActive();
+  };
+  for (const bool stepsAside : {true, false}) {
+    ASSERT_TRUE(RunUntil(isWarned));
+    EXPECT_EQ(prey.GetHealthRemainRatio(), 1);
+    if (stepsAside) prey.WarpTo({-8, 0, 5});
+    ASSERT_TRUE(RunUntil(std::not_fn(isWarned)));
+    EXPECT_EQ(prey.GetHealthRemainRatio() == 1, stepsAside);
+  }
 }
 
 TEST_F(EnemyTasksTest, AChaseWaitsOutOtherAnimationsAndThenGivesUp) {
