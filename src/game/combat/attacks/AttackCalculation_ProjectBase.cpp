@@ -76,7 +76,7 @@ float FirearmFactor(GameActor& attacker, Bullet* bullet, AttackMessage& message)
   if (!message.attackData->HasTag(StringConst::FireArms)) return 1.f;
   GameActor* holder = attacker.IsWeapon() ? attacker.owner.Get() : &attacker;
   const float factor =
-      holder && holder->Final(StringConst::PointBlank) > 0 ? Attack::GetPointBlankMultiplier(bullet, message) : 1.f;
+      holder && holder->HasAbility(StringConst::PointBlank) ? Attack::GetPointBlankMultiplier(bullet, message) : 1.f;
   if (message.attackData->KnockAway) message.bullet = bullet;
   return factor;
 }
