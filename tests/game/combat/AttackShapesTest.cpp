@@ -1,6 +1,5 @@
 #include "game/characters/heroes/HeroPlayer.h"
 #include "game/combat/AttackFixture.h"
-#include "game/combat/actors/HurtBox.h"
 #include "game/combat/attacks/AttackDamageOverTime.h"
 #include "game/combat/attacks/AttackShapes.h"
 #include "game/combat/attacks/Blackhole.h"
@@ -80,19 +79,14 @@ TEST_F(AttackShapesTest, ParticlesHitOncePerTickAndFindARebuiltHero) {
   Owned<Attack>(R"({"AttackParticleSystem": {"sourceKey": "Burn", "hitEachEnteringParticle": false},
                     "ParticleSystem": {"emitters": [{"rate": 30, "life": 1, "direction": [0, 0, 1], "speed": 5}]}})",
                 kUp);
-  AddTemplate("TestHero",
-              R"({"children": {"Box": {"layer": "HurtBox", "CapsuleCollider": {"center": [0, 1, 0]}, "HurtBox": {}}}})");
   for (int life = 0; life < 2; life++) {
-    GameObject& body = scene.Instantiate("TestHero", {.position = Vec3(0, 0, 3)});
-    int hits = 0;
-    HeroPlayer& hero = body.AddComponent<HeroPlayer>([&](HeroPlayer& made) { made.SetEnabled(false); });
-    hero.hurtBox = body.GetComponentInChildren<HurtBox>();
-    hero.hurtBox->gameActor = &hero;
-    hero.CampID = attacker.CampID + 1;
-    hero.CreateDummyCombatUnit();
+    GameObject& body = scene.Instantiate("Hero_Gunslinger", {.position = Vec3(0, 0, 3)});
+    HeroPlayer& hero = *body.GetComponent<HeroPlayer>();
+    hero.Initialize(1);
+    attacker.CampID = hero.CampID + 1;
     Set(hero, StringConst::DodgeChance, 2000);
+    int hits = 0;
     hero.OnDodged.Subscribe([&] { hits++; });
-    HeroPlayer::instance = &hero;
     RunFor(2.5f);
     EXPECT_THAT(hits, testing::AnyOf(2, 3)) << life;
     body.Destroy();
