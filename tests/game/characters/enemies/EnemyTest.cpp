@@ -14,7 +14,8 @@ namespace {
 class EnemyTest : public EnemyFixture {
  protected:
   EnemyTest() {
-    tables.AddRows<CharacterData>(R"([{"ID": 990002, "Key": "Brute", "PrefabPath": "Brute", "Health": 100, "Attack": 5, "BioMass": 10}])");
+    tables.AddRows<CharacterData>(
+        R"([{"ID": 990002, "Key": "Brute", "PrefabPath": "Brute", "Health": 100, "Attack": 5, "BioMass": 10}])");
     AddTemplate("Brute", R"({"extends": "Enemy_Goblin", "Enemy": {"sourceKey": "Brute"}})");
   }
 
