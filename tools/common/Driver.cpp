@@ -84,19 +84,25 @@ void Driver::Drag(Vec2 from, Vec2 to) {
   Frames(3);
 }
 
+std::optional<Vec2> Driver::FreeJoystickPoint() {
+  const Vec2 size = game.scene.Get<Screen>().LogicalSize();
+  for (const Vec2 share : {Vec2(0.5f, 0.25f), Vec2(0.25f, 0.3f), Vec2(0.7f, 0.35f), Vec2(0.3f, 0.6f)}) {
+    const GameObject* taker = game.scene.Get<Input>().PressTargetAt(size * share);
+    if (!taker || !taker->GetComponent<Joystick>()) continue;
+    stickRadius = taker->GetComponent<Joystick>()->Radius();
+    return size * share;
+  }
+  return std::nullopt;
+}
+
 void Driver::Steer(Vec2 direction) {
-  const Joystick* stick = game.scene.FindComponent<Joystick>();
-  if (!stick) throw DriveError("there is no joystick");
   if (!stickCentre) {
-    const Vec2 size = game.scene.Get<Screen>().LogicalSize();
-    for (const Vec2 share : {Vec2(0.5f, 0.25f), Vec2(0.25f, 0.3f), Vec2(0.7f, 0.35f), Vec2(0.3f, 0.6f)}) {
-      if (!stickCentre && game.scene.Get<Input>().PressTargetAt(size * share) == &stick->Object()) stickCentre = size * share;
-    }
+    stickCentre = FreeJoystickPoint();
     if (!stickCentre) throw DriveError("something covers the joystick");
     Press(*stickCentre);
     Frames(1);
   }
-  Move(*stickCentre + direction * stick->Radius());
+  Move(*stickCentre + direction * stickRadius);
 }
 
 void Driver::Back() {

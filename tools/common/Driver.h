@@ -54,6 +54,8 @@ class Driver {
   void Drag(Vec2 from, Vec2 to);
   /// Leans the joystick, right and up, pressing it first if need be. It stays held until Release.
   void Steer(Vec2 direction);
+  /// Where a press would reach the joystick; nothing while a view covers it.
+  std::optional<Vec2> FreeJoystickPoint();
   bool IsSteering() const { return stickCentre.has_value(); }
   void Back();
 
@@ -65,6 +67,7 @@ class Driver {
 
   Vec2 pointer{0.f};
   std::optional<Vec2> stickCentre;
+  float stickRadius = 0;
   Game game;
   std::unique_ptr<Darkroom> darkroom;
 };

@@ -31,8 +31,9 @@ void LightPool::Disabled() { GetScene().Get<Lights>().pools.Remove(slot); }
 void Lights::Gather(Lighting& lighting, Vec3 focus) {
   pools.ForEach([&](const LightPool& pool) {
     lighting.poolCenter = pool.Position();
-    lighting.innerRadius = pool.innerRadius;
-    lighting.outerRadius = std::max(pool.outerRadius, lighting.innerRadius + 0.01f);
+    const float scale = pool.Object().WorldScale().x;
+    lighting.innerRadius = pool.innerRadius * scale;
+    lighting.outerRadius = std::max(pool.outerRadius * scale, lighting.innerRadius + 0.01f);
   });
 
   using Candidate = std::pair<float, const Lamp*>;
