@@ -61,6 +61,16 @@ TEST_F(EnemySkillsTest, ABodyKilledInMidSkillComesBackAsNew) {
   }
 }
 
+TEST_F(EnemySkillsTest, ADashThatAGapRefusesLeavesNoHitBox) {
+  yard.FindChild("Gate")->SetActive(true);
+  victim.WarpTo({7.5f, 0, 12});
+  Enemy& wolf = Alerted("Wolf");
+  wolf.WarpTo({3, 0, 12});
+  ASSERT_TRUE(RunUntil([&] { return IsOn(wolf, "Warning"); }));
+  EXPECT_FALSE(RunUntil([&] { return IsOn(wolf, "HitBox"); }, 2));
+  EXPECT_LT(wolf.Position().x, 5);
+}
+
 TEST_F(EnemySkillsTest, SummonsDropNothingAndWakeEvenIfTheirSummonerDies) {
   Enemy& shaman = Alerted("Shaman");
   ASSERT_TRUE(RunUntil([] { return Living("Bat").size() == 2; }));
