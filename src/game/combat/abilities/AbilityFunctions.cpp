@@ -98,7 +98,7 @@ void Ability::Flee() {
 void Ability::Revive() {
   if (!abilityTarget) return;
   const auto player = PlayerSaveData::GetPlayerSaveData();
-  if (std::exchange(player->DeathDefianceUsed, true)) return;
+  if (!player || std::exchange(player->DeathDefianceUsed, true)) return;
   SaveHandler::Instance()->Set(player);
   abilityTarget->Revive(ValueForTarget() * stackCount);
 }

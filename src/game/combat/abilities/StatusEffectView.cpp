@@ -75,7 +75,7 @@ class StatusEffectView : public Component {
   /// Where effects hang, at the character's feet; its own object unless given.
   Ref<GameObject> body;
   /// Glows that are added to the model.
-  Color chillColor{0.06f, 0.2f, 0.42f, 1.f}, freezedColor{0.2f, 0.42f, 0.62f, 1.f};
+  Color chillColor{0.f, 0.18f, 0.65f, 1.f}, freezedColor{0.1f, 0.38f, 0.8f, 1.f};
   /// Multiplies the model's colours.
   Color poisonColor{0.5f, 1.f, 0.3f, 1.f};
   const Material* stoneSkinMaterial = nullptr;
