@@ -202,7 +202,7 @@ TEST_F(Abilities, TemplatesBindGrantsAndTriggers) {
 }
 
 TEST_F(Abilities, AnAttackGrantsItsKeysButNoneToACorpse) {
-  Attack& attack = *Spawn(R"({"AttackSphere": {"sourceKey": "Jab"},
+  Attack& attack = *Spawn(R"({"AttackSingleTarget": {"sourceKey": "Jab"},
       "GiveAbilityToAttacker_OnAttack": {"attack": ".", "sourceKey": "Invincible"},
       "GiveAbilityToDefender_OnAttackBeforeHit": {"attack": ".", "sourceKey": "Slow"},
       "GiveAbilityToDefender_OnAttackHit": {"attack": ".", "sourceKey": "Chill"}})")
