@@ -1,0 +1,104 @@
+#include "engine/animation/Animator.h"
+#include "engine/render/models/ModelRenderer.h"
+#include "engine/ui/Image.h"
+#include "game/characters/heroes/views/CharacterView_SkinnedEquipment.h"
+#include "game/characters/heroes/views/HeroRankView.h"
+#include "game/characters/heroes/views/StatsBarEquipment.h"
+#include "game/characters/skills/SkillControllerBase.h"
+#include "support/HeroFixture.h"
+
+namespace grimvale {
+namespace {
+
+using HeroTest = HeroFixture;
+
+TEST_F(HeroTest, HeStartsWithWhatWasStoredAndHisAttributes) {
+  record->StatSaves = {{"Vitality", 0, 3}};
+  player->HeroHealth = 33;
+  player->HeroMana = 70;
+  HeroPlayer& hero = Build();
+  EXPECT_EQ(hero.Final(StringConst::MaxHealth), 230);
+  EXPECT_EQ(hero.Final(StringConst::Health), 75);
+  RunFor(1.05f);
+  hero.RebuildHero();
+  EXPECT_EQ(HeroPlayer::instance->GetCurrentMana(), 80);
+  EXPECT_LT(Distance(HeroPlayer::instance->Position(), home), 0.2f);
+  HeroSaveData::OnLevelUp.Raise();
+  EXPECT_EQ(HeroPlayer::instance->Final(StringConst::Health), 230);
+}
+
+TEST_F(HeroTest, ArmourReturnsAtOnceAndTheShieldAfterFourCalmSeconds) {
+  Wear("Ward Charm");
+  Wear("Iron Helm");
+  HeroPlayer& hero = Build();
+  ASSERT_EQ(hero.Final(StringConst::Shield), 1);
+  ASSERT_EQ(hero.Final(StringConst::Armor), 0);
+  hero.TakeShieldDamage(nullptr);
+  RunFor(3.9f);
+  EXPECT_EQ(hero.Final(StringConst::Shield), 0);
+  EXPECT_EQ(hero.Final(StringConst::Armor), 3);
+  RunFor(1.3f);
+  EXPECT_EQ(hero.Final(StringConst::Shield), 1);
+}
+
+TEST_F(HeroTest, AtAHundredManaHeAimsAndStrafes) {
+  Wear("Peacekeeper", EquipmentPosition::MainHand);
+  player->HeroMana = 95;
+  HeroPlayer& hero = Build();
+  const GameObject& aimLine = *hero.Object().FindDescendant("AimLine");
+  Frames(2);
+  hero.Dragging(kRight);
+  EXPECT_FALSE(aimLine.IsActive());
+  EXPECT_GT(hero.Object().Forward().x, 0.99f);
+  RunFor(0.6f);
+  hero.Dragging(kRight);
+  EXPECT_TRUE(aimLine.IsActive());
+  EXPECT_GT(hero.Object().Forward().z, 0.99f);
+}
+
+TEST_F(HeroTest, TheUltimateIsPaidAtItsActionPointAndADragCancelsItForFree) {
+  Wear("Peacekeeper", EquipmentPosition::MainHand);
+  player->HeroMana = 150;
+  HeroPlayer& hero = Build();
+  Frames(2);
+  hero.ultimateSkillController->InitSkill();
+  Frames(4);
+  hero.DragStart(kRight);
+  RunFor(1);
+  EXPECT_GE(hero.GetCurrentMana(), 160);
+  EXPECT_EQ(Wounds(), 0);
+
+  hero.ultimateSkillController->InitSkill();
+  RunFor(1);
+  EXPECT_NEAR(hero.GetCurrentMana(), 70, 2);
+  EXPECT_GE(Wounds(), 3 * 14);
+}
+
+TEST_F(HeroTest, ARankViewMovesInAPauseAndChargesNothing) {
+  AddTemplate("Statuette", R"({"ModelRenderer": {"model": "Gunslinger"}, "Animator": {"controller": "Hero"}})");
+  auto& view = *Spawn(R"({"HeroRankView": {"sourceKey": "Hero_Gunslinger", "root": ".", "heroView": ["@Statuette"]}})")
+                    .GetComponent<HeroRankView>();
+  view.Initialize(0);
+  view.SpawnHeroView(0);
+  RunFor(1);
+  EXPECT_TRUE(view.Object().GetComponentInChildren<Animator>()->unscaled);
+  EXPECT_EQ(view.GetCurrentMana(), 0);
+}
+
+TEST_F(HeroTest, AGarmentTakesTheBonesThatTheSkeletonHas) {
+  GameObject& body = Spawn(R"({"ModelRenderer": {"model": "Gunslinger"}})");
+  GameObject& pelt = Spawn(R"({"ModelRenderer": {"model": "Wolf"}})");
+  const ModelRenderer &skeleton = *body.GetComponent<ModelRenderer>(), &garment = *pelt.GetComponent<ModelRenderer>();
+  CharacterView_SkinnedEquipment::SetBone(pelt, body, skeleton);
+  EXPECT_EQ(garment.FindBone("Head"), skeleton.FindBone("Head"));
+  EXPECT_THAT(log.warnings, testing::Contains("Bone 'Tail' not found in target skeleton!"));
+}
+
+TEST_F(HeroTest, AnEquipmentBarShowsItsCooldown) {
+  GameObject& bar = Spawn(R"({"RectTransform": {}, "Image": {}, "StatsBarEquipment": {"cooldownFill": "."}})");
+  bar.GetComponent<StatsBarEquipment>()->SetFillBar(0.25f);
+  EXPECT_EQ(bar.GetComponent<Image>()->FillAmount(), 0.25f);
+}
+
+}  // namespace
+}  // namespace grimvale

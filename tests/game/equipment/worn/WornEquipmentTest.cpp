@@ -1,0 +1,125 @@
+#include "engine/animation/Animator.h"
+#include "game/combat/bullets/Bullet.h"
+#include "game/equipment/worn/pets/Pet.h"
+#include "game/equipment/worn/weapons/Weapon.h"
+#include "support/HeroFixture.h"
+
+namespace grimvale {
+namespace {
+
+using WornEquipmentTest = HeroFixture;
+
+TEST_F(WornEquipmentTest, EveryShippedWeaponWoundsAndComesBackToTheCircle) {
+  record->StatSaves = {{"Strength", 1, 20}, {"Dexterity", 2, 20}, {"Intelligence", 3, 20}};
+  for (const TetrisEquipmentData* row : AllRows<TetrisEquipmentData>()) {
+    if (row->GetEquipmentGroup() != EquipmentGroup::Weapon) continue;
+    SCOPED_TRACE(row->Key);
+    Undress();
+    Wear(row->Key);
+    HeroPlayer& hero = Build();
+    ASSERT_EQ(hero.activeEquipments.size(), 1u);
+    EXPECT_TRUE(RunUntil([&] { return Wounds() > 0; }, 4));
+    hero.SetPauseState(true);
+    RunFor(0.5f);
+    EXPECT_NEAR(Distance(hero.activeEquipments[0]->Position(), hero.Position()), 1.7f, 0.01f);
+  }
+}
+
+TEST_F(WornEquipmentTest, CopiesFireInAStaggeredVolley) {
+  for (int copy = 0; copy < 3; copy++) Wear("Revolver");
+  HeroPlayer& hero = Build();
+  ASSERT_EQ(hero.weaponCyclers.size(), 1u);
+  std::vector<float> starts;
+  for (const Ref<Weapon>& weapon : hero.weaponCyclers[0].GetWeapons()) {
+    ASSERT_TRUE(RunUntil([&] { return weapon->isAttacking; }, 1));
+    starts.push_back(hero.Now());
+  }
+  EXPECT_NEAR(starts[1] - starts[0], 0.12f, 0.02f);
+  EXPECT_NEAR(starts[2] - starts[0], 0.24f, 0.02f);
+}
+
+TEST_F(WornEquipmentTest, TheHammerWaitsUntilHeStandsStill) {
+  Wear("Blessed Hammer");
+  HeroPlayer& hero = Build();
+  hero.Dragging(kRight);
+  EXPECT_FALSE(RunUntil([&] { return scene.FindComponent<Bullet>(); }, 2));
+  hero.MouseUp();
+  EXPECT_TRUE(RunUntil([&] { return scene.FindComponent<Bullet>(); }, 2));
+}
+
+TEST_F(WornEquipmentTest, PiecesCastTheirSkills) {
+  record->StatSaves = {{"Strength", 1, 20}};
+  Wear("Thunder Mace");
+  Build();
+  EXPECT_TRUE(RunUntil([&] { return scene.FindObject("ThunderclapFX(Clone)"); }, 1));
+
+  Undress();
+  Wear("Ember Idol");
+  HeroPlayer& hero = Build();
+  AttackMessage kill{.attacker = &hero, .defender = &victim};
+  hero.OnKillTarget.Raise(&kill);
+  EXPECT_TRUE(RunUntil([&] { return Wounds() > 0; }, 1));
+}
+
+TEST_F(WornEquipmentTest, NothingCountsTwiceAfterARevive) {
+  for (const char* key : {"Troll Belt", "Chain Mail", "Kite Shield"}) Wear(key);
+  Wear("Warden Plate", EquipmentPosition::Body);
+  Wear("Lucky Bunny", EquipmentPosition::Pet);
+  HeroPlayer& hero = Build();
+  const auto stats = [&] {
+    using S = StringConst;
+    return std::array{hero.Final(S::MaxHealth), hero.Final(S::Defence), hero.Final(S::MaxArmor), hero.Final(S::DivineProtection)};
+  };
+  const auto before = stats();
+  EXPECT_THAT(before, testing::ElementsAre(testing::Gt(245), testing::Ge(68), testing::Gt(0), 1));
+  hero.KillGameActor(nullptr);
+  hero.Revive(100);
+  EXPECT_EQ(stats(), before);
+  EXPECT_EQ(hero.Final(StringConst::Health), before[0]);
+}
+
+TEST_F(WornEquipmentTest, BrokenAndTooDemandingPiecesAreNotWorn) {
+  Wear("Sword")->MarkBroken();
+  Wear("Battle Axe");
+  EXPECT_THAT(Build().equipments, testing::IsEmpty());
+}
+
+TEST_F(WornEquipmentTest, HeadgearReplacesHisHat) {
+  Wear("Raider Helm", EquipmentPosition::Head);
+  HeroPlayer& hero = Build();
+  const GameObject& hat = *hero.Object().FindDescendant("DefaultHead");
+  EXPECT_FALSE(hat.IsActive());
+  EXPECT_EQ(hero.uniqueEquipments[0]->Object().Parent(), hat.Parent());
+  hero.RefreshUniques({});
+  EXPECT_TRUE(hat.IsActive());
+}
+
+TEST_F(WornEquipmentTest, FightingPetsWound) {
+  for (const char* key : {"Wolf Pup", "Frost Bat", "Jack", "Wisp"}) {
+    SCOPED_TRACE(key);
+    Undress();
+    Wear(key, EquipmentPosition::Pet);
+    AttackMessage blow{.damage = 1, .attacker = &victim, .defender = &Build()};
+    blow.defender->TakeDamage(&blow);
+    EXPECT_TRUE(RunUntil([&] { return Wounds() > 0; }, 3));
+  }
+}
+
+TEST_F(WornEquipmentTest, TheShamanBuffsPlantsTotemsAndStaysNear) {
+  Wear("Little Shaman", EquipmentPosition::Pet);
+  Build().RebuildHero();
+  Frames(1);
+  HeroPlayer& hero = *HeroPlayer::instance;
+  ASSERT_EQ(scene.FindComponents<Pet>().size(), 1u);
+  const auto gap = [&] { return Distance(scene.FindComponent<Pet>()->Position(), hero.Position()); };
+  EXPECT_LT(gap(), 2);
+  EXPECT_EQ(hero.Final(StringConst::ShamanBuff), 100);
+
+  hero.WarpTo(home + kForward * 12.f);
+  EXPECT_TRUE(RunUntil([&] { return gap() <= 3.5f; }, 3));
+  ASSERT_TRUE(RunUntil([&] { return scene.FindComponent<Bullet>(); }, 7));
+  EXPECT_NEAR(Distance(scene.FindComponent<Bullet>()->Position(), hero.Position()), 7, 1.01f);
+}
+
+}  // namespace
+}  // namespace grimvale
