@@ -21,7 +21,7 @@ TEST_F(WornEquipmentTest, EveryShippedWeaponWoundsAndComesBackToTheCircle) {
     EXPECT_TRUE(RunUntil([&] { return Wounds() > 0; }, 4));
     hero.SetPauseState(true);
     RunFor(0.5f);
-    EXPECT_NEAR(Distance(hero.activeEquipments[0]->Position(), hero.Position()), 1.7f, 0.01f);
+    EXPECT_NEAR(Distance(hero.activeEquipments[0]->Position(), hero.Position()), 2, 0.01f);
   }
 }
 
@@ -56,7 +56,7 @@ TEST_F(WornEquipmentTest, PiecesCastTheirSkills) {
   Undress();
   Wear("Ember Idol");
   HeroPlayer& hero = Build();
-  AttackMessage kill{.attacker = &hero, .defender = &victim};
+  AttackMessage kill{.attacker = &hero, .defender = &victim, .attackData = FindRow<AttackData>("GunShot")};
   hero.OnKillTarget.Raise(&kill);
   EXPECT_TRUE(RunUntil([&] { return Wounds() > 0; }, 1));
 }
@@ -99,7 +99,7 @@ TEST_F(WornEquipmentTest, FightingPetsWound) {
     SCOPED_TRACE(key);
     Undress();
     Wear(key, EquipmentPosition::Pet);
-    AttackMessage blow{.damage = 1, .attacker = &victim, .defender = &Build()};
+    AttackMessage blow{.damage = 1, .attacker = &victim, .defender = &Build(), .attackData = FindRow<AttackData>("GunShot")};
     blow.defender->TakeDamage(&blow);
     EXPECT_TRUE(RunUntil([&] { return Wounds() > 0; }, 3));
   }

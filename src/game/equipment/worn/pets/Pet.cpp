@@ -12,7 +12,7 @@ namespace grimvale {
 namespace {
 
 /// Where it arrives, from the hero: on his very spot he would hide it.
-const Vec3 kBesideHero{-1.2f, 0, -0.6f};
+const Vec3 kBesideHero{-1.1f, 0, -1.1f};
 
 }  // namespace
 
