@@ -10,7 +10,7 @@
 
 namespace grimvale {
 
-/// A hero at home with ten rare pieces, which is a full grid, and an item in every slot.
+/// A hero at home with ten pieces, which is about a full grid, and an item in every slot.
 MEASURE(HeroRebuild) {
   const TempFolder folder;
   Game game({folder.path});

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "game/combat/bullets/Bullet.h"
+#include "game/data/tables/AttackData.h"
 #include "game/equipment/worn/pets/Pet.h"
 #include "game/equipment/worn/weapons/Weapon.h"
 #include "support/HeroFixture.h"
