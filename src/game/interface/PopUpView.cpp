@@ -4,7 +4,10 @@
 #include "engine/scene/Schema.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutQueue.h"
+#include "game/data/tables/AreaData.h"
+#include "game/data/tables/GameDataManager.h"
 #include "game/interface/UIController.h"
+#include "game/world/levels/LevelManager.h"
 
 namespace grimvale {
 
@@ -15,6 +18,7 @@ void PopUpView::Describe(Schema<PopUpView>& schema) {
   schema.Field("closeButtons", &PopUpView::closeButtons);
   schema.Field("pauseGame", &PopUpView::pauseGame);
   schema.Operation("CloseView", &PopUpView::CloseView);
+  schema.Operation("StartLevelHandler", &PopUpView::StartLevelHandler);
 }
 
 void PopUpView::Enabled() {
@@ -30,6 +34,12 @@ void PopUpView::Start() {
 }
 
 void PopUpView::CloseView() { UIController::PressBack(); }
+
+void PopUpView::StartLevelHandler() {
+  const AreaData* here = LevelManager::CurrentArea();
+  if (const AreaData* next = here ? FindRow<AreaData>(here->NextAreaData) : nullptr) LevelManager::instance->BuildArea(*next, true);
+  UIController::PressBack();
+}
 
 void PopUpView::RebuildLayout() { GetScene().Get<LayoutQueue>().Flush(); }
 

@@ -18,6 +18,8 @@ class PopUpView : public Component {
   static void Describe(Schema<PopUpView>& schema);
 
   virtual void CloseView();
+  /// For a button: builds the area that follows the current one, and goes back.
+  void StartLevelHandler();
   /// Lays out the view's lists now. Reading any position does the same, so nothing is ever seen out of date.
   void RebuildLayout();
 

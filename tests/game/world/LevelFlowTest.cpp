@@ -1,0 +1,108 @@
+#include "game/data/saves/CurrencySaveData.h"
+#include "game/interface/PopUpView.h"
+#include "game/interface/UIController.h"
+#include "game/world/props/AreaSwitcher.h"
+#include "support/WorldFixture.h"
+
+namespace grimvale {
+namespace {
+
+using LevelFlow = WorldFixture;
+
+TEST_F(LevelFlow, LeavingHomeCostsStaminaAndCanBeRetried) {
+  const auto stamina = [] { return CurrencySaveData::GetCurrencySave(CurrencyType::Stamina); };
+  stamina()->ChangeAmount(4 - stamina()->amount);
+  StandAt(Places().exitPoint->Position());
+  EXPECT_EQ(Here(), "Home_0");
+  EXPECT_TRUE(UIController::IsShowing("PurchaseStaminaView"));
+
+  UIController::PressBack();
+  stamina()->ChangeAmount(1);
+  StandAt(Vec3(0.f));
+  StandAt(Places().exitPoint->Position());
+  FinishBuild();
+  EXPECT_EQ(Player().CurrentLocation, "Forest1");
+  EXPECT_EQ(stamina()->amount, 0);
+
+  // Only leaving home costs.
+  while (!levels.CurrentAreaData->NextAreaData.empty()) {
+    const std::string next = levels.CurrentAreaData->NextAreaData;
+    StandAt(Places().exitPoint->Position());
+    FinishBuild();
+    ASSERT_EQ(Here(), next);
+  }
+}
+
+TEST_F(LevelFlow, TimeStandsUntilTheBuildEndsThoughAPausingViewCloses) {
+  AddTemplate("Onward", R"({"PopUpView": {}})");
+  UIController::PopupUI("Onward", 8)->GetComponent<PopUpView>()->StartLevelHandler();
+  for (int frame = 1; frame < 6; frame++) {
+    Frames(1);
+    EXPECT_EQ(scene.time.scale, 0) << frame;
+    EXPECT_FALSE(levels.MapIsReady) << frame;
+  }
+  Frames(1);
+  EXPECT_TRUE(levels.MapIsReady);
+  EXPECT_EQ(scene.time.scale, 1);
+  EXPECT_EQ(Here(), "Forest1");
+}
+
+TEST_F(LevelFlow, ALaunchResumesOnlyWhatItCan) {
+  tables.AddRows<AreaData>(R"([{"ID": 9001, "Key": "Cellar", "IsSpecialDungeon": true, "PreviousAreaData": "Forest1"}])");
+  const struct {
+    const char* stored;
+    int health, act;
+    const char* resumed;
+  } cases[] = {{"Forest1", 40, 0, "Forest1"}, {"Cellar", 40, 0, "Forest1"}, {"Forest1", 0, 0, "Home_0"},
+               {"Nowhere", 40, 2, "Home_2"},  {"Nowhere", 40, 7, "Home_0"}};
+  for (const auto& [stored, health, act, resumed] : cases) {
+    Player().CurrentLocation = stored;
+    Player().HeroHealth = health;
+    Player().currentAct = act;
+    Player().SelectedHero = 17;
+    Launch();
+    EXPECT_EQ(Player().CurrentLocation, resumed) << stored;
+    EXPECT_NEAR(Player().HeroHealth, levels.CurrentAreaData->IsHome ? 100 : health, 1) << stored;
+    EXPECT_EQ(Player().SelectedHero, 0);
+  }
+}
+
+TEST_F(LevelFlow, PortalsLeadToTheRightHomeAfterAnUnbrokenWait) {
+  const Vec3 origin(0.f), aside(0, 0, -4);
+  levels.SetAct(3);
+  levels.SpawnNextActPortal();
+  for (int visit = 0; visit < 3; visit++) {
+    StandAt(origin, 1);
+    StandAt(aside);
+  }
+  EXPECT_EQ(Here(), "Home_0");
+  StandAt(origin, 2.5f);
+  EXPECT_EQ(Here(), "Home_99");
+
+  for (const int tier : {1, 2, 2}) {
+    levels.SpawnEndPortal(origin);
+    StandAt(origin, 2.5f);
+    EXPECT_EQ(Here(), "Home_0");
+    EXPECT_EQ(Player().currentTier, tier);
+  }
+
+  Enter("Forest1");
+  levels.SpawnReturnPortal(origin);
+  StandAt(origin, 1);
+  HeroPlayer::instance->IsDead = true;
+  RunFor(2);
+  EXPECT_EQ(Here(), "Forest1") << "a dead hero has left the portal";
+}
+
+TEST_F(LevelFlow, HomeOnlyObjectsShowOnlyThere) {
+  const char* json = R"({"UITag": {"Tag": "Home"}})";
+  const GameObject& early = Spawn(json);
+  Enter("Forest1");
+  const GameObject& late = Spawn(json);
+  EXPECT_FALSE(early.IsActive() || late.IsActive());
+  levels.ReturnToHome();
+  EXPECT_TRUE(early.IsActive() && late.IsActive());
+}
+
+}  // namespace
+}  // namespace grimvale
