@@ -37,7 +37,8 @@ void PopUpView::CloseView() { UIController::PressBack(); }
 
 void PopUpView::StartLevelHandler() {
   const AreaData* here = LevelManager::CurrentArea();
-  if (const AreaData* next = here ? FindRow<AreaData>(here->NextAreaData) : nullptr) LevelManager::instance->BuildArea(*next, true);
+  if (const AreaData* next = here ? FindRow<AreaData>(here->NextAreaData) : nullptr)
+    LevelManager::instance->BuildArea(*next, true);
   UIController::PressBack();
 }
 

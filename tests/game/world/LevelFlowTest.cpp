@@ -53,8 +53,11 @@ TEST_F(LevelFlow, ALaunchResumesOnlyWhatItCan) {
     const char* stored;
     int health, act;
     const char* resumed;
-  } cases[] = {{"Forest1", 40, 0, "Forest1"}, {"Cellar", 40, 0, "Forest1"}, {"Forest1", 0, 0, "Home_0"},
-               {"Nowhere", 40, 2, "Home_2"},  {"Nowhere", 40, 7, "Home_0"}};
+  } cases[] = {{"Forest1", 40, 0, "Forest1"},
+               {"Cellar", 40, 0, "Forest1"},
+               {"Forest1", 0, 0, "Home_0"},
+               {"Nowhere", 40, 2, "Home_2"},
+               {"Nowhere", 40, 7, "Home_0"}};
   for (const auto& [stored, health, act, resumed] : cases) {
     Player().CurrentLocation = stored;
     Player().HeroHealth = health;
