@@ -22,6 +22,8 @@ class TetrisInventoryCard_Bag : public TetrisEquipmentCard_Inventory {
   Ref<GameObject> buttonPanel;
   /// Holds the miniature, which is made of copies of `miniBlip`.
   Ref<RectTransform> blipContainer, miniBlip;
+  /// The side of the square in which the icon is drawn.
+  float iconRoom = 130;
   /// Shown while the hero lacks the attributes for the piece.
   Ref<GameObject> attributeRequirementWarning;
   Ref<CanvasGroup> canvasGroup;

@@ -49,6 +49,7 @@ class EquipmentCard_DetailViewBase : public EquipmentCardBase {
   virtual void RebuildLayout();
   void SetEquipmentTypeText();
   void SetGUIDText();
+  void WriteName(const std::string& suffix);
   /// Shows the balance panel in place of the name, with a reason.
   void ShowBalanceReason(const std::string& reason);
   /// Adds a line below the others.
