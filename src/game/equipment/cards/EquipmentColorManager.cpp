@@ -41,9 +41,13 @@ const EquipmentUISetting& EquipmentColorManager::GetUISetting(int rarity) {
   return ByRarity(instance ? &instance->uISettings : nullptr, rarity);
 }
 
-Color EquipmentColorManager::GetLabelColor(int rarity) { return ByRarity(instance ? &instance->itemLabelColor : nullptr, rarity); }
+Color EquipmentColorManager::GetLabelColor(int rarity) {
+  return ByRarity(instance ? &instance->itemLabelColor : nullptr, rarity);
+}
 
-Color EquipmentColorManager::GetCellColor(int rarity) { return ByRarity(instance ? &instance->equippedTetrisColor : nullptr, rarity); }
+Color EquipmentColorManager::GetCellColor(int rarity) {
+  return ByRarity(instance ? &instance->equippedTetrisColor : nullptr, rarity);
+}
 
 Color EquipmentColorManager::GetWarningColor() { return instance ? instance->WarningRed : kWhite; }
 

@@ -4,7 +4,8 @@
 
 namespace grimvale {
 
-PieceShape::PieceShape(const TetrisEquipmentData* data) : cells(data ? data->GetCoordinateDatas() : std::vector<CooridnateData>(1)) {
+PieceShape::PieceShape(const TetrisEquipmentData* data)
+    : cells(data ? data->GetCoordinateDatas() : std::vector<CooridnateData>(1)) {
   for (const CooridnateData& cell : cells) {
     low = glm::min(low, Int2(cell.x, cell.y));
     high = glm::max(high, Int2(cell.x, cell.y));

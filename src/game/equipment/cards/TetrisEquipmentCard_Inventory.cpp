@@ -62,7 +62,8 @@ void TetrisEquipmentCard_Inventory::BeginDrag(const PointerEvent& event) {
   HideHighlight();
   isDragging = true;
   GetRect().look.alpha = 0.3f;
-  draggedCloneCard = &GetScene().Instantiate(*tetrisDraggingCardPrefab, {&UIController::GetRectTransformWithLayer(kDragLayer)->Object()});
+  draggedCloneCard =
+      &GetScene().Instantiate(*tetrisDraggingCardPrefab, {&UIController::GetRectTransformWithLayer(kDragLayer)->Object()});
   draggedCloneCard->Bind(equipmentSaveData, heroID);
   InvCard_OnDragStart.Raise(*draggedCloneCard);
   initDragPosition = draggedCloneCard->Object().LocalPosition();

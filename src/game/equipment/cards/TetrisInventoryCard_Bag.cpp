@@ -44,7 +44,8 @@ void TetrisInventoryCard_Bag::Bind(std::shared_ptr<EquipmentSaveData> save, int 
   for (const CooridnateData& cell : shape.cells) {
     GetScene().Instantiate(*miniBlip, {&blipContainer->Object()}).SetAnchoredPosition(shape.FromCentre(cell) * kBlipSize);
   }
-  Show(attributeRequirementWarning, tetrisEquipmentData && !tetrisEquipmentData->AttributeRequirementCheck(hero, tetrisEquipmentSaveData.get()));
+  Show(attributeRequirementWarning,
+       tetrisEquipmentData && !tetrisEquipmentData->AttributeRequirementCheck(hero, tetrisEquipmentSaveData.get()));
 }
 
 void TetrisInventoryCard_Bag::EnableImage(bool on) {

@@ -39,7 +39,8 @@ Int2 TetrisInventoryCard_Grid::GetAutoBoxCoordinate(const TetrisEquipmentData* d
 void TetrisInventoryCard_Grid::Bind(std::shared_ptr<EquipmentSaveData> save, int hero) {
   TetrisEquipmentCard_Inventory::Bind(std::move(save), hero);
   FitToShape();
-  SetWarningIconActive(tetrisEquipmentData && !tetrisEquipmentData->AttributeRequirementCheck(hero, tetrisEquipmentSaveData.get()));
+  SetWarningIconActive(tetrisEquipmentData &&
+                       !tetrisEquipmentData->AttributeRequirementCheck(hero, tetrisEquipmentSaveData.get()));
   if (doubleStrikeContainer) ShowExtraAttacks();
 }
 

@@ -33,7 +33,8 @@ class EnchantButton_RandomizeAnAffix : public EnchantButton {
 /// Makes a common piece magical.
 class EnchantButton_ConvertToMagic : public EnchantButton {
   bool CanEnchant(bool playHint) override {
-    return EnchantButton::CanEnchant(playHint) && Require(Piece().CanConvertToMagic(), playHint, "Cannot convert to Magic rarity.");
+    return EnchantButton::CanEnchant(playHint) &&
+           Require(Piece().CanConvertToMagic(), playHint, "Cannot convert to Magic rarity.");
   }
 
   void EnchantSuccess() override {
@@ -81,7 +82,8 @@ class EnchantButton_ImproveAnAffix : public EnchantButton {
   }
 
   bool CanEnchant(bool playHint) override {
-    return EnchantButton::CanEnchant(playHint) && Require(!Imperfect().empty(), playHint, "All explicit affixes are already perfected.");
+    return EnchantButton::CanEnchant(playHint) &&
+           Require(!Imperfect().empty(), playHint, "All explicit affixes are already perfected.");
   }
 
   void EnchantSuccess() override {

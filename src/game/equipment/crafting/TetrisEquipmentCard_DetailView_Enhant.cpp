@@ -86,7 +86,8 @@ void View::RefreshView() {
   brokenItemPanel->SetActive(piece.Break);
   recoverItemButton->SetCost(CurrencyType::Gem, RecoveryGems(piece));
   goldCostPanel->SetActive(!piece.IsOverEnchanting());
-  enchantGoldCostText->SetText("Enchant Cost: " + PurchaseButton::GetCostString(CurrencyType::Gold, GetEnchantGoldCost(piece), true));
+  enchantGoldCostText->SetText("Enchant Cost: " +
+                               PurchaseButton::GetCostString(CurrencyType::Gold, GetEnchantGoldCost(piece), true));
 }
 
 void View::SetFillBar() {

@@ -143,7 +143,8 @@ void View::Merge() {
 }
 
 void View::ShowResult(const std::shared_ptr<TetrisEquipmentSaveData>& piece) {
-  if (!clonedChestLuckyDrawView) clonedChestLuckyDrawView = dynamic_cast<GetItemView_Chest*>(UIController::SpawnItemView("GetItemView_Merge"));
+  if (!clonedChestLuckyDrawView)
+    clonedChestLuckyDrawView = dynamic_cast<GetItemView_Chest*>(UIController::SpawnItemView("GetItemView_Merge"));
   if (!clonedChestLuckyDrawView) return;
   clonedChestLuckyDrawView->Object().SetActive(true);
   clonedChestLuckyDrawView->Bind({piece});

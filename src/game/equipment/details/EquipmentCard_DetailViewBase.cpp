@@ -101,7 +101,8 @@ void EquipmentCard_DetailViewBase::SetEquipmentTypeText() {
   const std::string typeName = StringExtension::TranslateOr("EquipmentType_" + type);
   if (typeName.empty()) return equipmentTypeText->SetText(Complaint("Add EquipmentType: " + type + " in EquipmentType_"));
   const size_t rarity = equipmentSaveData->rarity;
-  const std::string rarityName = rarity < kRarities.size() ? StringExtension::Translate(std::string("EquipmentRarity_") + kRarities[rarity]) : "";
+  const std::string rarityName =
+      rarity < kRarities.size() ? StringExtension::Translate(std::string("EquipmentRarity_") + kRarities[rarity]) : "";
   equipmentTypeText->SetText(rarityName + " " + typeName);
 }
 
@@ -149,7 +150,8 @@ void EquipmentCard_DetailViewBase::SpawnAffixesText(const std::vector<AffixSave>
 }
 
 void EquipmentCard_DetailViewBase::WriteAffix(Text& line, const AffixSave& affix) const {
-  const AffixDescription description = AffixData::GetAffixDesc(affix.Key, equipmentData, equipmentSaveData.get(), &affix, showAffixTextDetails);
+  const AffixDescription description =
+      AffixData::GetAffixDesc(affix.Key, equipmentData, equipmentSaveData.get(), &affix, showAffixTextDetails);
   line.SetText(description.text);
   if (AffixText* words = line.GetComponent<AffixText>()) {
     for (const auto& [family, word] : description.details) words->AddClickableWord(word, family);
@@ -158,8 +160,10 @@ void EquipmentCard_DetailViewBase::WriteAffix(Text& line, const AffixSave& affix
 
 void EquipmentCard_DetailViewBase::SetAttributeScaling() {
   if (!attributeScalingPanel) return;
-  const std::pair<Symbol, AttributePanel*> panels[] = {{StringConst::Vitality, vitalityPanel}, {StringConst::Strength, strengthPanel},
-      {StringConst::Dexterity, dexterityPanel}, {StringConst::Intelligence, intelligencePanel}};
+  const std::pair<Symbol, AttributePanel*> panels[] = {{StringConst::Vitality, vitalityPanel},
+                                                       {StringConst::Strength, strengthPanel},
+                                                       {StringConst::Dexterity, dexterityPanel},
+                                                       {StringConst::Intelligence, intelligencePanel}};
   attributeScalingPanel->SetActive(!equipmentData->AttributeScaling.empty());
   for (const auto& [attribute, panel] : panels) {
     panel->Object().SetActive(false);
@@ -174,8 +178,11 @@ void EquipmentCard_DetailViewBase::SetAttributeScaling() {
 }
 
 std::string EquipmentCard_DetailViewBase::GetWeaponDisplayValue(int min, int max) const {
-  const bool boosted = HasAffixWithStatTag(*equipmentSaveData, "WeaponDamage") || HasAffixWithStatTag(*equipmentSaveData, "UltimateDamage");
-  const auto figure = [&](int value) { return boosted ? StringExtension::ColorChanged(std::to_string(value), StringExtension::Blue) : std::to_string(value); };
+  const bool boosted =
+      HasAffixWithStatTag(*equipmentSaveData, "WeaponDamage") || HasAffixWithStatTag(*equipmentSaveData, "UltimateDamage");
+  const auto figure = [&](int value) {
+    return boosted ? StringExtension::ColorChanged(std::to_string(value), StringExtension::Blue) : std::to_string(value);
+  };
   return fmt::format("{} {} - {}", StringExtension::Translate("EquipmentView_Damage"), figure(min), figure(max));
 }
 

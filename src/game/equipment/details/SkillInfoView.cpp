@@ -33,7 +33,8 @@ void SkillInfoView::Bind(const SkillData& skill, CombatUnit& unit) {
   if (!attack) return;
   const int bonus = unit.Final(Symbol("SkillDamage"));
   if (bonus <= 0) return damageText->SetText(std::to_string(attack->MinDamage));
-  damageText->SetText(fmt::format("<color=#{}>{}</color>", EquipmentColorManager::Blue, ((bonus + 100) * attack->MinDamage + 99) / 100));
+  damageText->SetText(
+      fmt::format("<color=#{}>{}</color>", EquipmentColorManager::Blue, ((bonus + 100) * attack->MinDamage + 99) / 100));
 }
 
 void StatPanel::Bind(const Sprite* sprite, const std::string& key, int value) {

@@ -46,10 +46,12 @@ void TetrisEquipmentCard_DetailView_Base::SetPrimaryStatText() {
   std::string line;
   if (type == EquipmentValueType::Damage) {
     CombatUnit unit;
-    const auto [min, max] = GameValue::GetMinMaxDamage(*equipmentData, save, EquipmentSaveData::GetBuffedEquipmentDummyCombatUnit(&save, equipmentData, unit));
+    const auto [min, max] = GameValue::GetMinMaxDamage(
+        *equipmentData, save, EquipmentSaveData::GetBuffedEquipmentDummyCombatUnit(&save, equipmentData, unit));
     line = GetWeaponDisplayValue(min, max);
   } else if (type == EquipmentValueType::Defence || type == EquipmentValueType::Health) {
-    line = fmt::format("{}: {}", StringExtension::Translate("EquipmentView_" + EnumName(type)), GameValue::GetEquipmentDefence(*equipmentData, save, HeroFigures::Level()));
+    line = fmt::format("{}: {}", StringExtension::Translate("EquipmentView_" + EnumName(type)),
+                       GameValue::GetEquipmentDefence(*equipmentData, save, HeroFigures::Level()));
   }
   if (HaveAffixBoostOnImplicit(save, *equipmentData)) line = StringExtension::ColorChanged(line, StringExtension::Blue);
   AddLine(StringExtension::SizeChange(line, 40));
@@ -58,7 +60,8 @@ void TetrisEquipmentCard_DetailView_Base::SetPrimaryStatText() {
 void TetrisEquipmentCard_DetailView_Base::SetAttackCooldownText() {
   if (equipmentData->GetEquipmentCooldown() <= 0) return;
   std::string seconds = StringExtension::FixedPoint(GameValue::GetEquipmentCooldown(*equipmentSaveData), 2);
-  if (HasAffixWithStatTag(*equipmentSaveData, "AttackSpeed")) seconds = StringExtension::ColorChanged(seconds, StringExtension::Blue);
+  if (HasAffixWithStatTag(*equipmentSaveData, "AttackSpeed"))
+    seconds = StringExtension::ColorChanged(seconds, StringExtension::Blue);
   AddLine(StringExtension::SizeChange("Attack Cooldown: " + seconds + "s", 35));
 }
 
@@ -71,11 +74,14 @@ void TetrisEquipmentCard_DetailView_Base::SpawnPieceLines() {
 
 void TetrisEquipmentCard_DetailView_Base::SetAttributeRequirements() {
   const TetrisEquipmentData& row = *tetrisEquipmentData;
-  const std::pair<std::string, int> needs[] = {{"Strength", row.StrengthRequirement}, {"Agility", row.AgilityRequirement},
-      {"Dexterity", row.DexterityRequirement}, {"Intelligence", row.IntelligenceRequirement}};
+  const std::pair<std::string, int> needs[] = {{"Strength", row.StrengthRequirement},
+                                               {"Agility", row.AgilityRequirement},
+                                               {"Dexterity", row.DexterityRequirement},
+                                               {"Intelligence", row.IntelligenceRequirement}};
   for (const auto& [attribute, need] : needs) {
     if (need <= 0) continue;
-    const std::string line = fmt::format("{}:  {} {}", StringExtension::Translate("EquipmentView_Require"), StringExtension::Translate("AttributeTag_" + attribute), need);
+    const std::string line = fmt::format("{}:  {} {}", StringExtension::Translate("EquipmentView_Require"),
+                                         StringExtension::Translate("AttributeTag_" + attribute), need);
     AddLine(HeroFigures::Final(Symbol(attribute)) < need ? StringExtension::ColorChanged(line, StringExtension::Red) : line);
   }
 }
@@ -89,7 +95,8 @@ void TetrisEquipmentCard_DetailView_Base::SetImplicitPreviewTexts() {
     });
     if (owned) std::erase_if(rows, [&](const AffixData* row) { return row->AffixKey == family; });
     if (rows.empty()) continue;
-    AddLine(StringExtension::ColorChanged(fmt::format("Unlock {} at Tier: {}", rows[0]->AffixKey, rows[0]->TierRequirement + 1), StringExtension::Grey));
+    AddLine(StringExtension::ColorChanged(fmt::format("Unlock {} at Tier: {}", rows[0]->AffixKey, rows[0]->TierRequirement + 1),
+                                          StringExtension::Grey));
   }
 }
 

@@ -94,7 +94,8 @@ void View::RefreshView() {
 void View::RefreshCosts() {
   const TetrisEquipmentSaveData* piece = tetrisEquipmentSaveData.get();
   if (!piece || !equipmentData) return;
-  enchantNotification->SetActive(!piece->Break && !piece->IsAtMaxOverEnchant() && piece->HasAnyEnchantMaterials() && piece->HasPerformableEnchantAction());
+  enchantNotification->SetActive(!piece->Break && !piece->IsAtMaxOverEnchant() && piece->HasAnyEnchantMaterials() &&
+                                 piece->HasPerformableEnchantAction());
   RefreshLevelUpPanel();
 }
 
@@ -104,7 +105,9 @@ void View::RefreshLevelUpPanel() {
   const int64_t gold = CurrencySaveData::GetCurrencySave(CurrencyType::Gold)->amount;
   const int stoneCost = piece.GetLevelUpSmithingStoneCost(), goldCost = piece.GetLevelUpGoldCost();
   levelText->SetText(fmt::format("Level: {}/{}", piece.level, piece.GetCurrentMaxLevel()));
-  levelUpCostText->SetText(fmt::format("{}{}/{}   {}{}/{}", StringConst::SmithingStoneIcon, stones, RedIfShort(stoneCost, stones < stoneCost), StringConst::GoldIcon, goldCost, RedIfShort(gold, gold < goldCost)));
+  levelUpCostText->SetText(fmt::format("{}{}/{}   {}{}/{}", StringConst::SmithingStoneIcon, stones,
+                                       RedIfShort(stoneCost, stones < stoneCost), StringConst::GoldIcon, goldCost,
+                                       RedIfShort(gold, gold < goldCost)));
   levelUpButton->SetView(piece.CanLevelUp());
   levelUpButton->Object().SetActive(piece.CanLevelUp());
   levelUpPanel->SetActive(piece.CanLevelUp());

@@ -10,7 +10,9 @@
 
 namespace grimvale {
 
-int HeroFigures::Final(Symbol statTag) { return HeroPlayer::instance ? FinalOrZero(HeroPlayer::instance->GetCombatUnit(), statTag) : 0; }
+int HeroFigures::Final(Symbol statTag) {
+  return HeroPlayer::instance ? FinalOrZero(HeroPlayer::instance->GetCombatUnit(), statTag) : 0;
+}
 
 int HeroFigures::Level() {
   const auto hero = HeroSaveData::Find(PlayerSaveData::GetPlayerSaveData()->SelectedHero);

@@ -44,7 +44,8 @@ float HeroStatPanel::CalculateValue() { return static_cast<float>(HeroFigures::F
 void HeroStatPanel::SetValueText() {
   const std::string term = "StatTag/" + statTag;
   const std::string name = StringExtension::TranslateOr(term, StringExtension::ColorChanged(term, StringExtension::Red));
-  valueText->SetText(name + " +" + StringExtension::SizeChange(StringConst::GetDisplayStatTag(statTag, currentValue), 30) + suffix);
+  valueText->SetText(name + " +" + StringExtension::SizeChange(StringConst::GetDisplayStatTag(statTag, currentValue), 30) +
+                     suffix);
 }
 
 void HeroStatView::Enabled() {

@@ -64,7 +64,8 @@ void HeroValueViewBase::UpdateDPS() {
 
 void HeroValueViewBase::SetValueText() {
   const std::string text = StringExtension::FixedPoint(currentValue, decimalCount);
-  valueText->SetText(isBetter || isWorst ? StringExtension::ColorChanged(text, isBetter ? StringExtension::Green : StringExtension::Red) : text);
+  valueText->SetText(
+      isBetter || isWorst ? StringExtension::ColorChanged(text, isBetter ? StringExtension::Green : StringExtension::Red) : text);
 }
 
 float HeroValueView_DPS::CalculateValue() { return HeroFigures::DamagePerSecond(); }

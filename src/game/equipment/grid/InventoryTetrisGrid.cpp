@@ -69,7 +69,8 @@ Vec3 InventoryTetrisGrid::GetCenterPosition(const TetrisSlotBase& anchor, const 
 
 TetrisSlotBase* InventoryTetrisGrid::GetCloestSlot(float x, float y) const {
   if (slots.empty()) return nullptr;
-  return std::ranges::min(slots, {}, [&](const TetrisSlotBase* slot) { return glm::distance(Vec2(slot->Position()), Vec2(x, y)); });
+  return std::ranges::min(slots, {},
+                          [&](const TetrisSlotBase* slot) { return glm::distance(Vec2(slot->Position()), Vec2(x, y)); });
 }
 
 TetrisSlotBase* InventoryTetrisGrid::GetFirstEmptySlot(const Shape& shape) const {
@@ -85,7 +86,8 @@ TetrisInventoryCard_Grid* InventoryTetrisGrid::CreateItemCardInTetrisGrid(const 
   return piece->cooridnateData ? CreateItemCardAt(piece, *piece->cooridnateData, piece->GetEquippedHeroID()) : nullptr;
 }
 
-TetrisInventoryCard_Grid* InventoryTetrisGrid::CreateItemCardAt(const std::shared_ptr<TetrisEquipmentSaveData>& piece, CooridnateData anchor, int heroID) {
+TetrisInventoryCard_Grid* InventoryTetrisGrid::CreateItemCardAt(const std::shared_ptr<TetrisEquipmentSaveData>& piece,
+                                                                CooridnateData anchor, int heroID) {
   const TetrisSlotBase* anchorSlot = GetSlot(anchor.x, anchor.y);
   if (!anchorSlot) return nullptr;
   TetrisInventoryCard_Grid& card = GetScene().Instantiate(*gridCardPrefab, {spawnedCardsContainer});

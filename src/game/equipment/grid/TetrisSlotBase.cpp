@@ -43,7 +43,8 @@ void TetrisSlotBase::RemoveEquipmentCard() {
 void TetrisSlotBase::PaintFor(int heroID) {
   const TetrisEquipmentData* data = EquippedSaveData->GetData();
   const bool wearable = data && data->AttributeRequirementCheck(heroID, EquippedSaveData.get());
-  SetHighlightColor(wearable ? EquipmentColorManager::GetCellColor(EquippedSaveData->rarity) : EquipmentColorManager::GetWarningColor());
+  SetHighlightColor(wearable ? EquipmentColorManager::GetCellColor(EquippedSaveData->rarity)
+                             : EquipmentColorManager::GetWarningColor());
 }
 
 }  // namespace grimvale

@@ -69,7 +69,8 @@ void TetrisSlot_Equipment::LockButtonPressed() {
   GameObject* view = UIController::PopupUI("PurchaseConfirmationView", kConfirmationLayer);
   if (!view) return;
   const auto unlock = [self = Ref(this)] { self->UnlockSlot(); };
-  view->GetComponent<PurchaseConfirmationView>()->SetView(ItemType::TetrisSlot, cost, CurrencyType::Gold, unlock, tetrisSlotItemCard);
+  view->GetComponent<PurchaseConfirmationView>()->SetView(ItemType::TetrisSlot, cost, CurrencyType::Gold, unlock,
+                                                          tetrisSlotItemCard);
 }
 
 void TetrisSlot_Equipment::UnlockSlot() {

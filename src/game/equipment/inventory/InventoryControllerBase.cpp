@@ -36,7 +36,8 @@ int SpaceLevel() {
 
 template <class Save>
 bool BagIsFull(int capacity, bool playHint) {
-  const bool full = std::ranges::count(SaveHandler::Instance()->GetAll<Save>(), EquipmentPosition::Bag, &Save::equipmentPosition) >= capacity;
+  const bool full =
+      std::ranges::count(SaveHandler::Instance()->GetAll<Save>(), EquipmentPosition::Bag, &Save::equipmentPosition) >= capacity;
   if (full && playHint) HintViewManager::PlayMessage("YOUR_INVENTORY_IS_FULL");
   return full;
 }
@@ -63,20 +64,29 @@ void InventoryControllerBase::Describe(Schema<InventoryControllerBase>& schema) 
   schema.Field("purchaseInventorySlotLabel", &InventoryControllerBase::purchaseInventorySlotLabel);
 }
 
-int InventoryControllerBase::GetTetrisInventorySize() { return BASE_TETRIS_INVENTORY_SLOTS + TETRIS_SLOTS_PER_LEVEL * SpaceLevel(); }
+int InventoryControllerBase::GetTetrisInventorySize() {
+  return BASE_TETRIS_INVENTORY_SLOTS + TETRIS_SLOTS_PER_LEVEL * SpaceLevel();
+}
 
-int InventoryControllerBase::GetUniqueInventorySize() { return BASE_UNIQUE_INVENTORY_SLOTS + UNIQUE_SLOTS_PER_LEVEL * SpaceLevel(); }
+int InventoryControllerBase::GetUniqueInventorySize() {
+  return BASE_UNIQUE_INVENTORY_SLOTS + UNIQUE_SLOTS_PER_LEVEL * SpaceLevel();
+}
 
-bool InventoryControllerBase::TetrisInventoryIsFull(bool playHint) { return BagIsFull<TetrisEquipmentSaveData>(GetTetrisInventorySize(), playHint); }
+bool InventoryControllerBase::TetrisInventoryIsFull(bool playHint) {
+  return BagIsFull<TetrisEquipmentSaveData>(GetTetrisInventorySize(), playHint);
+}
 
-bool InventoryControllerBase::UniqueInventoryIsFull(bool playHint) { return BagIsFull<UniqueEquipmentSaveData>(GetUniqueInventorySize(), playHint); }
+bool InventoryControllerBase::UniqueInventoryIsFull(bool playHint) {
+  return BagIsFull<UniqueEquipmentSaveData>(GetUniqueInventorySize(), playHint);
+}
 
 int InventoryControllerBase::GetInventoryPurchaseCost() { return 5000 + 2500 * SpaceLevel(); }
 
 std::vector<std::string> InventoryControllerBase::GetAllHeroesEquippedGUIDs() {
   std::vector<std::string> keys;
   for (int id = 0; id < kHeroCount; id++) {
-    if (const auto hero = HeroSaveData::Find(id)) keys.insert(keys.end(), hero->EquippedEquipmentKeys.begin(), hero->EquippedEquipmentKeys.end());
+    if (const auto hero = HeroSaveData::Find(id))
+      keys.insert(keys.end(), hero->EquippedEquipmentKeys.begin(), hero->EquippedEquipmentKeys.end());
   }
   return keys;
 }
@@ -104,7 +114,8 @@ void InventoryControllerBase::Start() {
 
 void InventoryControllerBase::RefreshView() {
   const int cost = GetInventoryPurchaseCost();
-  purchaseInventorySlotLabel->SetText(StringExtension::Format(StringExtension::Translate("EquipmentView_PurchaseInventorySlots"), {std::to_string(TETRIS_SLOTS_PER_LEVEL)}));
+  purchaseInventorySlotLabel->SetText(StringExtension::Format(StringExtension::Translate("EquipmentView_PurchaseInventorySlots"),
+                                                              {std::to_string(TETRIS_SLOTS_PER_LEVEL)}));
   purchaseSlotButton->SetCost(CurrencyType::Gold, cost, false, true, false);
   purchaseSlotButton->SetView(CurrencySaveData::CanAfford(CurrencyType::Gold, cost));
   if (currentViewHero < 0 || currentViewHero >= kHeroCount) return;

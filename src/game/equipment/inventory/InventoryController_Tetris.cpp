@@ -51,7 +51,8 @@ void InventoryController_Tetris::Describe(Schema<InventoryController_Tetris>& sc
 }
 
 void InventoryController_Tetris::Open() {
-  if (auto* screen = Stage::GetScene().FindComponent<InventoryController_Tetris>(Inactive::Include)) screen->Object().SetActive(true);
+  if (auto* screen = Stage::GetScene().FindComponent<InventoryController_Tetris>(Inactive::Include))
+    screen->Object().SetActive(true);
 }
 
 void InventoryController_Tetris::Enabled() {
@@ -168,7 +169,8 @@ void InventoryController_Tetris::RefreshStatPanels(const std::vector<Piece>& pie
     for (const AffixSave& affix : piece->SavedAffixes) {
       const AffixData* row = FindRow<AffixData>(affix.Key);
       if (!row || !row->Available || Trim(row->StatTag).empty()) continue;
-      if (row->GetStatModifierTarget() != GameActorTarget::EquipmentOwner || std::ranges::count(shown, ToLower(row->StatTag)) > 0) continue;
+      if (row->GetStatModifierTarget() != GameActorTarget::EquipmentOwner || std::ranges::count(shown, ToLower(row->StatTag)) > 0)
+        continue;
       shown.push_back(ToLower(row->StatTag));
       GetScene().Instantiate(*statPanelPrefab, {statPanelContainer}).Bind(row->StatTag);
     }

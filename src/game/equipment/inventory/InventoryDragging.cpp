@@ -15,7 +15,8 @@
 namespace grimvale {
 
 void InventoryController_Tetris::InventoryCard_OnDragStart(TetrisEquipmentCardBase& copy) {
-  if (copy.equipmentSaveData->equipmentPosition == EquipmentPosition::Bag) copy.Object().SetPosition(tetrisGridCenterPoint->Position());
+  if (copy.equipmentSaveData->equipmentPosition == EquipmentPosition::Bag)
+    copy.Object().SetPosition(tetrisGridCenterPoint->Position());
   GetScene().Get<Audio>().Play("Lift");
 }
 

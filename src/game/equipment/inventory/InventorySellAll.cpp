@@ -19,7 +19,9 @@ constexpr float kHoldSeconds = 3;
 
 std::vector<std::shared_ptr<TetrisEquipmentSaveData>> SellablePieces() {
   auto pieces = SaveHandler::Instance()->GetAll<TetrisEquipmentSaveData>();
-  std::erase_if(pieces, [](const auto& piece) { return piece->equipmentPosition != EquipmentPosition::Bag || piece->Favourited || !piece->GetData(); });
+  std::erase_if(pieces, [](const auto& piece) {
+    return piece->equipmentPosition != EquipmentPosition::Bag || piece->Favourited || !piece->GetData();
+  });
   return pieces;
 }
 
@@ -40,8 +42,9 @@ void InventorySellAll::Describe(Schema<InventorySellAll>& schema) {
 bool InventorySellAll::HaveItemsToSell() { return !SellablePieces().empty(); }
 
 void InventorySellAll::Enabled() {
-  for (Event<>* change : {&InventoryController_Tetris::OnEquipmentCollectionChanged, &ItemSystem::OnEquipmentCollectionChanged,
-                          &TetrisEquipmentCard_DetailView_Inventory::OnSaveDataChanged, &TetrisEquipmentCard_DetailView_Inventory::OnItemSold}) {
+  for (Event<>* change :
+       {&InventoryController_Tetris::OnEquipmentCollectionChanged, &ItemSystem::OnEquipmentCollectionChanged,
+        &TetrisEquipmentCard_DetailView_Inventory::OnSaveDataChanged, &TetrisEquipmentCard_DetailView_Inventory::OnItemSold}) {
     Listen(*change, &InventorySellAll::RefreshView);
   }
   RefreshView();
