@@ -80,7 +80,7 @@ void TetrisInventoryCard_Grid::SetFavioriteIconActive(bool on) { Show(favourited
 Vec3 TetrisInventoryCard_Grid::GetFirstBlockPosition() const { return redDot->Position(); }
 
 Vec3 TetrisInventoryCard_Grid::GetAnchorPosition() const {
-  return Position() + Vec3(PieceShape(tetrisEquipmentData).FromCentre({}) * CellSize(), 0);
+  return Object().TransformPoint(Vec3(PieceShape(tetrisEquipmentData).FromCentre({}) * CellSize(), 0));
 }
 
 }  // namespace grimvale

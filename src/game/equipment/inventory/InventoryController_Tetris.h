@@ -66,8 +66,8 @@ class InventoryController_Tetris : public InventoryControllerBase {
   Ref<CoinBurst> coinBurst;
   /// A piece from the bag keeps as far from the finger as this is from the middle of the screen.
   Ref<GameObject> tetrisGridCenterPoint;
-  /// How far a dragged piece is lifted, and how near a cell it must come to find a place.
-  float dragReach = 110;
+  /// How far a dragged piece is lifted, and how near a cell it must come to find a place, in world units.
+  float dragReach = 3.7f;
   /// One panel is made for each stat that the worn pieces give the hero.
   Ref<HeroStatPanel> statPanelPrefab;
   Ref<GameObject> statPanelContainer;
