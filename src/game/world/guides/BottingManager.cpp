@@ -57,8 +57,9 @@ void BottingManager::Start() {
 
 void BottingManager::RefreshView() {
   const AreaData* area = LevelManager::CurrentArea();
-  bottingPanelView->SetActive(area && area->IsHome && !isBotting &&
-                              LevelSaveData::CurrentActHadBeenCleared(LevelManager::instance->currentTier, LevelManager::instance->currentAct));
+  bottingPanelView->SetActive(
+      area && area->IsHome && !isBotting &&
+      LevelSaveData::CurrentActHadBeenCleared(LevelManager::instance->currentTier, LevelManager::instance->currentAct));
   textLabel->SetActive(isBotting);
   blockView->SetActive(isBotting);
   if (!isBotting && HeroPlayer::instance && HeroPlayer::instance->GetAgent()->IsOnNavMesh()) HeroPlayer::instance->StopMovement();
@@ -115,7 +116,9 @@ Vec3 BottingManager::ChooseGoal(HeroPlayer& hero) {
   }
   if (!searchedClosestTarget) {
     const LevelReferences& places = *LevelReferences::instance;
-    return places.exitPoint ? places.exitPoint->Position() : places.CachedBossSpawnPoint ? places.CachedBossSpawnPoint->Position() : hero.Position();
+    return places.exitPoint              ? places.exitPoint->Position()
+           : places.CachedBossSpawnPoint ? places.CachedBossSpawnPoint->Position()
+                                         : hero.Position();
   }
   if (Distance(hero.Position(), searchedClosestTarget->Position()) > kFightingRange) return searchedClosestTarget->Position();
   const SkillControllerBase* ultimate = hero.ultimateSkillController;

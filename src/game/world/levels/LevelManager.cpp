@@ -18,6 +18,7 @@
 #include "game/interface/text/StringExtension.h"
 #include "game/services/Stage.h"
 #include "game/world/generators/LevelGenerator.h"
+#include "game/world/guides/GPSSYSTEM_FOOTPRINT.h"
 #include "game/world/hud/DungeonUI.h"
 #include "game/world/props/ReturnHomePortal.h"
 
@@ -167,6 +168,8 @@ void LevelManager::ShowGameOverView(bool canRevive) {
   }
   if (gameOverView) gameOverView->GetComponent<GameOverView>()->Init(canRevive);
 }
+
+void LevelManager::SetGPS(GameObject& destination) { GPSSYSTEM_FOOTPRINT::instance->SetPoints(&destination); }
 
 void LevelManager::ShowRatingView() {
   if (GetScene().Get<Preferences>().GetInt("RatingView", 0) != 1) UIController::PopupUI("RatingView", kRatingLayer, true);

@@ -61,6 +61,8 @@ class LevelManager : public Component {
   /// There is one such view at most. Asked twice, it offers a revive only if both requests did.
   void ShowGameOverView(bool canRevive);
   void ShowRatingView();
+  /// Lays the footprints toward that object.
+  void SetGPS(GameObject& destination);
 
   void SpawnReturnPortal(Vec3 position);
   void SpawnNextActPortal();

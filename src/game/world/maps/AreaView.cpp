@@ -52,7 +52,9 @@ void AreaSelectButton::SetView(int tier, int act, const AreaData* current, bool 
   if (tierText) tierText->SetText(std::to_string(tier));
   if (actText) actText->SetText(std::to_string(act));
   const bool isCurrent = &GetAreaData() == current;
-  areaIcon->SetColor(isCurrent ? currentAreaColor : LevelSaveData::HaveArea(tier, act, sourceKey) ? areaNotAtColor : areaNotFoundColor);
+  areaIcon->SetColor(isCurrent                                       ? currentAreaColor
+                     : LevelSaveData::HaveArea(tier, act, sourceKey) ? areaNotAtColor
+                                                                     : areaNotFoundColor);
   arrow->SetActive(isCurrent);
   waypointIcon->Object().SetActive(GetAreaData().HaveWaypoint);
   waypointIcon->SetColor(LevelSaveData::HaveWaypoint(tier, act, sourceKey) ? wayPointFoundColor : wayPointNotFoundColor);
@@ -109,13 +111,15 @@ void AreaView::SpawnPaths(int tier, int act) {
   for (AreaSelectButton* icon : areaIcons) {
     AreaSelectButton* previous = GetPreviousAreaButton(*icon);
     if (!previous) continue;
-    const Vec2 from = RectTransform::Of(icon->Object()).AnchoredPosition(), to = RectTransform::Of(previous->Object()).AnchoredPosition();
+    const Vec2 from = RectTransform::Of(icon->Object()).AnchoredPosition(),
+               to = RectTransform::Of(previous->Object()).AnchoredPosition();
     Image& path = GetScene().Instantiate(*pathPrefab, {pathContainer});
     path.GetRect().SetAnchoredPosition((from + to) * 0.5f);
     path.GetRect().SetWidth(Distance(from, to));
     path.Object().SetLocalRotation(AngleAxis(Degrees(std::atan2(to.y - from.y, to.x - from.x)), kForward));
     const bool reached = LevelSaveData::HaveArea(tier, act, icon->sourceKey);
-    path.SetColor(reached ? ParseHexColor(pathAvailableColorHex, kWhite) : ParseHexColor(pathDisabledColorHex, {0.5f, 0.5f, 0.5f}));
+    path.SetColor(reached ? ParseHexColor(pathAvailableColorHex, kWhite)
+                          : ParseHexColor(pathDisabledColorHex, {0.5f, 0.5f, 0.5f}));
   }
 }
 

@@ -27,12 +27,15 @@ void MinimapIcon::SetToNotFound() { Ref(GetComponent<WorldSprite>())->SetEnabled
 
 void MinimapIcon::Set() {
   MiniMapManager::instance->minimapIcons.emplace_back(this);
-  const bool isNear = HeroPlayer::instance && Distance(Position(), HeroPlayer::instance->Position()) < (MapFind() / 100.f + 1.f) * 15.f;
+  const bool isNear =
+      HeroPlayer::instance && Distance(Position(), HeroPlayer::instance->Position()) < (MapFind() / 100.f + 1.f) * 15.f;
   isNear ? SetToFound() : SetToNotFound();
 }
 
 void MiniMapManager::Describe(Schema<MiniMapManager>& schema) { schema.Field("miniMapArrow", &MiniMapManager::miniMapArrow); }
-std::string MiniMapManager::GetMiniMapPreference() { return Stage::GetScene().Get<Preferences>().GetString(MINIMAP_PREF_KEY, MODERN); }
+std::string MiniMapManager::GetMiniMapPreference() {
+  return Stage::GetScene().Get<Preferences>().GetString(MINIMAP_PREF_KEY, MODERN);
+}
 
 void MiniMapManager::Created() {
   instance = this;
@@ -74,7 +77,9 @@ void MiniMapManager::UpdateMiniMap() {
   });
 }
 
-void MiniMapViewController::Describe(Schema<MiniMapViewController>& schema) { schema.Field("miniMapViews", &MiniMapViewController::miniMapViews); }
+void MiniMapViewController::Describe(Schema<MiniMapViewController>& schema) {
+  schema.Field("miniMapViews", &MiniMapViewController::miniMapViews);
+}
 void MiniMapViewController::Enabled() { Listen(MiniMapPreference::OnMiniMapViewToggled, &MiniMapViewController::SetMiniMapView); }
 
 void MiniMapViewController::SetMiniMapView() {

@@ -3,7 +3,6 @@
 #include "engine/scene/Component.h"
 #include "game/services/Engine.h"
 
-
 namespace grimvale {
 
 /// A mark on the minimap, hidden until the hero has come near.

@@ -49,14 +49,17 @@ class AreaSwitchController : public PopUpView {
   void Start() override {
     PopUpView::Start();
     int tier = 0, act = 0;
-    for (Button* tab : {normalButton, nightmareButton, hellButton}) tab->onClick.Subscribe(this, [this, tier = tier++] { SwitchTier(tier); });
+    for (Button* tab : {normalButton, nightmareButton, hellButton})
+      tab->onClick.Subscribe(this, [this, tier = tier++] { SwitchTier(tier); });
     for (ActButton* tab : actButtons) tab->button->onClick.Subscribe(this, [this, act = act++] { SwitchAct(act); });
     endGameButton->onClick.Subscribe(this, [this] { SwitchAct(LevelManager::endGameActID); });
     Show(LevelManager::instance->currentTier, LevelManager::instance->currentAct);
   }
 
   void SwitchTier(int tier) { LevelSaveData::Find(tier) ? Show(tier, 0) : HintViewManager::PlayMessage("TierNotReached"); }
-  void SwitchAct(int act) { IsReached(act) ? Show(LevelManager::instance->CachedTier, act) : HintViewManager::PlayMessage("ActNotReached"); }
+  void SwitchAct(int act) {
+    IsReached(act) ? Show(LevelManager::instance->CachedTier, act) : HintViewManager::PlayMessage("ActNotReached");
+  }
 
   void Show(int tier, int act) {
     LevelManager::instance->CachedTier = tier;

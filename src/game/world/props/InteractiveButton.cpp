@@ -46,7 +46,8 @@ class InteractiveButton_UseCurrency : public InteractiveButton {
   void RefreshLabel() {
     const int64_t held = CurrencySaveData::GetCurrencySave(currencyType)->amount;
     const std::string text = std::to_string(held);
-    amountText->SetText(fmt::format("{}/{}", amountNeed, held < amountNeed ? StringExtension::ColorChanged(text, StringExtension::Red) : text));
+    amountText->SetText(
+        fmt::format("{}/{}", amountNeed, held < amountNeed ? StringExtension::ColorChanged(text, StringExtension::Red) : text));
   }
 
   bool CheckCondition() override { return CurrencySaveData::TryPay(currencyType, amountNeed); }

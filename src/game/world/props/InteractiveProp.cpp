@@ -55,7 +55,8 @@ void InteractiveProp::Destroyed() {
 }
 
 void InteractiveProp::ShowButtonFor(const Collider& visitor, bool shown) {
-  if (visitor.Object().tag == "Player" && !triggered && clonedInteractiveButton) clonedInteractiveButton->Object().SetActive(shown);
+  if (visitor.Object().tag == "Player" && !triggered && clonedInteractiveButton)
+    clonedInteractiveButton->Object().SetActive(shown);
 }
 
 }  // namespace grimvale

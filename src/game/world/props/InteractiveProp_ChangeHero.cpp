@@ -50,7 +50,9 @@ class InteractiveProp_ChangeHero : public InteractiveProp {
   bool IsSelected() const { return PlayerSaveData::GetPlayerSaveData()->SelectedHero == heroID; }
   int Price() const { return ParseInt(UnlockValue).value_or(0); }
   std::shared_ptr<GameTimerSaveData> Days() const { return GameTimerSaveData::Find(std::to_string(heroID)); }
-  bool IsNewDay() const { return Days() && Days()->CountRemain > 0 && GameTimerManager::Instance->DayHasPassed(Days()->SavedTime); }
+  bool IsNewDay() const {
+    return Days() && Days()->CountRemain > 0 && GameTimerManager::Instance->DayHasPassed(Days()->SavedTime);
+  }
 
   void Validate(const Json& fields, Reader&) override {
     if (heroID < 0 || heroID >= std::ssize(kHeroNames)) fields.Fail("there is no such hero");
@@ -74,7 +76,8 @@ class InteractiveProp_ChangeHero : public InteractiveProp {
     if (IsOwned()) {
       clonedInteractiveButton->Object().SetActive(false);
       LevelManager::instance->ChangeHero(heroID);
-    } else if (heroUnlockCondition == None || (heroUnlockCondition == Gold && CurrencySaveData::TryPay(CurrencyType::Gold, Price()))) {
+    } else if (heroUnlockCondition == None ||
+               (heroUnlockCondition == Gold && CurrencySaveData::TryPay(CurrencyType::Gold, Price()))) {
       HeroSaveData::UnlockHero(heroID);
       RefreshInteractiveButton();
     } else if (heroUnlockCondition == DaysLogin && Days() && Days()->CountRemain > 0) {
@@ -110,7 +113,8 @@ class InteractiveProp_ChangeHero : public InteractiveProp {
     using Text = StringExtension;
     if (heroUnlockCondition == Gems) return StringConst::GemIcon + UnlockValue;
     if (heroUnlockCondition == Gold) {
-      return StringConst::GoldIcon + Text::ColorChanged(UnlockValue, CurrencySaveData::CanAfford(CurrencyType::Gold, Price()) ? Text::White : Text::Red);
+      return StringConst::GoldIcon +
+             Text::ColorChanged(UnlockValue, CurrencySaveData::CanAfford(CurrencyType::Gold, Price()) ? Text::White : Text::Red);
     }
     if (heroUnlockCondition == None || !Days() || Days()->CountRemain <= 0) return "";
     const std::string days = Text::SizeChange(Text::ColorChanged(std::to_string(Days()->CountRemain), Text::Yellow), 50);

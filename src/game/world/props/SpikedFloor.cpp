@@ -21,7 +21,8 @@ class SpikedFloorManager : public Component {
   }
 
   static void OnEnter(GameActor& actor) {
-    if (actorsOnSpikes.try_emplace(&actor, actor.Position()).first->second.overlapCount++ == 0) GameActorTakesDamage(actor, actor.Position());
+    if (actorsOnSpikes.try_emplace(&actor, actor.Position()).first->second.overlapCount++ == 0)
+      GameActorTakesDamage(actor, actor.Position());
   }
 
   static void OnExit(GameActor& actor) {
@@ -52,9 +53,11 @@ class SpikedFloorManager : public Component {
 
   void Update() override {
     // No exit comes for these.
-    std::erase_if(actorsOnSpikes, [](const auto& entry) { return !entry.first || entry.first->IsDead || !entry.first->Object().IsActive(); });
+    std::erase_if(actorsOnSpikes,
+                  [](const auto& entry) { return !entry.first || entry.first->IsDead || !entry.first->Object().IsActive(); });
     for (auto& [actor, stay] : actorsOnSpikes) {
-      if (Distance(actor->Position(), stay.lastHitAt) >= damageDistanceThreshold) GameActorTakesDamage(*actor, stay.lastHitAt = actor->Position());
+      if (Distance(actor->Position(), stay.lastHitAt) >= damageDistanceThreshold)
+        GameActorTakesDamage(*actor, stay.lastHitAt = actor->Position());
     }
   }
 
@@ -68,7 +71,8 @@ class SpikedFloor : public Component {
   void TriggerEntered(Collider& other) override {
     GameActor* actor = ActorOf(other);
     const CharacterActor* character = actor ? actor->AsCharacter() : nullptr;
-    if (actor && !(character && (character->IsDead || character->GetCharacterData()->IsFlying))) SpikedFloorManager::OnEnter(*actor);
+    if (actor && !(character && (character->IsDead || character->GetCharacterData()->IsFlying)))
+      SpikedFloorManager::OnEnter(*actor);
   }
 
   void TriggerExited(Collider& other) override {

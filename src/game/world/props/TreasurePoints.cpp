@@ -40,7 +40,8 @@ class TreasurePoints : public Component {
       const DropItemCurrency_Gold* prefab = treasurePrefabs[Rng().Index(treasurePrefabs.size())];
       const auto place = prefab ? GetScene().Get<Navigation>().SamplePosition(FreePoint(), navmeshSearchRadius) : std::nullopt;
       if (!place) continue;
-      auto& pile = GetScene().Instantiate(*prefab, {&PoolingSystem::instance->Object(), place->position, Yaw(Rng().Range(0.f, 360.f))});
+      auto& pile =
+          GetScene().Instantiate(*prefab, {&PoolingSystem::instance->Object(), place->position, Yaw(Rng().Range(0.f, 360.f))});
       const std::string label = StringConst::GoldIcon + StringExtension::Translate("GameItemName/GameItemName_Gold") + " ";
       pile.Initialize(label, dungeonDepth * Rng().Range(10, 50) * tierFactor);
       spawnedTreasures.emplace_back(&pile);

@@ -16,7 +16,9 @@ namespace {
 
 constexpr const char* kTravelView = "AreaView_SelectView";
 
-bool IsFound(const LevelManager& levels) { return LevelSaveData::HaveWaypoint(levels.currentTier, levels.currentAct, levels.CurrentAreaData->Key); }
+bool IsFound(const LevelManager& levels) {
+  return LevelSaveData::HaveWaypoint(levels.currentTier, levels.currentAct, levels.CurrentAreaData->Key);
+}
 
 }  // namespace
 
