@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 #include "engine/dungeon/BuiltLevel.h"
+#include "engine/dungeon/Level.h"
 #include "engine/scene/Schema.h"
 #include "game/services/Engine.h"
 
