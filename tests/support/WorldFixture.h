@@ -13,6 +13,7 @@ namespace grimvale {
 class WorldFixture : public GameFixture {
  protected:
   WorldFixture() {
+    StartClock();
     PlayerSaveData::NewSave()->Store();
     Spawn(R"({"AbilityManager": {}, "PoolingSystem": {}, "AttackManager": {}})");
     scene.Instantiate("GameCamera");
