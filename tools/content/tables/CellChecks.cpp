@@ -8,6 +8,7 @@
 #include "game/data/tables/Icons.h"
 #include "game/data/tables/MissionData.h"
 #include "game/data/tables/SkillData.h"
+#include "game/interface/text/StringExtension.h"
 
 namespace grimvale {
 
@@ -90,7 +91,10 @@ std::vector<ColumnRule> ColumnRules() {
       {"AffixData", "RunewordGroup", KeyOf("RunewordData")},
       {"AffixData", "AddAbilityTarget;AbilityReceiver;StatModifierTarget", MemberOf<GameActorTarget>},
       {equipment, "EquipmentGroup", MemberOf<EquipmentGroup>},
-      {equipment, "EquipmentType", MemberOf<EquipmentType>},
+      {equipment, "EquipmentType",
+       [](const std::string& type) {
+         return StringExtension::TranslateOr("EquipmentType_" + type).empty() ? "it has no text" : "";
+       }},
       {equipment, "EquipmentValueType", MemberOf<EquipmentValueType>},
       {equipment, "IconPath;AlternativeIconPath", SpriteIn(EquipmentData::IconFolder)},
       {"UniqueEquipmentData", "ImplicitAffixes", ListOf(KeyOf("AffixData"))},

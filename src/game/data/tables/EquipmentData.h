@@ -45,7 +45,7 @@ struct EquipmentData : IGameData {
   std::string PrefabPath;
   /// An EquipmentGroup.
   std::string EquipmentGroup;
-  /// An EquipmentType, shown on its card.
+  /// Sorts the bag, and names the text "EquipmentType_<type>" of its detail view.
   std::string EquipmentType;
   /// A list of tags. Affixes and rune words that share one fit it.
   std::string EquipmentTags;
