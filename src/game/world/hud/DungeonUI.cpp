@@ -39,12 +39,16 @@ void DungeonUI::SetInfo() {
   previousAreaText->SetText(area.PreviousAreaData);
   tierText->SetText(TierName(levels.currentTier));
 
-  if (clonedGameModeUI) clonedGameModeUI->Destroy();
-  clonedGameModeUI = nullptr;
+  SetGameMode(nullptr);
   if (area.GetGameMode() == GameMode::None) return;
   const size_t mode = static_cast<size_t>(area.GetGameMode()) - 1;
   if (mode >= gameModeUIs.size()) return LogError("The area display has no template for the mode {}.", area.GameMode);
-  clonedGameModeUI = &GetScene().Instantiate(*gameModeUIs[mode], &Object());
+  SetGameMode(gameModeUIs[mode]);
+}
+
+void DungeonUI::SetGameMode(const GameObject* gameModeUI) {
+  if (clonedGameModeUI) clonedGameModeUI->Destroy();
+  clonedGameModeUI = gameModeUI ? &GetScene().Instantiate(*gameModeUI, &Object()) : nullptr;
 }
 
 void DungeonUI::UpdateCompletionText(int done, int total) { completionText->SetText(fmt::format("{} / {}", done, total)); }

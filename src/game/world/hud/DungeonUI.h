@@ -20,6 +20,8 @@ class DungeonUI : public Component {
 
   /// Shows the current area and starts its game mode.
   void SetInfo();
+  /// Ends the running mode, and starts the one on that template, if any.
+  void SetGameMode(const GameObject* gameModeUI);
   void UpdateCompletionText(int done, int total);
 
   Ref<GameObject> clonedGameModeUI;

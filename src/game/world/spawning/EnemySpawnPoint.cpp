@@ -20,17 +20,6 @@ namespace {
 
 constexpr float kSpawnDistance = 20, kAlertDistance = 10;
 
-const CharacterData* PickByWeight(std::span<const EnemySpawnData> entries) {
-  float total = 0;
-  for (const EnemySpawnData& entry : entries) total += entry.weight;
-  float roll = Rng().Range(0.f, total);
-  for (const EnemySpawnData& entry : entries) {
-    roll -= entry.weight;
-    if (roll <= 0) return entry.character;
-  }
-  return nullptr;
-}
-
 Enemy* TakeFromPool(const CharacterData* row) {
   const GameObject* prefab = row ? Stage::GetAssets().FindTemplate(row->PrefabPath) : nullptr;
   if (!prefab || !prefab->GetComponent<Enemy>()) return nullptr;
@@ -49,6 +38,17 @@ void EnemySpawnPoint::Describe(Schema<EnemySpawnPoint>& schema) {
   schema.Field("minDonut", &EnemySpawnPoint::minDonut);
   schema.Field("maxDonut", &EnemySpawnPoint::maxDonut);
   schema.Field("additioanEnemyLevel", &EnemySpawnPoint::additioanEnemyLevel);
+}
+
+const CharacterData* EnemySpawnPoint::PickByWeight(std::span<const EnemySpawnData> entries) {
+  float total = 0;
+  for (const EnemySpawnData& entry : entries) total += entry.weight;
+  float roll = Rng().Range(0.f, total);
+  for (const EnemySpawnData& entry : entries) {
+    roll -= entry.weight;
+    if (roll <= 0) return entry.character;
+  }
+  return nullptr;
 }
 
 void EnemySpawnPoint::Enabled() { Listen(LevelManager::OnDungeonNavmeshCreated, &EnemySpawnPoint::SetToActivatedState); }

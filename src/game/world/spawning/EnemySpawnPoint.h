@@ -10,6 +10,7 @@
 namespace grimvale {
 
 class Enemy;
+struct CharacterData;
 struct EnemyGroupData;
 struct EnemySpawnData;
 
@@ -22,6 +23,8 @@ class EnemySpawnPoint : public Component {
   static Enemy* DynamicSpawnEnemy(std::string_view key, int level, Vec3 position);
   /// One of the current area's groups, at random.
   static const EnemyGroupData* GetEnemyGroupData();
+  /// One of the mix, by weight. Nothing for an empty mix.
+  static const CharacterData* PickByWeight(std::span<const EnemySpawnData> entries);
 
   /// Spawns the group, once, if the hero is near enough.
   virtual void SpawnAll();
