@@ -1,6 +1,5 @@
 #include "game/world/modes/GameMode_TowerDefense.h"
 
-#include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Schema.h"
 #include "game/characters/enemies/Enemy.h"
 #include "game/characters/heroes/HeroPlayer.h"
@@ -48,8 +47,6 @@ void GameMode_TowerDefense::SpawnRobot() {
   const Vec3 position = NavmeshUltility::GenerateRandomPointAroundDonut(tower, kInnerRing, kOuterRing, nullptr);
   Enemy* robot = EnemySpawnPoint::DynamicSpawnEnemy("AbyssMech", GetLevel(), position);
   if (!robot) return LogError("The tower's robot, \"AbyssMech\", cannot be made.");
-  robot->GetAgent()->SetEnabled(false);
-  robot->WarpTo(position);
   robot->Object().LookAt(tower);
   robot->SetUntouchable(false);
   robot->SetToAlert(false);
