@@ -21,7 +21,6 @@ void EventDungeonEntrance::Start() {
 }
 
 void MapPropLabel_EventDungeon::Enabled() {
-  MapPropLabel::Enabled();
   if (!GameTimerManager::Instance) return;
   Listen(GameTimerManager::Instance->OnTicked, &MapPropLabel_EventDungeon::RefreshLabel);
   RefreshLabel();

@@ -3,7 +3,6 @@
 #include "game/world/props/DungeonEntrance.h"
 #include "game/world/props/MapPropLabel.h"
 
-
 namespace grimvale {
 
 /// Leads from a home to the dungeon of the month.

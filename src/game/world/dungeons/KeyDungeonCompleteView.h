@@ -8,8 +8,8 @@
 namespace engine {
 class Button;
 class Text;
-}
- 
+}  // namespace engine
+
 namespace grimvale {
 
 struct AreaData;

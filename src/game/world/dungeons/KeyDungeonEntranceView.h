@@ -7,7 +7,7 @@
 namespace engine {
 class Text;
 }
- 
+
 namespace grimvale {
 
 class PurchaseButton;

@@ -11,8 +11,8 @@ namespace engine {
 class Button;
 class Image;
 class Text;
-}
- 
+}  // namespace engine
+
 namespace grimvale {
 
 class EndGameSaveData;

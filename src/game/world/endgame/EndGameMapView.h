@@ -11,8 +11,8 @@ class Button;
 class Image;
 class ScrollView;
 class Text;
-}
- 
+}  // namespace engine
+
 namespace grimvale {
 
 class EndGameAreaButton;

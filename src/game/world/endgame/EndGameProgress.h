@@ -5,7 +5,6 @@
 #include "engine/scene/Component.h"
 #include "game/services/Engine.h"
 
-
 namespace grimvale {
 
 struct AreaData;

@@ -5,7 +5,6 @@
 #include "engine/scene/Component.h"
 #include "game/services/Engine.h"
 
-
 namespace grimvale {
 
 /// Bars the way on until the boss is dead or the waves are beaten.

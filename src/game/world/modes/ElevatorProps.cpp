@@ -73,7 +73,8 @@ void LoopingBackground::Describe(Schema<LoopingBackground>& schema) {
 
 void LoopingBackground::Start() {
   startPos = Position();
-  clonedObject = &GetScene().Instantiate(Object(), {Object().Parent(), startPos - moveDirection * halfMeasure * 2.f, kNoRotation});
+  clonedObject =
+      &GetScene().Instantiate(Object(), {Object().Parent(), startPos - moveDirection * halfMeasure * 2.f, kNoRotation});
   clonedObject->GetComponent<LoopingBackground>()->SetEnabled(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Text.h"
 #include "game/characters/enemies/Enemy.h"
@@ -73,7 +74,7 @@ std::vector<GameModeBase::Arrival> GameModeBase::PlanWave() {
     const Enemy* prefab = TemplateOf(row);
     if (!prefab) return {};
     const Vec3 point = NavmeshUltility::GenerateRandomPointAroundDonut(Vec3(0.f), kInnerRing, kOuterRing, nullptr);
-    wave.push_back({prefab, NavmeshUltility::GetClosestNavMeshPoint(point, nullptr)});
+    wave.push_back({prefab, NavmeshUltility::GetClosestNavMeshPoint(point, prefab->GetComponent<NavMeshAgent>())});
     // Weightless enemies must not go on for ever.
     currentBioMass += std::max(row->BioMass, 1);
   }

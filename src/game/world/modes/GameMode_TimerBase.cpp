@@ -34,7 +34,9 @@ void GameMode_TimerBase::QuestStart() {
   timeRemaining = dungeonDuration;
 }
 
-bool GameMode_TimerBase::ClockRuns() const { return questActive && !(GameManager::Instance && GameManager::Instance->gamePaused); }
+bool GameMode_TimerBase::ClockRuns() const {
+  return questActive && !(GameManager::Instance && GameManager::Instance->gamePaused);
+}
 
 void GameMode_TimerBase::Update() {
   if (!ClockRuns()) return;

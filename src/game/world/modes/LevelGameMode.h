@@ -3,7 +3,6 @@
 #include "engine/scene/Component.h"
 #include "game/services/Engine.h"
 
-
 namespace grimvale {
 
 /// Lets a hand-built level bring a mode that no area row can name.

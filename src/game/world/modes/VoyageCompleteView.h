@@ -6,7 +6,7 @@
 namespace engine {
 class Text;
 }
- 
+
 namespace grimvale {
 
 /// Tells how deep a voyage went.

@@ -21,42 +21,6 @@ std::string VideoOf(int heroID) {
 
 }  // namespace
 
-/// Acts only when it is paid.
-class InteractiveButton_UseCurrency : public InteractiveButton {
- public:
-  static void Describe(Schema<InteractiveButton_UseCurrency>& schema) {
-    schema.Extends<InteractiveButton>();
-    schema.Field("currencyType", &InteractiveButton_UseCurrency::currencyType);
-    schema.Field("amountNeed", &InteractiveButton_UseCurrency::amountNeed);
-    schema.Field("amountText", &InteractiveButton_UseCurrency::amountText);
-    schema.Operation("SetAmountNeed", &InteractiveButton_UseCurrency::SetAmountNeed);
-  }
-
-  void SetAmountNeed(int amount) {
-    amountNeed = amount;
-    RefreshLabel();
-  }
-
- private:
-  void Enabled() override {
-    Listen(CurrencySaveData::OnAmountChanged, &InteractiveButton_UseCurrency::RefreshLabel);
-    RefreshLabel();
-  }
-
-  void RefreshLabel() {
-    const int64_t held = CurrencySaveData::GetCurrencySave(currencyType)->amount;
-    const std::string text = std::to_string(held);
-    amountText->SetText(
-        fmt::format("{}/{}", amountNeed, held < amountNeed ? StringExtension::ColorChanged(text, StringExtension::Red) : text));
-  }
-
-  bool CheckCondition() override { return CurrencySaveData::TryPay(currencyType, amountNeed); }
-
-  CurrencyType currencyType = CurrencyType::Gold;
-  int amountNeed = 0;
-  Ref<Text> amountText;
-};
-
 REGISTER_CLASS(InteractiveButton);
 REGISTER_CLASS(InteractiveButton_UseCurrency);
 REGISTER_CLASS(InteractiveButton_ChangeHero);
@@ -89,6 +53,32 @@ void InteractiveButton::SetActionText(std::string text) {
 void InteractiveButton::SetImage(const Sprite* sprite) {
   if (image) image->SetSprite(sprite);
 }
+
+void InteractiveButton_UseCurrency::Describe(Schema<InteractiveButton_UseCurrency>& schema) {
+  schema.Extends<InteractiveButton>();
+  schema.Field("currencyType", &InteractiveButton_UseCurrency::currencyType);
+  schema.Field("amountNeed", &InteractiveButton_UseCurrency::amountNeed);
+  schema.Field("amountText", &InteractiveButton_UseCurrency::amountText);
+}
+
+void InteractiveButton_UseCurrency::SetAmountNeed(int amount) {
+  amountNeed = amount;
+  RefreshLabel();
+}
+
+void InteractiveButton_UseCurrency::Enabled() {
+  Listen(CurrencySaveData::OnAmountChanged, &InteractiveButton_UseCurrency::RefreshLabel);
+  RefreshLabel();
+}
+
+void InteractiveButton_UseCurrency::RefreshLabel() {
+  const int64_t held = CurrencySaveData::GetCurrencySave(currencyType)->amount;
+  const std::string text = std::to_string(held);
+  amountText->SetText(
+      fmt::format("{}/{}", amountNeed, held < amountNeed ? StringExtension::ColorChanged(text, StringExtension::Red) : text));
+}
+
+bool InteractiveButton_UseCurrency::CheckCondition() { return CurrencySaveData::TryPay(currencyType, amountNeed); }
 
 void InteractiveButton_ChangeHero::Describe(Schema<InteractiveButton_ChangeHero>& schema) {
   schema.Extends<InteractiveButton>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/saves/CurrencyType.h"
 #include "game/interface/anchoring/ScreenSpaceUIElement.h"
 
 namespace engine {
@@ -32,6 +33,23 @@ class InteractiveButton : public ScreenSpaceUIElement {
  private:
   Ref<Text> costText, actionText;
   Ref<Image> image;
+};
+
+/// Acts only when it is paid.
+class InteractiveButton_UseCurrency : public InteractiveButton {
+ public:
+  static void Describe(Schema<InteractiveButton_UseCurrency>& schema);
+
+  void SetAmountNeed(int amount);
+
+ private:
+  void Enabled() override;
+  bool CheckCondition() override;
+  void RefreshLabel();
+
+  CurrencyType currencyType = CurrencyType::Gold;
+  int amountNeed = 0;
+  Ref<Text> amountText;
 };
 
 /// A statue's button, with a second one that previews the hero.
