@@ -69,6 +69,7 @@ void Bot::Play(float seconds, const std::function<bool()>& done) {
 }
 
 bool Bot::WalkTo(Vec3 goal, float seconds) {
+  if (const auto ground = driver.GetScene().Get<Navigation>().SamplePosition(goal - kForward * 0.15f, 3)) goal = ground->position;
   const auto arrived = [&] { return !CanSteer() || Length(Flat(goal - HeroPlayer::instance->Position())) < 0.35f; };
   for (int left = RoundToInt(seconds * 60.f); left > 0 && !arrived(); left -= 2) {
     Approach(goal);
