@@ -126,11 +126,26 @@ int UniqueEquipmentSaveData::GetSalvageWeaponMaterialCount() const {
   return RuneSlots >= 0 && RuneSlots < std::ssize(refunds) ? refunds[RuneSlots] : 100;
 }
 
+void UniqueEquipmentSaveData::RefundRuneword() const {
+  if (!Enchanted) return;
+  for (const int rune : SocketedRunes) ItemSystem::GetRune(rune);
+  CurrencySaveData::GetCurrencySave(CurrencyType::Gold)->ChangeAmount(RunewordData::GetEnchantCost(RunewordTier));
+}
+
+void UniqueEquipmentSaveData::RenewAffixes() {
+  if (!GetData()) return;
+  RefundRuneword();
+  Enchanted = false;
+  Runeword.clear();
+  RunewordTier = 0;
+  SocketedRunes.clear();
+  SavedAffixes.clear();
+  for (const AffixData* affix : GetData()->GetImplicitAffixes()) SavedAffixes.push_back(AffixSave::Roll(affix->Key, AffixSaveType::Implicit));
+  StoreAndAnnounce();
+}
+
 void UniqueEquipmentSaveData::Salvage() {
-  if (Enchanted) {
-    for (const int rune : SocketedRunes) ItemSystem::GetRune(rune);
-    CurrencySaveData::GetCurrencySave(CurrencyType::Gold)->ChangeAmount(RunewordData::GetEnchantCost(RunewordTier));
-  }
+  RefundRuneword();
   CurrencySaveData::GetCurrencySave(CurrencyType::WeaponMaterial)->ChangeAmount(GetSalvageWeaponMaterialCount());
   SaveHandler::Instance()->Remove(this);
   OnSalvaged.Raise();

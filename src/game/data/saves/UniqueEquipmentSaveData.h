@@ -40,6 +40,8 @@ class UniqueEquipmentSaveData : public EquipmentSaveData {
   int GetSalvageWeaponMaterialCount() const;
   /// Refunds its rune word, pays weapon material and takes it out of the store.
   void Salvage() override;
+  /// Refunds and takes off its rune word, and rolls its row's affixes anew. Level, copies and sockets stay.
+  void RenewAffixes();
 
   /// Adds to `amount`.
   void SetAmount(int copies);
@@ -60,6 +62,7 @@ class UniqueEquipmentSaveData : public EquipmentSaveData {
 
  private:
   void StoreAndAnnounce();
+  void RefundRuneword() const;
   BalanceCheck CheckRuneword(const UniqueEquipmentData& data) const;
 };
 

@@ -9,6 +9,7 @@ struct RuneData : IGameData {
   static void Describe(engine::Schema<RuneData>& schema);
 
   static constexpr const char* RuneIcons = "RuneIcons/";
+  static constexpr int MergeCount = 3;
 
   const engine::Sprite* GetIcon() const;
   /// Whether the player has the runes to make one of these.

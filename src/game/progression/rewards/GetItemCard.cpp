@@ -41,7 +41,7 @@ void GetItemCard_Unique::Describe(Schema<GetItemCard_Unique>& schema) {
 void GetItemCard_Unique::Bind(std::shared_ptr<grimvale::GameItem> item) {
   ShowItem(item);
   const auto* unique = dynamic_cast<const UniqueEquipmentSaveData*>(item.get());
-  additionalInfo->SetSlots(unique ? unique->RuneSlots : item->GetItemRarity());
+  additionalInfo->SetRuneSlots(unique ? unique->RuneSlots : item->GetItemRarity());
 }
 
 }  // namespace grimvale
