@@ -13,6 +13,7 @@
 #include "game/data/tables/CharacterData.h"
 #include "game/equipment/details/TetrisEquipmentCard_DetailView_Inventory.h"
 #include "game/equipment/inventory/InventoryController_Tetris.h"
+#include "game/equipment/uniques/InventoryController_Unique.h"
 #include "game/interface/UIController.h"
 #include "game/progression/upgrades/UpgradeView.h"
 #include "game/world/levels/LevelManager.h"
@@ -64,7 +65,7 @@ void HeroPlayer::Enabled() {
   for (Event<>* change : {&TetrisEquipmentSaveData::OnSaveDataChanged, &UpgradeView::OnAttributeUpgradeViewClosed,
                           &UniqueEquipmentSaveData::OnEquipPositionChanged, &UniqueEquipmentSaveData::OnSaveDataChanged,
                           &InventoryController_Tetris::OnEquipmentCollectionChanged, &InventoryController_Tetris::OnViewClose,
-                          &TetrisEquipmentCard_DetailView_Inventory::OnItemSold}) {
+                          &TetrisEquipmentCard_DetailView_Inventory::OnItemSold, &InventoryController_Unique::OnUnEquipAll}) {
     Listen(*change, &HeroPlayer::RebuildHero);
   }
 }

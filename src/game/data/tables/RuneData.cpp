@@ -8,11 +8,6 @@ namespace grimvale {
 
 using namespace engine;
 
-namespace {
-
-constexpr int kRunesPerMerge = 3;
-
-}  // namespace
 
 void RuneData::Describe(Schema<RuneData>& schema) {
   schema.Extends<IGameData>();
@@ -22,10 +17,10 @@ void RuneData::Describe(Schema<RuneData>& schema) {
 
 const Sprite* RuneData::GetIcon() const { return LoadIcon(RuneIcons, IconPath); }
 
-bool RuneData::CanMerge() const { return RuneSaveData::GetOrCreateRuneSaveData(ID - 1)->amount >= kRunesPerMerge; }
+bool RuneData::CanMerge() const { return RuneSaveData::GetOrCreateRuneSaveData(ID - 1)->amount >= MergeCount; }
 
 void RuneData::Merge() const {
-  RuneSaveData::GetOrCreateRuneSaveData(ID - 1)->ChangeAmount(-kRunesPerMerge);
+  RuneSaveData::GetOrCreateRuneSaveData(ID - 1)->ChangeAmount(-MergeCount);
   RuneSaveData::GetOrCreateRuneSaveData(ID)->ChangeAmount(1);
 }
 
