@@ -1,6 +1,6 @@
 #include "game/equipment/uniques/UniqueEquipment_RuneSlotView.h"
 
-#include "backend/Layout.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/scene/Schema.h"
 #include "game/data/saves/UniqueEquipmentSaveData.h"
 #include "game/equipment/runes/RuneSlot.h"
