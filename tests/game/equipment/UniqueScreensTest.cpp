@@ -1,4 +1,3 @@
-#include "game/interface/UIController.h"
 #include "game/data/saves/CurrencySaveData.h"
 #include "game/data/saves/RuneSaveData.h"
 #include "game/data/saves/WardrobeSaveData.h"
@@ -6,6 +5,7 @@
 #include "game/equipment/uniques/InventoryController_Unique.h"
 #include "game/equipment/uniques/UniqueEquipmentCard_DetailView.h"
 #include "game/equipment/wardrobe/WardrobeView.h"
+#include "game/interface/UIController.h"
 #include "support/HeroFixture.h"
 #include "support/WorldFixture.h"
 
@@ -31,7 +31,9 @@ class UniqueScreens : public WorldFixture {
     return view;
   }
 
-  static bool IsOwned(const UniqueEquipmentSaveData& item) { return SaveHandler::Instance()->GetWithKey<UniqueEquipmentSaveData>(item.KEY) != nullptr; }
+  static bool IsOwned(const UniqueEquipmentSaveData& item) {
+    return SaveHandler::Instance()->GetWithKey<UniqueEquipmentSaveData>(item.KEY) != nullptr;
+  }
   static std::shared_ptr<CurrencySaveData> Gold() { return CurrencySaveData::GetCurrencySave(CurrencyType::Gold); }
 };
 
@@ -104,6 +106,29 @@ TEST_F(UniqueScreens, APresetRestoresPointsAndSkipsWhatIsGoneOrHasNoRoom) {
   FinishBuild();
   EXPECT_EQ(hero->GetHeroStat("Vitality")->Level, 1);
   EXPECT_EQ(hero->EquippedEquipmentKeys, std::vector{pieces[0]->KEY});
+}
+
+TEST_F(UniqueScreens, LoadingAnotherHerosPresetSelectsHimAndTakesHisThingsBack) {
+  const auto helm = Give("Raider Helm");
+  const auto piece = ItemSystem::GetNewEquipment(22, 0, 0, 1, false, true);
+  helm->SetToEquip(EquipmentPosition::Head, 0);
+  piece->EquipToGrid(4, -2, 0);
+  Outfit::Keep(0);
+  const auto borrower = HeroSaveData::FindOrStore(1);
+  helm->SetToUnEquip(0);
+  helm->SetToEquip(EquipmentPosition::Head, 1);
+  piece->SetToUnEquip(0);
+  piece->EquipToGrid(0, 0, 1);
+  Player().ChangeHero(1);
+  Tracked listener;
+  int changes = 0;
+  LevelManager::OnHeroChanged.Subscribe(&listener, [&] { changes++; });
+
+  Outfit::PutOn(*WardrobeSaveData::Find(0), {{piece, {4, -2}}});
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(Outfit::CurrentMatchesWardrobe(*WardrobeSaveData::Find(0)));
+  EXPECT_TRUE(borrower->EquippedUniqueKeys.empty());
+  EXPECT_TRUE(borrower->EquippedEquipmentKeys.empty());
 }
 
 }  // namespace

@@ -140,7 +140,8 @@ void UniqueEquipmentSaveData::RenewAffixes() {
   RunewordTier = 0;
   SocketedRunes.clear();
   SavedAffixes.clear();
-  for (const AffixData* affix : GetData()->GetImplicitAffixes()) SavedAffixes.push_back(AffixSave::Roll(affix->Key, AffixSaveType::Implicit));
+  for (const AffixData* affix : GetData()->GetImplicitAffixes())
+    SavedAffixes.push_back(AffixSave::Roll(affix->Key, AffixSaveType::Implicit));
   StoreAndAnnounce();
 }
 

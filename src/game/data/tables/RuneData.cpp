@@ -8,7 +8,6 @@ namespace grimvale {
 
 using namespace engine;
 
-
 void RuneData::Describe(Schema<RuneData>& schema) {
   schema.Extends<IGameData>();
   schema.Field("IconPath", &RuneData::IconPath);

@@ -14,7 +14,9 @@ namespace grimvale {
 /// The badge that tells of runes to merge.
 class RuneNotificationView : public Component {
  public:
-  static void Describe(Schema<RuneNotificationView>& schema) { schema.Field("notification", &RuneNotificationView::notification); }
+  static void Describe(Schema<RuneNotificationView>& schema) {
+    schema.Field("notification", &RuneNotificationView::notification);
+  }
 
  private:
   void Enabled() override {

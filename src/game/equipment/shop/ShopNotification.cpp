@@ -8,7 +8,9 @@ namespace grimvale {
 
 REGISTER_CLASS(ShopNotification);
 
-void RedDotNotificationBase::Describe(Schema<RedDotNotificationBase>& schema) { schema.Field("redDot", &RedDotNotificationBase::redDot); }
+void RedDotNotificationBase::Describe(Schema<RedDotNotificationBase>& schema) {
+  schema.Field("redDot", &RedDotNotificationBase::redDot);
+}
 
 void ShopNotification::Describe(Schema<ShopNotification>& schema) { schema.Extends<RedDotNotificationBase>(); }
 

@@ -26,9 +26,9 @@ class ChestKeysManager : public Component {
  public:
   static void Describe(Schema<ChestKeysManager>& schema) {
     schema.Field("currencyType", &ChestKeysManager::currencyType);
-  schema.Field("AmountNeed", &ChestKeysManager::AmountNeed);
-  schema.Field("defaultPurchaseCommonChestMethod", &ChestKeysManager::defaultPurchaseCommonChestMethod);
-  schema.Field("purchaseButton", &ChestKeysManager::purchaseButton);
+    schema.Field("AmountNeed", &ChestKeysManager::AmountNeed);
+    schema.Field("defaultPurchaseCommonChestMethod", &ChestKeysManager::defaultPurchaseCommonChestMethod);
+    schema.Field("purchaseButton", &ChestKeysManager::purchaseButton);
   }
 
  private:

@@ -35,7 +35,8 @@ constexpr int kMaxFailedDraws = 100;
 /// Nothing when no row is eligible.
 const TetrisEquipmentData* DrawRow(int rarity) {
   try {
-    return FindRow<TetrisEquipmentData>(rarity == kLegendary ? ItemSystem::GetRandomLegendaryID() : ItemSystem::GetNonLegendaryEquipmentID());
+    return FindRow<TetrisEquipmentData>(rarity == kLegendary ? ItemSystem::GetRandomLegendaryID()
+                                                             : ItemSystem::GetNonLegendaryEquipmentID());
   } catch (const std::runtime_error& error) {
     LogInfo("The shop skips rarity {}: {}", rarity, error.what());
     return nullptr;
@@ -101,7 +102,9 @@ Task<> TetrisShopView::Open() {
   if (!timer) co_await GameTimerManager::CreateNewGameTimerKey(TETRISSHOPSAVEKEY, FindRow<GameTimerData>(TETRISSHOPSAVEKEY));
 }
 
-void TetrisShopView::SetTimerView() { timerText->SetText(GameTimeUtlity::SecondToTimeSpanString(GameTimerManager::SecondsToNextDay())); }
+void TetrisShopView::SetTimerView() {
+  timerText->SetText(GameTimeUtlity::SecondToTimeSpanString(GameTimerManager::SecondsToNextDay()));
+}
 
 Task<> TetrisShopView::RefreshShopAsync() {
   UIController::ShowGeneralBlackScreen(true);
@@ -153,7 +156,8 @@ void TetrisShopView::RefreshView() {
   // Nobody wears an offer, so its requirements are those of the hero who would.
   const int hero = PlayerSaveData::GetPlayerSaveData()->SelectedHero;
   for (const auto& offer : SaveHandler::Instance()->GetAll<ShopEquipmentSaveData>()) {
-    TetrisInventoryCard_Grid* card = offer->cooridnateData ? tetrisGrid->CreateItemCardAt(offer, *offer->cooridnateData, hero) : nullptr;
+    TetrisInventoryCard_Grid* card =
+        offer->cooridnateData ? tetrisGrid->CreateItemCardAt(offer, *offer->cooridnateData, hero) : nullptr;
     if (!card) continue;
     card->InvCard_OnClick.Subscribe(this, &TetrisShopView::ShowDetailView);
     card->SetGoldCost();

@@ -41,7 +41,8 @@ void InventoryController_Unique::Enabled() {
 void InventoryController_Unique::Start() {
   InventoryControllerBase::Start();
   const Preferences& preferences = GetScene().Get<Preferences>();
-  sortDirection = static_cast<SortDirection>(preferences.GetInt(UniqueEquipmentSortDirection, static_cast<int>(SortDirection::Descending)));
+  sortDirection =
+      static_cast<SortDirection>(preferences.GetInt(UniqueEquipmentSortDirection, static_cast<int>(SortDirection::Descending)));
   sortType = static_cast<SortType>(preferences.GetInt(UniqueEquipmentSortType, static_cast<int>(SortType::ByType)));
   UpdateSortUI();
   HiddenUniqueEquipmentCheckUp();
@@ -50,7 +51,8 @@ void InventoryController_Unique::Start() {
 
 void InventoryController_Unique::HiddenUniqueEquipmentCheckUp() {
   std::set<std::string> worn;
-  for (const auto& hero : SaveHandler::Instance()->GetAll<HeroSaveData>()) worn.insert(hero->EquippedUniqueKeys.begin(), hero->EquippedUniqueKeys.end());
+  for (const auto& hero : SaveHandler::Instance()->GetAll<HeroSaveData>())
+    worn.insert(hero->EquippedUniqueKeys.begin(), hero->EquippedUniqueKeys.end());
   for (const auto& item : SaveHandler::Instance()->GetAll<UniqueEquipmentSaveData>()) {
     if (item->equipmentPosition == EquipmentPosition::Bag || worn.contains(item->KEY)) continue;
     item->SetToUnEquip(-1);

@@ -85,7 +85,8 @@ std::string View::GetPrimaryValue() const {
     return GetWeaponDisplayValue(min, max) + atLevel;
   }
   if (row->GetEquipmentGroup() == EquipmentGroup::Armor) {
-    return fmt::format("{}: {}{}", Words::Translate("EquipmentView_Defence"), GameValue::GetEquipmentDefence(*row, *item, heroLevel), atLevel);
+    return fmt::format("{}: {}{}", Words::Translate("EquipmentView_Defence"),
+                       GameValue::GetEquipmentDefence(*row, *item, heroLevel), atLevel);
   }
   if (IsPet() && row->GetEquipmentValueType() == EquipmentValueType::DivineProtection) {
     return fmt::format("Chance: {}‰", GameValue::GetDivineProtectionChance(item->level));
@@ -147,7 +148,8 @@ void View::SetRunewordPreview(const RunewordData& word, int wordCount) {
     AddLine(Words::ColorChanged(AffixData::GetAffixDesc(affix->Key, row, item.get()).text, Words::Grey));
   }
   if (!HaveSocketForTheRuneWord(word)) {
-    AddLine(Words::ColorChanged(Words::Format(Words::Translate(TRANSLATION_REQUIRE_RUNESLOT), {std::to_string(runes.size())}), Words::Red));
+    AddLine(Words::ColorChanged(Words::Format(Words::Translate(TRANSLATION_REQUIRE_RUNESLOT), {std::to_string(runes.size())}),
+                                Words::Red));
   }
 
   runewordPreviewTitleText->SetText(Words::ColorChanged(word.Key, Words::RunewordColor));

@@ -66,7 +66,8 @@ void View::Describe(Schema<View>& schema) {
 
 void View::Enabled() {
   EquipmentCard_DetailViewBase::Enabled();
-  for (Event<>* change : {&RuneSaveData::OnAmountChanged, &UniqueEquipmentSaveData::OnSaveDataChanged, &CurrencySaveData::OnAmountChanged}) {
+  for (Event<>* change :
+       {&RuneSaveData::OnAmountChanged, &UniqueEquipmentSaveData::OnSaveDataChanged, &CurrencySaveData::OnAmountChanged}) {
     Listen(*change, &View::RefreshView);
   }
 }
@@ -113,10 +114,13 @@ bool View::CanLevelUp() const {
 
 bool View::HaveEnchantMaterials(const RunewordData& word) {
   const std::vector<int> runes = word.GetRunewordIDs();
-  return std::ranges::all_of(runes, [&](int id) { return RuneSaveData::GetOrCreateRuneSaveData(id)->amount >= std::ranges::count(runes, id); });
+  return std::ranges::all_of(
+      runes, [&](int id) { return RuneSaveData::GetOrCreateRuneSaveData(id)->amount >= std::ranges::count(runes, id); });
 }
 
-bool View::HaveSocketForTheRuneWord(const RunewordData& word) const { return item->RuneSlots >= std::ssize(word.GetRunewordIDs()); }
+bool View::HaveSocketForTheRuneWord(const RunewordData& word) const {
+  return item->RuneSlots >= std::ssize(word.GetRunewordIDs());
+}
 
 bool View::CanEnchant(const RunewordData& word) const {
   return HaveEnchantMaterials(word) && HaveSocketForTheRuneWord(word) &&

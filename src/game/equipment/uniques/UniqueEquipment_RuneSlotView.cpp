@@ -1,7 +1,7 @@
 #include "game/equipment/uniques/UniqueEquipment_RuneSlotView.h"
 
-#include "engine/ui/layout/Layout.h"
 #include "engine/scene/Schema.h"
+#include "engine/ui/layout/Layout.h"
 #include "game/data/saves/UniqueEquipmentSaveData.h"
 #include "game/equipment/runes/RuneSlot.h"
 

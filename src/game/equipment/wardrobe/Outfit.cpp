@@ -12,7 +12,9 @@
 namespace grimvale {
 namespace {
 
-std::shared_ptr<HeroSaveData> SelectedHero() { return HeroSaveData::GetHeroSaveData(PlayerSaveData::GetPlayerSaveData()->SelectedHero); }
+std::shared_ptr<HeroSaveData> SelectedHero() {
+  return HeroSaveData::GetHeroSaveData(PlayerSaveData::GetPlayerSaveData()->SelectedHero);
+}
 
 void RestorePoints(HeroSaveData& hero, const WardrobeSaveData& preset) {
   hero.StatSaves.clear();
@@ -49,9 +51,12 @@ void Outfit::Keep(int index) {
   const auto hero = SelectedHero();
   const auto preset = WardrobeSaveData::Make(index);
   preset->SelectedHero = hero->ID;
-  for (const HeroStatSaveData& stat : hero->StatSaves) preset->CachedAttributeSaveDatas.push_back({stat.Key, stat.ID, stat.Level});
-  for (const auto& piece : hero->GetEquippedTetrisEquipments()) preset->CachedTetrisEquipmentSaveDatas.push_back({piece->KEY, piece->cooridnateData});
-  for (const auto& item : hero->GetEquippedUniques()) preset->CachedUniqueEquipmentSaveDatas.push_back({item->KEY, item->equipmentPosition});
+  for (const HeroStatSaveData& stat : hero->StatSaves)
+    preset->CachedAttributeSaveDatas.push_back({stat.Key, stat.ID, stat.Level});
+  for (const auto& piece : hero->GetEquippedTetrisEquipments())
+    preset->CachedTetrisEquipmentSaveDatas.push_back({piece->KEY, piece->cooridnateData});
+  for (const auto& item : hero->GetEquippedUniques())
+    preset->CachedUniqueEquipmentSaveDatas.push_back({item->KEY, item->equipmentPosition});
   preset->Store();
 }
 

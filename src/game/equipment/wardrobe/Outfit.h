@@ -21,7 +21,8 @@ struct Outfit {
   static void Keep(int index);
   /// Whether the selected hero wears just that. Cells and slots are not compared.
   static bool CurrentMatchesWardrobe(const WardrobeSaveData& preset);
-  /// Selects the preset's hero and dresses him, with those of its pieces that have a place. What another hero wears is taken off him.
+  /// Selects the preset's hero and dresses him, with those of its pieces that have a place. What another hero wears is taken off
+  /// him.
   static void PutOn(const WardrobeSaveData& preset, const std::vector<PlacedPiece>& pieces);
 };
 
