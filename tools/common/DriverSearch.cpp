@@ -2,6 +2,7 @@
 
 #include "common/Driver.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/input/Input.h"
 
 namespace grimvale {
@@ -70,6 +71,12 @@ Vec2 Driver::PressPoint(std::string_view name) {
     const GameObject* taker = input.PressTargetAt(target.centre);
     if (taker && Input::HasHandler(*taker) && (target.object->IsWithin(*taker) || taker->IsWithin(*target.object)))
       return target.centre;
+    // The middle of an L-shaped card is no part of it.
+    for (const RectTransform* part : target.object->GetComponentsInChildren<RectTransform>()) {
+      const Rect area = part->ScreenRect();
+      const Vec2 middle = (area.min + area.max) * 0.5f;
+      if (input.PressTargetAt(middle) == target.object) return middle;
+    }
   }
   const GameObject* taker = input.PressTargetAt(Find(name).centre);
   throw DriveError(fmt::format("a press on \"{}\" goes to {}", name, taker ? taker->PathName() : "nothing"));

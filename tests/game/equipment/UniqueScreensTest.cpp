@@ -6,6 +6,8 @@
 #include "game/equipment/uniques/UniqueEquipmentCard_DetailView.h"
 #include "game/equipment/wardrobe/WardrobeView.h"
 #include "game/interface/UIController.h"
+#include "game/progression/rewards/GetItemCard.h"
+#include "game/progression/rewards/GetItemView.h"
 #include "support/HeroFixture.h"
 #include "support/WorldFixture.h"
 
@@ -49,6 +51,27 @@ TEST_F(UniqueScreens, ARuneWordActsOnItsWearerUntilTheItemIsSalvaged) {
   EXPECT_GE(health(), bare + 60);
   view.DeleteUnique();
   EXPECT_EQ(health(), bare);
+}
+
+TEST_F(UniqueScreens, AHerosOwnWeaponFitsNobodyElse) {
+  HeroSaveData::FindOrStore(1);
+  const auto gun = Give("Peacekeeper");
+  auto& view = Details(gun);
+  view.Bind(gun, 1);
+  view.Equip();
+  EXPECT_EQ(gun->equipmentPosition, EquipmentPosition::Bag);
+  view.Bind(gun, 0);
+  view.Equip();
+  EXPECT_EQ(gun->equipmentPosition, EquipmentPosition::MainHand);
+}
+
+TEST_F(UniqueScreens, TheQuickRewardViewShowsEveryCardForASecond) {
+  GetItemView& view = *UIController::SpawnItemView("GetItemView_Quick");
+  view.Bind({Give("Raider Helm"), Give("Windwalkers")});
+  RunFor(0.5f);
+  EXPECT_EQ(view.Object().GetComponentsInChildren<GetItemCard>().size(), 2u);
+  RunFor(0.6f);
+  EXPECT_FALSE(view.Object().IsActive());
 }
 
 TEST_F(UniqueScreens, TheCheckUpReturnsOnlyWhatNoHeroLists) {

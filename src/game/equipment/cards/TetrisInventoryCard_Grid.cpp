@@ -26,6 +26,8 @@ void TetrisInventoryCard_Grid::Describe(Schema<TetrisInventoryCard_Grid>& schema
   schema.Field("addXPerSlot", &TetrisInventoryCard_Grid::addXPerSlot);
   schema.Field("addYPerSlot", &TetrisInventoryCard_Grid::addYPerSlot);
   schema.Field("goldCostText", &TetrisInventoryCard_Grid::goldCostText);
+  schema.Field("pressAreas", &TetrisInventoryCard_Grid::pressAreas);
+  schema.Field("pressAreaPrefab", &TetrisInventoryCard_Grid::pressAreaPrefab);
   schema.Field("warningIcon", &TetrisInventoryCard_Grid::warningIcon);
   schema.Field("redDot", &TetrisInventoryCard_Grid::redDot);
   schema.Field("lastCell", &TetrisInventoryCard_Grid::lastCell);
@@ -55,6 +57,12 @@ void TetrisInventoryCard_Grid::FitToShape() {
   };
   putOn(redDot, shape.cells.front());
   putOn(lastCell, std::ranges::max(shape.cells, {}, [](CooridnateData cell) { return std::pair(-cell.y, cell.x); }));
+  while (pressAreas && pressAreas->ChildCount() < std::ssize(shape.cells)) {
+    const CooridnateData cell = shape.cells[pressAreas->ChildCount()];
+    RectTransform& area = GetScene().Instantiate(*pressAreaPrefab, {pressAreas});
+    area.SetSize(CellSize());
+    putOn(&area, cell);
+  }
 
   std::vector<Int2> cells;
   for (const CooridnateData& cell : shape.cells) cells.emplace_back(cell.x, cell.y);

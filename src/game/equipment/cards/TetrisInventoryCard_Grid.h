@@ -36,6 +36,9 @@ class TetrisInventoryCard_Grid : public TetrisEquipmentCard_Inventory {
   Ref<RectTransform> lastCell;
   /// Its children mark the weapons that fire along with this one.
   Ref<GameObject> doubleStrikeContainer;
+  /// Filled with copies of the template, one over each cell, so that a press in a notch goes to the piece that lies there.
+  Ref<GameObject> pressAreas;
+  Ref<RectTransform> pressAreaPrefab;
   /// Images that take the shape's plate, and its rim.
   std::vector<Ref<Image>> plates, rims;
 };
