@@ -1,5 +1,6 @@
 #include "game/characters/enemies/Enemy_AbyssMech.h"
 
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Schema.h"
 #include "game/combat/attacks/AttackMessage.h"
 #include "game/world/modes/MapProp_TowerDefense.h"
@@ -12,6 +13,8 @@ void Enemy_AbyssMech::Update() {
   Enemy::Update();
   if (IsDead) return;
   if (glm::length(Position()) < 1) return SelfDestruct();
+  // A freeze or a stagger halts the agent, and there is no tree to set it going again.
+  GetAgent()->SetStopped(false);
   MoveAgentWithDestionation(Vec3(0.f));
 }
 

@@ -31,6 +31,10 @@ void GameMode_CaveOfWonders::Enabled() {
   Listen(ItemSystem::OnGoldCollected, &GameMode_CaveOfWonders::SetGoldView);
 }
 
+void GameMode_CaveOfWonders::Disabled() {
+  if (instance.Get() == this) instance = nullptr;
+}
+
 void GameMode_CaveOfWonders::QuestStart() {
   GameMode_TimerBase::QuestStart();
   collectedGold = 0;

@@ -18,7 +18,7 @@ class GameMode_CaveOfWonders : public GameMode_TimerBase {
 
  private:
   void Enabled() override;
-  void Disabled() override { instance = nullptr; }
+  void Disabled() override;
   void QuestStart() override;
 
   Ref<Text> goldCollectedText;
