@@ -16,8 +16,6 @@ namespace grimvale {
 
 namespace {
 
-constexpr int kFirstDailyID = 100000;
-
 bool IsEquipment(const GetItem& item) { return EnumName(item.itemType).ends_with("Equipment"); }
 
 bool GrantsSomething(ItemType type) {
@@ -43,7 +41,7 @@ void Check(const MissionData& row) {
   if (objective == DefeatBoss)
     Expect(row.DataID.empty() || FindRow<CharacterData>(row.DataID), row, "DataID", "name a character, or nobody");
 
-  if (row.ID >= kFirstDailyID)
+  if (row.IsDaily())
     return Expect(!row.GetMissionObjectiveText().empty(), row, "MissionObjective", "its daily title has no text");
   const std::string line = row.GetMissionObjectiveDesc(MissionSaveData());
   Expect(!line.empty() && !Contains(line, "ADD TRANSLATION"), row, "MissionObjective",
@@ -81,7 +79,7 @@ void Check(const GameTimerData& row) {
 void CheckDailyDraw() {
   std::vector<int> experience;
   for (const MissionData* row : AllRows<MissionData>()) {
-    if (row->ID >= kFirstDailyID && row->Available) experience.push_back(row->Experience);
+    if (row->IsDaily() && row->Available) experience.push_back(row->Experience);
   }
   std::ranges::sort(experience);
   const bool enough = experience.size() >= 6 && std::reduce(experience.begin(), experience.begin() + 6) >= 100;

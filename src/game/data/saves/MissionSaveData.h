@@ -20,6 +20,8 @@ class MissionSaveData : public SaveRecord {
   MissionSaveData() { KEY = "Mission"; }
   const MissionData* GetMissionData() const;
 
+  /// Starts counting the event that its objective asks for.
+  void SubscribeToTriggers();
   /// Lets a game event advance the mission, in place of any earlier one, until its objective is reached.
   template <class... Args, class Handler>
   void ListenTo(engine::Event<Args...>& event, Handler handler) {

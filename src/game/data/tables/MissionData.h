@@ -18,6 +18,7 @@ struct MissionData : IGameData {
   static constexpr const char* TranslationGroup_Mission = "MissionPanel_";
 
   grimvale::MissionObjective GetMissionObjective() const;
+  bool IsDaily() const { return ID > 99999; }
   ItemType GetRewardType() const;
   const engine::Sprite* GetIcon() const;
   /// The title on a daily mission's card.
