@@ -1,4 +1,5 @@
 // Which game event advances which objective. It lives here, above everything that raises those events.
+#include "game/characters/enemies/Boss.h"
 #include "game/characters/enemies/Enemy.h"
 #include "game/data/saves/MissionSaveData.h"
 #include "game/data/tables/AreaData.h"
@@ -44,8 +45,8 @@ void MissionSaveData::SubscribeToTriggers() {
     case ReachArea: return ListenTo(LevelManager::OnDungeonCreated, reachIfThere);
     case FindWaypoint:
       ListenTo(WayPoint::OnWayPointTriggered, reachIfThere);
-      if (HeroIsIn(mission->DataID) && LevelReferences::instance && LevelReferences::instance->cachedWayPoint)
-        LevelManager::instance->SetGPS(LevelReferences::instance->cachedWayPoint->Object());
+      if (HeroIsIn(mission->DataID) && LevelReferences::instance && LevelReferences::instance->CachedWaypoint)
+        LevelManager::instance->SetGPS(*LevelReferences::instance->CachedWaypoint);
       return;
     case PurchaseTetrisItem:
       return ListenTo(TetrisEquipmentCard_DetailView_Shop::OnBuyItemSuccess, &MissionSaveData::SetToObjectiveReached);
@@ -58,7 +59,10 @@ void MissionSaveData::SubscribeToTriggers() {
       return ListenTo(DropItem_Equipment::OnEquipmentPickUp, [this](int pieceID) {
         if (const auto* piece = FindRow<TetrisEquipmentData>(pieceID); piece && piece->IsUnique) AddMissionValue(1);
       });
-    case DefeatBoss: return;
+    case DefeatBoss:
+      return ListenTo(Boss::OnBossDeath, [this, mission](Boss* boss) {
+        if (mission->DataID.empty() || mission->DataID == boss->GetCharacterData()->Key) AddMissionValue(1);
+      });
   }
 }
 
