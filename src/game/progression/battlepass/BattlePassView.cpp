@@ -8,6 +8,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/data/tables/BattlePassRewardsData.h"
+#include "game/data/tables/Cells.h"
 #include "game/data/tables/GameDataManager.h"
 #include "game/data/tables/Icons.h"
 #include "game/data/tables/UniqueEquipmentData.h"
@@ -16,7 +17,6 @@
 #include "game/services/clock/GameTimeUtlity.h"
 #include "game/services/clock/GameTimerManager.h"
 #include "game/services/clock/GameTimerSaveData.h"
-#include "engine/core/Strings.h"
 
 namespace grimvale {
 

@@ -21,7 +21,8 @@ void MailView::Describe(Schema<MailView>& schema) {
 
 void MailView::Start() { claimButton->onClick.Subscribe(this, &MailView::Claim); }
 
-void MailView::Bind(const std::string& title, const std::string& desc, CurrencyType currencyType, int amount, std::function<void()> action) {
+void MailView::Bind(const std::string& title, const std::string& desc, CurrencyType currencyType, int amount,
+                    std::function<void()> action) {
   titleText->SetText(title);
   descText->SetText(desc);
   if (action) cachedAction = std::move(action);
@@ -48,12 +49,11 @@ void MailBoxView::Enabled() {
   RefreshView();
 }
 
-void MailBoxView::SpawnMail(const std::string& title, const std::string& desc, CurrencyType currencyType, int amount, std::function<void()> action) {
+void MailBoxView::SpawnMail(const std::string& title, const std::string& desc, CurrencyType currencyType, int amount,
+                            std::function<void()> action) {
   GetScene().Instantiate(*mailViewPrefab, {mailContainer}).Bind(title, desc, currencyType, amount, std::move(action));
 }
 
-void MailManager::Describe(Schema<MailManager>& schema) {
-  schema.Field("notificationDot", &MailManager::notificationDot);
-}
+void MailManager::Describe(Schema<MailManager>& schema) { schema.Field("notificationDot", &MailManager::notificationDot); }
 
 }  // namespace grimvale

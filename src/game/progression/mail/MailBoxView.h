@@ -15,7 +15,8 @@ class MailView : public Component {
   static void Describe(Schema<MailView>& schema);
 
   /// The action, which may be empty, runs at the claim.
-  void Bind(const std::string& title, const std::string& desc, CurrencyType currencyType, int amount, std::function<void()> action);
+  void Bind(const std::string& title, const std::string& desc, CurrencyType currencyType, int amount,
+            std::function<void()> action);
   void Claim();
 
   static inline Event<> OnMailClaimed;
@@ -36,7 +37,8 @@ class MailBoxView : public PopUpView {
  public:
   static void Describe(Schema<MailBoxView>& schema);
 
-  void SpawnMail(const std::string& title, const std::string& desc, CurrencyType currencyType, int amount, std::function<void()> action);
+  void SpawnMail(const std::string& title, const std::string& desc, CurrencyType currencyType, int amount,
+                 std::function<void()> action);
   void RefreshView() { mailContainer->DestroyChildren(); }
 
  private:

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/services/Engine.h"
 #include "game/data/saves/CurrencySaveData.h"
+#include "game/services/Engine.h"
 
 namespace engine {
 class Image;
