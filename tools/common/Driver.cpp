@@ -9,6 +9,9 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/controls/Joystick.h"
 #include "engine/ui/input/Input.h"
+#include "game/data/tables/AreaData.h"
+#include "game/data/tables/GameDataManager.h"
+#include "game/world/levels/LevelManager.h"
 #include "game/services/Cloud.h"
 #include "game/services/saves/SaveHandler.h"
 
@@ -110,6 +113,14 @@ void Driver::Back() {
   Frames(1);
   game.scene.Get<Input>().ReleaseKey(Key::Escape);
   Frames(3);
+}
+
+void Driver::BuildArea(std::string_view key) {
+  const AreaData* area = FindRow<AreaData>(key);
+  if (!area) throw DriveError("there is no such area");
+  LevelManager::instance->SetAct(area->Act);
+  LevelManager::instance->BuildArea(*area, true);
+  if (!Until([] { return LevelManager::instance->MapIsReady; })) throw DriveError("the build did not end");
 }
 
 void Driver::Screenshot(const Path& file) {

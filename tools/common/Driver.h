@@ -10,6 +10,9 @@ class EmbeddedClient;
 
 namespace grimvale {
 
+/// Wednesday, 14 January 2026, 12:00 UTC.
+constexpr int64_t kDefaultNow = 1'768'392'000'000;
+
 /// A command that could not be carried out, or an expectation that does not hold.
 struct DriveError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -58,6 +61,9 @@ class Driver {
   std::optional<Vec2> FreeJoystickPoint();
   bool IsSteering() const { return stickCentre.has_value(); }
   void Back();
+
+  /// A short cut that the game itself does not have: builds that area, and runs frames until it is ready.
+  void BuildArea(std::string_view key);
 
   /// Draws the current frame into a PNG file.
   void Screenshot(const Path& file);

@@ -12,9 +12,6 @@ using namespace grimvale;
 
 namespace {
 
-/// Wednesday, 14 January 2026, 12:00 UTC.
-constexpr int64_t kDefaultNow = 1'768'392'000'000;
-
 std::string CommandList() {
   std::string list =
       "Commands, one a line:\n  include FILE\n  restart [HOURS]: quits, and launches the game again that much later\n"

@@ -2,19 +2,11 @@
 #include "game/characters/heroes/HeroPlayer.h"
 #include "game/data/saves/HeroSaveData.h"
 #include "game/data/saves/PlayerSaveData.h"
-#include "game/data/tables/AreaData.h"
-#include "game/data/tables/GameDataManager.h"
 #include "game/world/levels/LevelManager.h"
 
 namespace grimvale {
 
-DRIVE_COMMAND(area, "KEY: builds that area") {
-  const AreaData* area = FindRow<AreaData>(words.Rest());
-  if (!area) throw DriveError("there is no such area");
-  LevelManager::instance->SetAct(area->Act);
-  LevelManager::instance->BuildArea(*area, true);
-  if (!driver.Until([] { return LevelManager::instance->MapIsReady; })) throw DriveError("the build did not end");
-}
+DRIVE_COMMAND(area, "KEY: builds that area") { driver.BuildArea(words.Rest()); }
 
 DRIVE_COMMAND(tier, "N: sets the world's tier, for the next area") { LevelManager::instance->SetTier(words.Integer()); }
 

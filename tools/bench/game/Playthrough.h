@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/Driver.h"
+#include "common/TempFolder.h"
+
+namespace grimvale {
+
+class Enemy;
+class GameActor;
+
+constexpr Int2 kBenchWindow{540, 960};
+
+/// The real game of a new player, past the splash screen.
+class Playthrough {
+ public:
+  explicit Playthrough(const Path& dataFolder);
+
+  /// An alerted enemy in a ring round the hero.
+  Enemy& Spawn(std::string_view key, float nearest, float furthest);
+
+  Driver driver;
+};
+
+/// Gives an actor more health than a measurement can take.
+void Toughen(GameActor& actor);
+
+}  // namespace grimvale
