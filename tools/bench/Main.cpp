@@ -18,11 +18,13 @@ int main(int argc, char** argv) {
   bool allRan = true;
   for (const auto& [name, measure] : Measurements()) {
     if (!chosen.empty() && std::ranges::count(chosen, name) == 0) continue;
-    allRan &= RunInChildProcess([measure] {
+    const auto run = [measure] {
       engine::Rng().Seed(1);
       measure();
       return true;
-    });
+    };
+    // A single measurement stays in this process, where a profiler can see it.
+    allRan &= chosen.size() == 1 ? run() : RunInChildProcess(run);
   }
   return allRan ? 0 : 1;
 }
