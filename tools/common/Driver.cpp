@@ -11,9 +11,9 @@
 #include "engine/ui/input/Input.h"
 #include "game/data/tables/AreaData.h"
 #include "game/data/tables/GameDataManager.h"
-#include "game/world/levels/LevelManager.h"
 #include "game/services/Cloud.h"
 #include "game/services/saves/SaveHandler.h"
+#include "game/world/levels/LevelManager.h"
 
 namespace grimvale {
 

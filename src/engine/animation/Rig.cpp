@@ -7,7 +7,8 @@ namespace engine {
 
 GameObject* Rig::Find(GameObject& root, std::string_view name) {
   if (name == "self") return &root;
-  std::vector<GameObject*> open{&root};
+  static std::vector<GameObject*> open;
+  open.assign(1, &root);
   for (size_t i = 0; i < open.size(); i++) {
     for (int index = 0; index < open[i]->ChildCount(); index++) {
       GameObject* child = &open[i]->Child(index);

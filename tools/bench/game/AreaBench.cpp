@@ -124,7 +124,8 @@ MEASURE(Launch) {
   resume.TimeClock([&] {
     PlayUntil(driver->GetScene(), *easel, [] { return LevelManager::instance && LevelManager::instance->MapIsReady; });
   });
-  ReportAtMost(fmt::format("  from there into the saved area, {}, drawn", LevelManager::CurrentArea()->Key), resume.Median(), 400, "ms");
+  ReportAtMost(fmt::format("  from there into the saved area, {}, drawn", LevelManager::CurrentArea()->Key), resume.Median(), 400,
+               "ms");
 }
 
 }  // namespace grimvale

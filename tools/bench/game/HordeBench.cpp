@@ -111,7 +111,9 @@ MEASURE(Allocations) {
 
   Enemy& dummy = horde.play.Spawn("Dummy", 14, 16);
   Toughen(dummy);
-  const auto shootDummy = [&] { PoolingSystem::LaunchBullet(horde.shot, dummy.Position() + kUp, kNoRotation, &horde.Gun(), true); };
+  const auto shootDummy = [&] {
+    PoolingSystem::LaunchBullet(horde.shot, dummy.Position() + kUp, kNoRotation, &horde.Gun(), true);
+  };
   Report("  for one that hits, with its number, effect, flash and sound", AllocationsOf(horde, shootDummy), "");
 }
 

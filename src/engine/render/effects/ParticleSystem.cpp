@@ -31,7 +31,8 @@ void ParticleSystem::Disabled() {
   Effect::Disabled();
   GetScene().Get<EffectSystem>().playing.Remove(simulationSlot);
   emitting = false;
-  streams.clear();
+  // The streams keep their room, since a pooled effect soon plays again.
+  for (ParticleStream& stream : streams) stream.particles.clear();
 }
 
 void ParticleSystem::Play() {

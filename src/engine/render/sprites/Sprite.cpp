@@ -19,6 +19,7 @@ const AtlasRegion& Sprite::Region(Atlas& atlas, float density) const {
   // What is magnified beyond this is a soft glow or a backdrop, not worth its room.
   constexpr float kLargestMagnified = 512;
   const float longest = std::max(size.x, size.y);
+  Regions& regions = regionsByAtlas[&atlas];
   size_t level = 0;
   float levelDensity = 4;
   const auto tooLarge = [&] { return longest * levelDensity > (levelDensity > 1 ? kLargestMagnified : Atlas::kLargestPicture); };

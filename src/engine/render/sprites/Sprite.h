@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -48,7 +49,9 @@ class Sprite : public Tracked {
   Source source;
   SliceBorder border;
   /// For densities of 4, 2, 1, 1/2 and so on.
-  mutable std::array<AtlasRegion, 7> regions;
+  using Regions = std::array<AtlasRegion, 7>;
+  /// The interface and the effects each have an atlas, and may show one sprite in the same frame.
+  mutable std::map<const Atlas*, Regions> regionsByAtlas;
 };
 
 }  // namespace engine

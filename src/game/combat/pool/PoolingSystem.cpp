@@ -32,15 +32,30 @@ GameObject& PoolingSystem::GetObjectFromPool(const GameObject& prefab, bool chil
 
 void PoolingSystem::ReturnObjectToPool(GameObject& go, float time, bool childOfPoolingSystem) {
   if (!usePooling) return go.DestroyAfter(time);
-  StartRoutine(DeactivateObjectWithDelay(&go, time, childOfPoolingSystem));
+  if (time <= 0) return Deactivate(&go, childOfPoolingSystem);
+  returns.push_back({&go, time, DeltaTime(), childOfPoolingSystem, GetTime().frame});
+  if (!countdown.IsRunning()) countdown = StartRoutine(DeactivateObjectWithDelay());
 }
 
-Routine PoolingSystem::DeactivateObjectWithDelay(Ref<GameObject> go, float time, bool childOfPoolingSystem) {
-  for (float timer = 0; timer < time;) {
-    timer += DeltaTime();
+Routine PoolingSystem::DeactivateObjectWithDelay() {
+  while (!returns.empty()) {
     co_await NextFrame{};
+    // By index, because an object's hooks may ask for more returns.
+    for (size_t i = 0; i < returns.size(); i++) {
+      Return& waiting = returns[i];
+      if (waiting.askedInFrame == GetTime().frame) continue;
+      if (waiting.timer < waiting.time) {
+        waiting.timer += DeltaTime();
+      } else {
+        Deactivate(std::exchange(waiting.go, {}), waiting.childOfPoolingSystem);
+      }
+    }
+    std::erase_if(returns, [](const Return& waiting) { return !waiting.go; });
   }
-  if (!go || go->IsDestroyed()) co_return;
+}
+
+void PoolingSystem::Deactivate(GameObject* go, bool childOfPoolingSystem) {
+  if (!go || go->IsDestroyed()) return;
   go->SetActive(false);
   if (childOfPoolingSystem) go->SetParent(&Object());
 }

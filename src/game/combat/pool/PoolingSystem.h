@@ -36,13 +36,25 @@ class PoolingSystem : public Component {
   static inline Ref<PoolingSystem> instance;
 
  private:
+  /// An object that is freed once its timer has reached its time.
+  struct Return {
+    Ref<GameObject> go;
+    float time, timer;
+    bool childOfPoolingSystem;
+    uint64_t askedInFrame;
+  };
+
   void Created() override { instance = this; }
-  Routine DeactivateObjectWithDelay(Ref<GameObject> go, float time, bool childOfPoolingSystem);
+  /// One routine serves all returns, so that a return allocates nothing.
+  Routine DeactivateObjectWithDelay();
+  void Deactivate(GameObject* go, bool childOfPoolingSystem);
 
   /// When off, nothing is reused.
   bool usePooling = true;
   /// Each template's copies, oldest first.
   std::unordered_map<Ref<const GameObject>, std::vector<Ref<GameObject>>> poolDictionary;
+  std::vector<Return> returns;
+  RoutineHandle countdown;
 };
 
 }  // namespace grimvale

@@ -50,6 +50,15 @@ TEST_F(DrawListTest, MakesPixelsOnlyForWhatShowsAndAtItsSize) {
   EXPECT_THAT(widthsMade, testing::ElementsAre(50, 200));
 }
 
+TEST_F(DrawListTest, ASpriteInTwoAtlasesIsMadeOnceForEach) {
+  Atlas other;
+  for (int frame = 0; frame < 3; frame++) {
+    sprite.Region(atlas);
+    sprite.Region(other);
+  }
+  EXPECT_EQ(widthsMade.size(), 2u);
+}
+
 TEST_F(DrawListTest, AFullAtlasStartsAfresh) {
   list.Quad({&sprite}, square);
   atlas.Trim();
