@@ -57,10 +57,8 @@ void MergeDuplicatePetsById() {
 void RefundUpgradedLevel() {
   const auto player = PlayerSaveData::GetPlayerSaveData();
   if (!player) return;
-  const auto& prices = UpgradeView::UnlockPrice;
-  const int bought = std::clamp(player->UpgradeLevel, 0, static_cast<int>(prices.size()));
-  if (bought > 0)
-    CurrencySaveData::GetCurrencySave(CurrencyType::Gold)->ChangeAmount(std::reduce(prices.begin(), prices.begin() + bought));
+  if (const int spent = UpgradeView::GetTotalGoldSpentUpToLevel(player->UpgradeLevel))
+    CurrencySaveData::GetCurrencySave(CurrencyType::Gold)->ChangeAmount(spent);
   for (const auto& hero : SaveHandler::Instance()->GetAll<HeroSaveData>()) {
     if (hero->GetTotalAllocatedStatPoints() <= hero->GetTotalStatPointAtCurrentLevel()) continue;
     LogInfo("{} HAS OVERSPENT POINTS. RESPECING.", hero->KEY);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Schema.h"
+#include "game/data/saves/PlayerSaveData.h"
 #include "game/data/saves/TetrisEquipmentSaveData.h"
 #include "game/data/saves/UniqueEquipmentSaveData.h"
 #include "game/data/tables/TetrisEquipmentData.h"
@@ -56,6 +57,8 @@ void HeroSaveData::Describe(Schema<HeroSaveData>& schema) {
   schema.Field("EquippedUniqueKeys", &HeroSaveData::EquippedUniqueKeys);
   schema.Field("EquippedEquipmentKeys", &HeroSaveData::EquippedEquipmentKeys);
 }
+
+std::shared_ptr<HeroSaveData> HeroSaveData::Selected() { return GetHeroSaveData(PlayerSaveData::GetPlayerSaveData()->SelectedHero); }
 
 std::shared_ptr<HeroSaveData> HeroSaveData::UnlockHero(int heroID) {
   if (const auto unlocked = Find(heroID)) return unlocked;

@@ -36,6 +36,8 @@ class HeroSaveData : public NumberedRecord<HeroSaveData> {
 
   /// Nothing for a locked hero. Hero 0 is never locked: he is made on demand, without his weapon.
   static std::shared_ptr<HeroSaveData> GetHeroSaveData(int heroID) { return heroID == 0 ? FindOrStore(0) : Find(heroID); }
+  /// The hero that the player has chosen. The saves must be loaded.
+  static std::shared_ptr<HeroSaveData> Selected();
   static std::shared_ptr<HeroSaveData> UnlockHero(int heroID);
 
   /// Gains at most one level.

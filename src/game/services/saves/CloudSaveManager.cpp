@@ -73,18 +73,33 @@ void CloudSaveManager::ReleaseWrites(const std::string& guid) {
   }
 }
 
+void CloudSaveManager::SuspendWrites() {
+  HoldWrites();
+  suspended = true;
+}
+
+void CloudSaveManager::ResumeWrites() {
+  suspended = false;
+  ReleaseWrites(userGuid);
+}
+
+Task<> CloudSaveManager::WriteAwaited(backend::Address address, std::string json) const {
+  if (suspended) co_return Post({Operation::Write, std::move(address), std::move(json)});
+  co_await WriteUnderBlackScreen(std::move(address), std::move(json));
+}
+
 void CloudSaveManager::SaveData(const RecordType& type, const SaveRecord& data) const {
   Post({Operation::Write, AddressOf(data), type.Write(data).Dump()});
 }
 
 Task<> CloudSaveManager::AsyncSet(const RecordType& type, const SaveRecord& data) const {
-  return WriteUnderBlackScreen(AddressOf(data), type.Write(data).Dump());
+  return WriteAwaited(AddressOf(data), type.Write(data).Dump());
 }
 
 Task<> CloudSaveManager::AsyncSaveDataDirectlyToField(const SaveRecord& data, const Json& value, const std::string& field) const {
   backend::Address address = AddressOf(data);
   address.path += "/" + field + "/";
-  return WriteUnderBlackScreen(std::move(address), value.Dump());
+  return WriteAwaited(std::move(address), value.Dump());
 }
 
 void CloudSaveManager::RemoveData(const SaveRecord& data) const {

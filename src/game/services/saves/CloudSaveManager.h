@@ -38,8 +38,12 @@ class CloudSaveManager {
   void HoldWrites() { held.emplace(); }
   /// Sends them, to the tree of that identifier, which is the gateway's from now on.
   void ReleaseWrites(const std::string& guid);
+  /// Holds back the awaited writes too, which then finish at once, while the tree is being deleted.
+  void SuspendWrites();
+  void ResumeWrites();
 
  private:
+  Task<> WriteAwaited(backend::Address address, std::string json) const;
   void Post(backend::Request request) const;
   /// Throws for an identifier or key that would reach another node.
   backend::Address AddressOf(const std::string& below) const;
@@ -47,6 +51,7 @@ class CloudSaveManager {
 
   std::optional<backend::Address> root;
   std::string userGuid;
+  bool suspended = false;
   mutable std::optional<std::vector<backend::Request>> held;
 };
 

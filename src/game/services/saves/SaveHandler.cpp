@@ -28,6 +28,10 @@ Ref<SaveHandler> SaveHandler::Instance() {
 }
 
 bool SaveHandler::IsInitialized() { return instance; }
+void SaveHandler::SuspendWrites() { cloudSaveManager->SuspendWrites(); }
+
+void SaveHandler::ResumeWrites() { cloudSaveManager->ResumeWrites(); }
+
 void SaveHandler::SetUSERGUID(std::string guid) { Instance()->userGuid = std::move(guid); }
 
 void SaveHandler::Initialize(const std::string& guid, const CloudDatabaseSetting* setting,

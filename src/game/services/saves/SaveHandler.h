@@ -33,6 +33,10 @@ class SaveHandler : public engine::Tracked {
   /// the device has stored leads to a whole save. On failure the tree stays where it was.
   engine::Task<> CloneSaveDataToNewUID(std::string newUID, std::string email);
 
+  /// Between these two nothing reaches the database; what was written meanwhile is sent by the second.
+  void SuspendWrites();
+  void ResumeWrites();
+
   /// The store's own object, or null.
   template <class T>
   std::shared_ptr<T> GetWithKey(std::string_view key) const {
