@@ -58,7 +58,9 @@ void HeroSaveData::Describe(Schema<HeroSaveData>& schema) {
   schema.Field("EquippedEquipmentKeys", &HeroSaveData::EquippedEquipmentKeys);
 }
 
-std::shared_ptr<HeroSaveData> HeroSaveData::Selected() { return GetHeroSaveData(PlayerSaveData::GetPlayerSaveData()->SelectedHero); }
+std::shared_ptr<HeroSaveData> HeroSaveData::Selected() {
+  return GetHeroSaveData(PlayerSaveData::GetPlayerSaveData()->SelectedHero);
+}
 
 std::shared_ptr<HeroSaveData> HeroSaveData::UnlockHero(int heroID) {
   if (const auto unlocked = Find(heroID)) return unlocked;

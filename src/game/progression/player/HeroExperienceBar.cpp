@@ -16,11 +16,11 @@ namespace grimvale {
 class HeroExperienceBar : public Component {
  public:
   static void Describe(Schema<HeroExperienceBar>& schema) {
-schema.Field("fillBar", &HeroExperienceBar::fillBar);
-schema.Field("levelText", &HeroExperienceBar::levelText);
-schema.Field("experienceText", &HeroExperienceBar::experienceText);
-schema.Field("expPerSecoundText", &HeroExperienceBar::expPerSecoundText);
-schema.Field("levelButton", &HeroExperienceBar::levelButton);
+    schema.Field("fillBar", &HeroExperienceBar::fillBar);
+    schema.Field("levelText", &HeroExperienceBar::levelText);
+    schema.Field("experienceText", &HeroExperienceBar::experienceText);
+    schema.Field("expPerSecoundText", &HeroExperienceBar::expPerSecoundText);
+    schema.Field("levelButton", &HeroExperienceBar::levelButton);
   }
 
  private:
@@ -28,6 +28,7 @@ schema.Field("levelButton", &HeroExperienceBar::levelButton);
 
   void Enabled() override {
     Listen(HeroSaveData::OnHeroExperienceChanged, &HeroExperienceBar::RefreshExperienceBar);
+    Listen(LevelManager::OnHeroBuilt, &HeroExperienceBar::RefreshExperienceBar);
     Listen(HeroSaveData::OnLevelUp, &HeroExperienceBar::StartOver);
     Listen(LevelManager::OnHeroChanged, &HeroExperienceBar::StartOver);
     StartOver();
@@ -67,8 +68,10 @@ schema.Field("levelButton", &HeroExperienceBar::levelButton);
 
   void OnLevelButtonClicked() {
     using S = StringExtension;
-    const float reduction = AttackCalculation_ProjectBase::GetLevelDifferenceDamageReduction(LevelManager::GetCalculatedAreaLevel(), HeroSaveData::Selected()->currentLevel);
-    HintViewManager::PlayMessage(S::Format(S::Translate("GameValue_LevelDifferenceDamageReduction"), {S::ColorChanged(S::FixedPoint(reduction * 100, 0) + "%", S::Yellow)}));
+    const float reduction = AttackCalculation_ProjectBase::GetLevelDifferenceDamageReduction(
+        LevelManager::GetCalculatedAreaLevel(), HeroSaveData::Selected()->currentLevel);
+    HintViewManager::PlayMessage(S::Format(S::Translate("GameValue_LevelDifferenceDamageReduction"),
+                                           {S::ColorChanged(S::FixedPoint(reduction * 100, 0) + "%", S::Yellow)}));
   }
 
   Ref<Image> fillBar;

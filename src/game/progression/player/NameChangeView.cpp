@@ -1,6 +1,6 @@
-#include "engine/scene/Schema.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Desktop.h"
+#include "engine/scene/Schema.h"
 #include "engine/text/Pattern.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
@@ -14,19 +14,21 @@ namespace grimvale {
 class NameChangeView : public Component {
  public:
   static void Describe(Schema<NameChangeView>& schema) {
-schema.Field("nameInputField", &NameChangeView::nameInputField);
-schema.Field("closeButton", &NameChangeView::closeButton);
-schema.Field("filteredWords", &NameChangeView::filteredWords);
-schema.Field("portugueseWords", &NameChangeView::portugueseWords);
-schema.Field("otherLanguageWords", &NameChangeView::otherLanguageWords);
-schema.Field("forbiddenPhrases", &NameChangeView::forbiddenPhrases);
+    schema.Field("nameInputField", &NameChangeView::nameInputField);
+    schema.Field("closeButton", &NameChangeView::closeButton);
+    schema.Field("filteredWords", &NameChangeView::filteredWords);
+    schema.Field("portugueseWords", &NameChangeView::portugueseWords);
+    schema.Field("otherLanguageWords", &NameChangeView::otherLanguageWords);
+    schema.Field("forbiddenPhrases", &NameChangeView::forbiddenPhrases);
   }
 
   /// True for an acceptable name.
   bool CheckSwearList(const std::string& checkTarget) const {
     const auto matches = [&](const std::string& words) { return Pattern(words, Pattern::Case::Ignore).IsFoundIn(checkTarget); };
     const auto holds = [name = ToLower(checkTarget)](const std::string& phrase) { return Contains(name, phrase); };
-    return std::ranges::none_of(filteredWords, matches) && !matches(Desktop::Language() == "pt" ? portugueseWords : otherLanguageWords) && std::ranges::none_of(forbiddenPhrases, holds);
+    return std::ranges::none_of(filteredWords, matches) &&
+           !matches(Desktop::Language() == "pt" ? portugueseWords : otherLanguageWords) &&
+           std::ranges::none_of(forbiddenPhrases, holds);
   }
 
  private:
@@ -37,7 +39,9 @@ schema.Field("forbiddenPhrases", &NameChangeView::forbiddenPhrases);
   }
 
   void Disabled() override { GetTime().scale = 1; }
-  void Start() override { closeButton->onClick.Subscribe(this, [] { UIController::PressBack(); }); }
+  void Start() override {
+    closeButton->onClick.Subscribe(this, [] { UIController::PressBack(); });
+  }
 
   void OnEndEdit(const std::string& text) {
     if (!CheckSwearList(text)) return HintViewManager::PlayMessage("InvalidName");

@@ -1,5 +1,5 @@
-#include "engine/scene/Schema.h"
 #include "engine/animation/tween/Tweens.h"
+#include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/saves/HeroSaveData.h"
@@ -13,15 +13,17 @@ namespace grimvale {
 class PlayerInfoView : public Component {
  public:
   static void Describe(Schema<PlayerInfoView>& schema) {
-schema.Field("playerNameText", &PlayerInfoView::playerNameText);
-schema.Field("upgradeButton", &PlayerInfoView::upgradeButton);
-schema.Field("upgradeEnableColor", &PlayerInfoView::upgradeEnableColor);
-schema.Field("upgradeDisableColor", &PlayerInfoView::upgradeDisableColor);
+    schema.Field("playerNameText", &PlayerInfoView::playerNameText);
+    schema.Field("upgradeButton", &PlayerInfoView::upgradeButton);
+    schema.Field("upgradeEnableColor", &PlayerInfoView::upgradeEnableColor);
+    schema.Field("upgradeDisableColor", &PlayerInfoView::upgradeDisableColor);
   }
 
  private:
   void Enabled() override {
-    for (Event<>* event : {&PlayerSaveData::OnExperienceChanged, &HeroSaveData::OnLevelUp, &LevelManager::OnHeroBuilt, &UpgradeView::OnCloseView}) Listen(*event, &PlayerInfoView::RefreshView);
+    for (Event<>* event :
+         {&PlayerSaveData::OnExperienceChanged, &HeroSaveData::OnLevelUp, &LevelManager::OnHeroBuilt, &UpgradeView::OnCloseView})
+      Listen(*event, &PlayerInfoView::RefreshView);
     Listen(PlayerSaveData::OnSaveDataChanged, &PlayerInfoView::SetAvatarInfo);
     RefreshView();
     SetAvatarInfo();

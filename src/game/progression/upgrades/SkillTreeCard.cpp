@@ -9,14 +9,16 @@ class SkillTreeCard : public UpgradeCardBase {
  public:
   static void Describe(Schema<SkillTreeCard>& schema) {
     schema.Extends<UpgradeCardBase>();
-schema.Field("button", &SkillTreeCard::button);
+    schema.Field("button", &SkillTreeCard::button);
   }
 
   void SetToAvailable() override {}
   void SetToUnAvailable() override {}
 
  private:
-  void Start() override { button->onClick.Subscribe(this, [this] { AddPoint(); }); }
+  void Start() override {
+    button->onClick.Subscribe(this, [this] { AddPoint(); });
+  }
 
   Ref<Button> button;
 };

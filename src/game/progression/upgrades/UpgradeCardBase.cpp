@@ -14,14 +14,14 @@ namespace grimvale {
 REGISTER_CLASS(UpgradeCardBase);
 
 void UpgradeCardBase::Describe(Schema<UpgradeCardBase>& schema) {
-schema.Field("icon", &UpgradeCardBase::icon);
-schema.Field("nameText", &UpgradeCardBase::nameText);
-schema.Field("levelText", &UpgradeCardBase::levelText);
-schema.Field("idText", &UpgradeCardBase::idText);
-schema.Field("OnUpgradePurchased", &UpgradeCardBase::OnUpgradePurchased);
-schema.Field("skillTreeNameUnavailableColor", &UpgradeCardBase::skillTreeNameUnavailableColor);
-schema.Field("skillIconUnAvailableColor", &UpgradeCardBase::skillIconUnAvailableColor);
-schema.Field("skillIconAvailableColor", &UpgradeCardBase::skillIconAvailableColor);
+  schema.Field("icon", &UpgradeCardBase::icon);
+  schema.Field("nameText", &UpgradeCardBase::nameText);
+  schema.Field("levelText", &UpgradeCardBase::levelText);
+  schema.Field("idText", &UpgradeCardBase::idText);
+  schema.Field("OnUpgradePurchased", &UpgradeCardBase::OnUpgradePurchased);
+  schema.Field("skillTreeNameUnavailableColor", &UpgradeCardBase::skillTreeNameUnavailableColor);
+  schema.Field("skillIconUnAvailableColor", &UpgradeCardBase::skillIconUnAvailableColor);
+  schema.Field("skillIconAvailableColor", &UpgradeCardBase::skillIconAvailableColor);
 }
 
 void UpgradeCardBase::SetIDView(int id) {

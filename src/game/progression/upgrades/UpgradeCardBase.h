@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "game/services/Engine.h"
 
 namespace engine {
 class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace grimvale {
 

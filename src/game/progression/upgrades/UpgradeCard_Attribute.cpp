@@ -19,15 +19,15 @@ class UpgradeCard_Attribute : public UpgradeCardBase {
  public:
   static void Describe(Schema<UpgradeCard_Attribute>& schema) {
     schema.Extends<UpgradeCardBase>();
-schema.Field("addButton", &UpgradeCard_Attribute::addButton);
-schema.Field("deductButton", &UpgradeCard_Attribute::deductButton);
-schema.Field("detailText", &UpgradeCard_Attribute::detailText);
-schema.Field("currentStatValueText", &UpgradeCard_Attribute::currentStatValueText);
-schema.Field("buttonEnableColor", &UpgradeCard_Attribute::buttonEnableColor);
-schema.Field("buttonDisableColor", &UpgradeCard_Attribute::buttonDisableColor);
-schema.Field("statTag", &UpgradeCard_Attribute::statTag);
-schema.Field("addButtonImage", &UpgradeCard_Attribute::addButtonImage);
-schema.Field("deductButtonImage", &UpgradeCard_Attribute::deductButtonImage);
+    schema.Field("addButton", &UpgradeCard_Attribute::addButton);
+    schema.Field("deductButton", &UpgradeCard_Attribute::deductButton);
+    schema.Field("detailText", &UpgradeCard_Attribute::detailText);
+    schema.Field("currentStatValueText", &UpgradeCard_Attribute::currentStatValueText);
+    schema.Field("buttonEnableColor", &UpgradeCard_Attribute::buttonEnableColor);
+    schema.Field("buttonDisableColor", &UpgradeCard_Attribute::buttonDisableColor);
+    schema.Field("statTag", &UpgradeCard_Attribute::statTag);
+    schema.Field("addButtonImage", &UpgradeCard_Attribute::addButtonImage);
+    schema.Field("deductButtonImage", &UpgradeCard_Attribute::deductButtonImage);
   }
 
   void Bind() override {
@@ -46,7 +46,8 @@ schema.Field("deductButtonImage", &UpgradeCard_Attribute::deductButtonImage);
     const int level = entry ? entry->Level : 0;
     addButtonImage->SetColor(UpgradeView::GetRemainingSkillPoints() > 0 ? buttonEnableColor : buttonDisableColor);
     deductButtonImage->SetColor(level > 0 ? buttonEnableColor : buttonDisableColor);
-    detailText->SetText(GetDetailText(StringExtension::Translate(UpgradeView::TranslationGroupUpgrades + upgradeData->Key + "_Desc"), level));
+    detailText->SetText(
+        GetDetailText(StringExtension::Translate(UpgradeView::TranslationGroupUpgrades + upgradeData->Key + "_Desc"), level));
     currentStatValueText->SetText(entry ? std::to_string(level) : "");
   }
 
@@ -63,8 +64,10 @@ schema.Field("deductButtonImage", &UpgradeCard_Attribute::deductButtonImage);
   std::string GetDetailText(const std::string& translation, int level) const {
     const int step = upgradeData->StatTag == statTag ? std::max(upgradeData->Value, 1) : 1;
     std::vector<std::string> numbers;
-    for (const auto& modifier : DynamicFunctions::ExtractDataEntryToStatModifiers(Scaling(), std::max(WornBonus() + level * step, 0))) {
-      numbers.push_back(StringExtension::ColorChanged(StringConst::GetDisplayStatTag(modifier->StatTag, static_cast<float>(modifier->value)), "#FFA500"));
+    for (const auto& modifier :
+         DynamicFunctions::ExtractDataEntryToStatModifiers(Scaling(), std::max(WornBonus() + level * step, 0))) {
+      numbers.push_back(StringExtension::ColorChanged(
+          StringConst::GetDisplayStatTag(modifier->StatTag, static_cast<float>(modifier->value)), "#FFA500"));
     }
     return StringExtension::Format(translation, numbers);
   }

@@ -19,13 +19,13 @@ namespace grimvale {
 REGISTER_CLASS(UpgradeView);
 
 void UpgradeView::Describe(Schema<UpgradeView>& schema) {
-schema.Field("upgradeCardContainer", &UpgradeView::upgradeCardContainer);
-schema.Field("closeButton", &UpgradeView::closeButton);
-schema.Field("resetButton", &UpgradeView::resetButton);
-schema.Field("pointsRemainText", &UpgradeView::pointsRemainText);
-schema.Field("playerLevelText", &UpgradeView::playerLevelText);
-schema.Field("portrait", &UpgradeView::portrait);
-schema.Operation("CloseView", &UpgradeView::CloseView);
+  schema.Field("upgradeCardContainer", &UpgradeView::upgradeCardContainer);
+  schema.Field("closeButton", &UpgradeView::closeButton);
+  schema.Field("resetButton", &UpgradeView::resetButton);
+  schema.Field("pointsRemainText", &UpgradeView::pointsRemainText);
+  schema.Field("playerLevelText", &UpgradeView::playerLevelText);
+  schema.Field("portrait", &UpgradeView::portrait);
+  schema.Operation("CloseView", &UpgradeView::CloseView);
 }
 
 int UpgradeView::GetRemainingSkillPoints() {
@@ -45,7 +45,9 @@ std::optional<int> UpgradeView::NextUnlockPrice() {
 
 void UpgradeView::Enabled() {
   GetTime().scale = 0;
-  for (Event<>* event : {&UpgradeCardBase::OnUpgradeCardPointAllocated, &PlayerSaveData::OnSaveDataChanged, &CurrencySaveData::OnAmountChanged}) Listen(*event, &UpgradeView::RefreshView);
+  for (Event<>* event :
+       {&UpgradeCardBase::OnUpgradeCardPointAllocated, &PlayerSaveData::OnSaveDataChanged, &CurrencySaveData::OnAmountChanged})
+    Listen(*event, &UpgradeView::RefreshView);
 }
 
 void UpgradeView::Disabled() { GetTime().scale = 1; }
@@ -68,7 +70,8 @@ void UpgradeView::AttempLevelUp() {
 }
 
 void UpgradeView::RefreshView() {
-  pointsRemainText->SetText(fmt::format("{}<color=#FFD500><size=60>{}</size></color>", StringExtension::Translate("UpgradeView_PointsRemain"), GetRemainingSkillPoints()));
+  pointsRemainText->SetText(fmt::format("{}<color=#FFD500><size=60>{}</size></color>",
+                                        StringExtension::Translate("UpgradeView_PointsRemain"), GetRemainingSkillPoints()));
   playerLevelText->SetText(fmt::format("Lv. {}", HeroSaveData::Selected()->currentLevel + 1));
   int id = 0;
   for (UpgradeCardBase* card : upgradeCardContainer->GetComponentsInChildren<UpgradeCardBase>()) {

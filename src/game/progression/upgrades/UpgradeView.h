@@ -9,7 +9,7 @@ namespace engine {
 class Button;
 class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace grimvale {
 

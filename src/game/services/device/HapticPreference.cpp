@@ -1,8 +1,8 @@
 #include "game/services/device/HapticPreference.h"
 
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
-#include "engine/platform/Preferences.h"
 #include "engine/ui/controls/Button.h"
 #include "game/services/Stage.h"
 
@@ -11,8 +11,8 @@ namespace grimvale {
 REGISTER_CLASS(HapticPreference);
 
 void HapticPreference::Describe(Schema<HapticPreference>& schema) {
-schema.Field("crossSign", &HapticPreference::crossSign);
-schema.Field("button", &HapticPreference::button);
+  schema.Field("crossSign", &HapticPreference::crossSign);
+  schema.Field("button", &HapticPreference::button);
 }
 
 bool HapticPreference::AreHapticsEnabled() { return Stage::GetScene().Get<Preferences>().GetInt(kKey) == 1; }

@@ -10,16 +10,16 @@ namespace grimvale {
 class AudioController : public Component {
  public:
   static void Describe(Schema<AudioController>& schema) {
-schema.Field("musicSlider", &AudioController::musicSlider);
-schema.Field("sfxSlider", &AudioController::sfxSlider);
-schema.Field("musicOnSprite", &AudioController::musicOnSprite);
-schema.Field("musicOffSprite", &AudioController::musicOffSprite);
-schema.Field("sfxOnSprite", &AudioController::sfxOnSprite);
-schema.Field("sfxOffSprite", &AudioController::sfxOffSprite);
-schema.Field("musicToggleButton", &AudioController::musicToggleButton);
-schema.Field("sfxToggleButton", &AudioController::sfxToggleButton);
-schema.Field("musicIcon", &AudioController::musicIcon);
-schema.Field("sfxIcon", &AudioController::sfxIcon);
+    schema.Field("musicSlider", &AudioController::musicSlider);
+    schema.Field("sfxSlider", &AudioController::sfxSlider);
+    schema.Field("musicOnSprite", &AudioController::musicOnSprite);
+    schema.Field("musicOffSprite", &AudioController::musicOffSprite);
+    schema.Field("sfxOnSprite", &AudioController::sfxOnSprite);
+    schema.Field("sfxOffSprite", &AudioController::sfxOffSprite);
+    schema.Field("musicToggleButton", &AudioController::musicToggleButton);
+    schema.Field("sfxToggleButton", &AudioController::sfxToggleButton);
+    schema.Field("musicIcon", &AudioController::musicIcon);
+    schema.Field("sfxIcon", &AudioController::sfxIcon);
   }
 
  private:

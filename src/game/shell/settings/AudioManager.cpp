@@ -1,9 +1,9 @@
 #include "game/shell/settings/AudioManager.h"
 
-#include "engine/scene/Scene.h"
-#include "engine/scene/Schema.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Schema.h"
 #include "game/services/Stage.h"
 
 namespace grimvale {

@@ -1,6 +1,6 @@
+#include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
-#include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/interface/UIController.h"
@@ -16,8 +16,8 @@ class DeleteAccount : public PressAndHoldButton {
  public:
   static void Describe(Schema<DeleteAccount>& schema) {
     schema.Extends<PressAndHoldButton>();
-schema.Field("databaseSetting", &DeleteAccount::databaseSetting);
-schema.Field("debugMessage", &DeleteAccount::debugMessage);
+    schema.Field("databaseSetting", &DeleteAccount::databaseSetting);
+    schema.Field("debugMessage", &DeleteAccount::debugMessage);
   }
 
  private:
@@ -30,7 +30,9 @@ schema.Field("debugMessage", &DeleteAccount::debugMessage);
   Task<> DeleteAccountAsync(std::string udid) {
     Scene& scene = GetScene();
     const Ref<Text> label = debugMessage;
-    const auto show = [label](std::string_view message) { if (label) label->SetText(message); };
+    const auto show = [label](std::string_view message) {
+      if (label) label->SetText(message);
+    };
     const backend::Address tree{databaseSetting->databaseURL, "users/" + udid};
     UIController::ShowGeneralBlackScreen(true);
     SaveHandler::Instance()->SuspendWrites();

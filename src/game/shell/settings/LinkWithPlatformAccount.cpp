@@ -8,8 +8,8 @@ namespace grimvale {
 class LinkWithPlatformAccount : public Component {
  public:
   static void Describe(Schema<LinkWithPlatformAccount>& schema) {
-schema.Field("LinkButton", &LinkWithPlatformAccount::LinkButton);
-schema.Field("UnlinkButton", &LinkWithPlatformAccount::UnlinkButton);
+    schema.Field("LinkButton", &LinkWithPlatformAccount::LinkButton);
+    schema.Field("UnlinkButton", &LinkWithPlatformAccount::UnlinkButton);
   }
 
  private:

@@ -1,8 +1,8 @@
 #include "game/shell/settings/MiniMapPreference.h"
 
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
-#include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/interface/text/StringExtension.h"
@@ -12,8 +12,8 @@ namespace grimvale {
 REGISTER_CLASS(MiniMapPreference);
 
 void MiniMapPreference::Describe(Schema<MiniMapPreference>& schema) {
-schema.Field("miniMapPrefText", &MiniMapPreference::miniMapPrefText);
-schema.Field("toggleButton", &MiniMapPreference::toggleButton);
+  schema.Field("miniMapPrefText", &MiniMapPreference::miniMapPrefText);
+  schema.Field("toggleButton", &MiniMapPreference::toggleButton);
 }
 
 void MiniMapPreference::Start() {

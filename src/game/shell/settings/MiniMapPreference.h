@@ -6,7 +6,7 @@
 namespace engine {
 class Button;
 class Text;
-}
+}  // namespace engine
 
 namespace grimvale {
 

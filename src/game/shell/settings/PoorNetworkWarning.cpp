@@ -1,3 +1,4 @@
+#include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "game/services/Engine.h"
 #include "game/services/saves/CloudSaveManager.h"
@@ -8,8 +9,8 @@ namespace grimvale {
 class PoorNetworkWarning : public Component {
  public:
   static void Describe(Schema<PoorNetworkWarning>& schema) {
-schema.Field("testInterval", &PoorNetworkWarning::testInterval);
-schema.Field("poorNetworkWarningUI", &PoorNetworkWarning::poorNetworkWarningUI);
+    schema.Field("testInterval", &PoorNetworkWarning::testInterval);
+    schema.Field("poorNetworkWarningUI", &PoorNetworkWarning::poorNetworkWarningUI);
   }
 
  private:

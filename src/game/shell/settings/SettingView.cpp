@@ -11,8 +11,8 @@ class SettingView : public PopUpView {
  public:
   static void Describe(Schema<SettingView>& schema) {
     schema.Extends<PopUpView>();
-schema.Field("returnToTownButton", &SettingView::returnToTownButton);
-schema.Field("resetAccountButton", &SettingView::resetAccountButton);
+    schema.Field("returnToTownButton", &SettingView::returnToTownButton);
+    schema.Field("resetAccountButton", &SettingView::resetAccountButton);
   }
 
  private:
