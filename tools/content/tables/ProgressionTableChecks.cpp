@@ -25,6 +25,12 @@ bool GrantsSomething(ItemType type) {
                         "RandomLowRunes", "RandomHighRunes", "LowUniqueEquipment", "HighUniqueEquipment", "MonthlyPet"});
 }
 
+/// Whether the list holds that type, and that much of it if an amount is given.
+bool Grants(const GetItemsData& reward, ItemType type, std::optional<int> amount = {}) {
+  return std::ranges::any_of(GetItemsData::FetchGetItemList(reward.GetItems),
+                             [&](const GetItem& item) { return item.itemType == type && amount.value_or(item.value) == item.value; });
+}
+
 void Check(const GetItemsData& row) {
   const std::vector<GetItem> items = GetItemsData::FetchGetItemList(row.GetItems);
   Expect(items.size() == Split(row.GetItems, ';').size(), row, "GetItems", "write ItemType(amount) entries");
@@ -50,6 +56,7 @@ void Check(const MissionData& row) {
   if (const GetItemsData* reward = FindRow<GetItemsData>(row.GetItemsData)) {
     Expect(std::ranges::none_of(GetItemsData::FetchGetItemList(reward->GetItems), IsEquipment), row, "GetItemsData",
            "a full bag would lose this reward");
+    Expect(Grants(*reward, row.GetRewardType(), row.GetAmount), row, "GetAmount", "the panel would show what is not granted");
   }
 }
 
@@ -58,6 +65,12 @@ void Check(const BattlePassRewardsData& row) {
   const Json cells = RowType::Of<BattlePassRewardsData>().write(row);
   for (const auto& [column, cell] : cells.Members())
     Expect(column == "Key" || cell != Json(""), row, column, "every tier needs it");
+  for (const std::string side : {"Free", "Premium"}) {
+    const bool isFree = side == "Free";
+    const auto* reward = FindRow<GetItemsData>(isFree ? row.FreeReward : row.PremiumReward);
+    const ItemType shown = GetItemsData::GetItemTypeFromString(isFree ? row.FreeRewardItemType : row.PremiumRewardItemType);
+    Expect(!reward || Grants(*reward, shown), row, side + "RewardItemType", "its reward holds none");
+  }
 }
 
 void Check(const UpgradeData& row) {

@@ -1,0 +1,43 @@
+#include "drive/Command.h"
+#include "engine/scene/Scene.h"
+#include "game/data/saves/MissionSaveData.h"
+#include "game/data/saves/PlayerSaveData.h"
+#include "game/progression/missions/MainMissionPanel.h"
+#include "game/progression/offers/RewardWithTimerManager.h"
+#include "game/services/Stage.h"
+#include "game/services/saves/SaveHandler.h"
+
+namespace grimvale {
+
+DRIVE_COMMAND(quest, "ID: skips forward to that quest of the main line") {
+  const int id = words.Integer();
+  while (MainMissionSaveData::GetSave()->ID < id && MainMissionSaveData::GetSave()->GetMissionData())
+    Stage::GetScene().FindComponent<MainMissionPanel>()->DEBUGCOMPLETEMISSION();
+  driver.Frames(1);
+}
+
+DRIVE_COMMAND(daily, "done: reaches the objective of each of the day's missions") {
+  if (words.Rest() != "done") throw DriveError("expected \"done\"");
+  for (const auto& mission : SaveHandler::Instance()->GetAll<DailyMissionSaveData>()) mission->SetToObjectiveReached();
+}
+
+DRIVE_COMMAND(pass, "N: adds experience to the monthly pass") {
+  PlayerSaveData::GetPlayerSaveData()->AddBattlePassExperience(words.Integer());
+}
+
+DRIVE_COMMAND(offer, "gold | gems | magnet: brings up that offer, as a kill may") {
+  const std::string kind(words.Rest());
+  RewardWithTimerManager& offers = *RewardWithTimerManager::Instance;
+  if (kind == "gold") {
+    offers.SpawnGoldReward();
+  } else if (kind == "gems") {
+    offers.SpawnGemReward();
+  } else if (kind == "magnet") {
+    offers.SpawnMagnetReward();
+  } else {
+    throw DriveError("there is no such offer");
+  }
+  driver.Frames(20);
+}
+
+}  // namespace grimvale
