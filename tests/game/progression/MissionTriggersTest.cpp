@@ -17,8 +17,8 @@ class MissionTriggers : public EnemyFixture {
 
   /// A daily mission that counts.
   MissionSaveData& Mission(std::string_view objective, int target, std::string_view dataID = "") {
-    tables.AddRows<MissionData>(fmt::format(R"([{{"ID": {}, "MissionObjective": "{}", "TargetValue": {}, "DataID": "{}"}}])", ++lastID,
-                                            objective, target, dataID));
+    tables.AddRows<MissionData>(fmt::format(R"([{{"ID": {}, "MissionObjective": "{}", "TargetValue": {}, "DataID": "{}"}}])",
+                                            ++lastID, objective, target, dataID));
     const auto mission = DailyMissionSaveData::CreateNewDailyMissionSave(lastID);
     mission->SubscribeToTriggers();
     return *mission;

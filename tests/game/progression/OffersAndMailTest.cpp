@@ -18,8 +18,9 @@ class OffersAndMail : public WorldFixture {
 };
 
 TEST_F(OffersAndMail, KillsRollOncePerIntervalAndNeverForARunningMagnet) {
-  const GameObject& slot = *Spawn(R"({"extends": "Offers", "RewardWithTimerManager": {"rewardInterval": 2, "weightToGetNothing": 0}})")
-                                .FindChild("OfferSlot");
+  const GameObject& slot =
+      *Spawn(R"({"extends": "Offers", "RewardWithTimerManager": {"rewardInterval": 2, "weightToGetNothing": 0}})")
+           .FindChild("OfferSlot");
   for (const int offers : {0, 1, 1, 2}) {
     RunFor(1.2f);
     Enemy::OnEnemyKilled.Raise(nullptr);

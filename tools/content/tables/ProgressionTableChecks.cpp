@@ -27,8 +27,9 @@ bool GrantsSomething(ItemType type) {
 
 /// Whether the list holds that type, and that much of it if an amount is given.
 bool Grants(const GetItemsData& reward, ItemType type, std::optional<int> amount = {}) {
-  return std::ranges::any_of(GetItemsData::FetchGetItemList(reward.GetItems),
-                             [&](const GetItem& item) { return item.itemType == type && amount.value_or(item.value) == item.value; });
+  return std::ranges::any_of(GetItemsData::FetchGetItemList(reward.GetItems), [&](const GetItem& item) {
+    return item.itemType == type && amount.value_or(item.value) == item.value;
+  });
 }
 
 void Check(const GetItemsData& row) {
