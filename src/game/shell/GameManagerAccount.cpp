@@ -45,6 +45,7 @@ void GameManager::ResetAccount() {
   SaveHandler::Instance()->RemoveAll<EndGameSaveData>();
   SaveHandler::Instance()->RemoveAll<BattlePassRewardSaveData>();
   PlayerSaveData::GetPlayerSaveData()->SeasonReset();
+  PlayerSaveData::GetPlayerSaveData()->SaveCurrentHealth(1);
 }
 
 Task<> GameManager::CloneUserAccountFromLiveToTest(std::string sourceUDID, std::string targetUDID) {

@@ -3,6 +3,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/controls/Button.h"
+#include "game/characters/enemies/Boss.h"
 #include "game/characters/heroes/HeroPlayer.h"
 #include "game/characters/skills/SkillControllerBase.h"
 #include "game/combat/actions/StylizedAnimationEvent.h"
@@ -47,6 +48,7 @@ void BottingManager::Describe(Schema<BottingManager>& schema) {
 void BottingManager::Enabled() {
   Listen(LevelManager::OnDungeonCreated, &BottingManager::RefreshView);
   Listen(ItemSystem::OnItemCollected, &BottingManager::RecordItemCollected);
+  Listen(Boss::OnBossDeath, [this](Boss*) { bossLootDropped = bossKilled; });
 }
 
 void BottingManager::Start() {
