@@ -1,0 +1,96 @@
+#include "game/characters/enemies/Enemy.h"
+#include "game/data/saves/CurrencySaveData.h"
+#include "game/data/saves/HeroSaveData.h"
+#include "game/data/saves/TetrisEquipmentSaveData.h"
+#include "game/data/tables/DropItemsData.h"
+#include "game/data/text/StringConst.h"
+#include "game/equipment/inventory/InventoryControllerBase.h"
+#include "game/interface/hints/HintMessage.h"
+#include "game/progression/drops/DropItem.h"
+#include "game/progression/drops/DropItemLabel.h"
+#include "game/progression/drops/DropItemManager.h"
+#include "game/progression/items/ItemSystem.h"
+#include "support/WorldFixture.h"
+
+namespace grimvale {
+namespace {
+
+class DropsTest : public WorldFixture {
+ protected:
+  DropsTest() { scene.Instantiate("EquipmentColors"); }
+
+  /// Drops one thing well away from the hero, and lets it land.
+  Ref<DropItem> Drop(ItemType type, std::string_view row = "Act1Drops") {
+    StandAt({0, 0, -6});
+    DropItemManager::DropItem(type, *FindRow<DropItemsData>(row), nullptr, {0, 0, 3}, *scene.FindComponent<Enemy>());
+    const Ref<DropItem> drop = DropItemManager::GetClosestDropItem();
+    EXPECT_TRUE(RunUntil([&] { return drop && drop->HasLanded(); }));
+    return drop;
+  }
+  static size_t Pieces() { return SaveHandler::Instance()->GetAll<TetrisEquipmentSaveData>().size(); }
+};
+
+TEST_F(DropsTest, EveryKindLandsShowsALabelAndReachesTheSave) {
+  using enum ItemType;
+  std::vector<std::pair<ItemType, std::string>> kinds{
+      {CommonEquipment, "TetrisEquipments"},    {MagicEquipment, "TetrisEquipments"},  {RareEquipment, "TetrisEquipments"},
+      {LegendaryEquipment, "TetrisEquipments"}, {UniqueEquipment, "UniqueEquipments"}, {Rune, "Runes"}};
+  for (const ItemType currency : {Gold, DungeonKey, SmithingStone, Enchant_RandomizeAffix, Enchant_ConvertToMagic,
+                                  Enchant_ConvertToRare, Enchant_LockAnAffix, Enchant_ImproveAnAffix, Enchant_TierUpEquipment})
+    kinds.emplace_back(currency, fmt::format("Currency/{}/amount", EnumName(currency)));
+  for (const auto& [type, path] : kinds) {
+    SCOPED_TRACE(EnumName(type));
+    const Ref drop = Drop(type);
+    const std::string before = StoredTree(path).Dump();
+    EXPECT_TRUE(scene.FindComponent<DropItemLabel>());
+    StandAt(drop->Position(), 1);
+    EXPECT_FALSE(drop);
+    EXPECT_FALSE(scene.FindComponent<DropItemLabel>());
+    EXPECT_NE(StoredTree(path).Dump(), before);
+  }
+}
+
+TEST_F(DropsTest, APotionHealsAFifthOnce) {
+  const Ref drop = Drop(ItemType::Potion);
+  HeroPlayer& hero = *HeroPlayer::instance;
+  hero.SetHealth(10);
+  StandAt(drop->Position(), 0.5f);
+  EXPECT_FALSE(drop);
+  EXPECT_EQ(hero.Final(StringConst::Health), 10 + hero.Final(StringConst::MaxHealth) / 5);
+}
+
+TEST_F(DropsTest, OnlyARowThatSaysSoChargesMagicFind) {
+  const auto held = [] { return CurrencySaveData::GetCurrencySave(CurrencyType::MagicFind)->amount; };
+  ItemSystem::GetCurrency(CurrencyType::MagicFind, 100);
+  Drop(ItemType::Rune);
+  EXPECT_EQ(held(), 100);
+  Drop(ItemType::Rune, "EndGameDrops");
+  EXPECT_EQ(held(), 85);
+}
+
+TEST_F(DropsTest, APieceInFlightWaitsForRoomAndThenFindsTheRebuiltHero) {
+  const Ref drop = Drop(ItemType::CommonEquipment);
+  drop->PickUpAction(HeroPlayer::instance);
+  std::shared_ptr<TetrisEquipmentSaveData> last;
+  while (!InventoryControllerBase::TetrisInventoryIsFull(false)) last = ItemSystem::GetNewEquipment(9, 0, 0, 1, false, false);
+  const size_t owned = Pieces();
+  RunFor(1);
+  ASSERT_TRUE(drop);
+  EXPECT_EQ(scene.FindComponents<HintMessage>().size(), 1u);
+
+  last->EquipToGrid(0, 0, 0);
+  HeroPlayer::instance->Object().Destroy();
+  LevelManager::BuildHero();
+  EXPECT_TRUE(RunUntil([&] { return !drop; }));
+  EXPECT_EQ(Pieces(), owned + 1);
+}
+
+TEST_F(DropsTest, AVolleyDropsItsPiecesOneAfterAnother) {
+  levels.StartRoutine(DropItemManager::DelayedDropItems(4, {0, 0, 8}));
+  EXPECT_LT(DropItemManager::AllDropItems.size(), 4u);
+  RunFor(5);
+  EXPECT_EQ(DropItemManager::AllDropItems.size(), 4u);
+}
+
+}  // namespace
+}  // namespace grimvale
