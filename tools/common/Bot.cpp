@@ -3,10 +3,13 @@
 #include "engine/navigation/Navigation.h"
 #include "game/characters/heroes/HeroPlayer.h"
 #include "game/combat/actors/GameActorContainer.h"
-#include "game/data/tables/CharacterData.h"
+#include "game/data/saves/PlayerSaveData.h"
+#include "game/data/saves/TetrisEquipmentSaveData.h"
+#include "game/data/tables/TetrisEquipmentData.h"
 #include "game/data/text/StringConst.h"
 #include "game/progression/drops/DropItem.h"
 #include "game/progression/drops/DropItemManager.h"
+#include "game/services/saves/SaveHandler.h"
 #include "game/world/levels/LevelManager.h"
 #include "game/world/levels/LevelReferences.h"
 #include "game/world/levels/Markers.h"
@@ -36,6 +39,18 @@ const GameActor* NearestFoe(const HeroPlayer& hero, float within) {
     if (distance < within) std::tie(nearest, within) = std::pair(actor, distance);
   }
   return nearest;
+}
+
+/// The middle one of the worn weapons' ranges, so that half of them or more are in play.
+float WeaponRange() {
+  std::vector<float> ranges;
+  for (const auto& piece : SaveHandler::Instance()->GetAll<TetrisEquipmentSaveData>()) {
+    const TetrisEquipmentData* row = piece->GetData();
+    const bool isWorn = piece->GetEquippedHeroID() == PlayerSaveData::GetPlayerSaveData()->SelectedHero;
+    if (isWorn && row && row->AttackRange > 0) ranges.push_back(row->GetAttackRange());
+  }
+  std::ranges::sort(ranges);
+  return ranges.empty() ? kSight : ranges[ranges.size() / 2];
 }
 
 /// How much a place is worth standing in: away from the crowd, but with the quarry in reach.
@@ -86,7 +101,8 @@ void Bot::Decide(HeroPlayer& hero) {
   if (drop && WalkingDistance(driver.GetScene(), hero.Position(), drop->Position()) < 3 * kSight)
     return Approach(drop->Position());
   const std::optional<Vec3> goal = WayOn(hero);
-  goal&& Distance(*goal, hero.Position()) > 0.7f ? Approach(*goal) : Rest();
+  if (goal && Distance(*goal, hero.Position()) > 0.7f) return Approach(*goal);
+  Rest();
 }
 
 void Bot::Fight(HeroPlayer& hero, const GameActor& enemy) {
@@ -95,7 +111,7 @@ void Bot::Fight(HeroPlayer& hero, const GameActor& enemy) {
     Rest();
     return driver.Wait(0.45f);
   }
-  const float reach = std::clamp(hero.GetCharacterData()->GetAttackRange() * 0.7f, 1.5f, 5.5f);
+  const float reach = std::clamp(WeaponRange() * 0.7f, 1.5f, 5.5f);
   if (Distance(hero.Position(), enemy.Position()) > reach + 1.5f) return Approach(enemy.Position());
   Vec3 best{0.f};
   float bestScore = -kInfinity;

@@ -53,7 +53,7 @@ TEST_F(DropsTest, EveryKindLandsShowsALabelAndReachesTheSave) {
 TEST_F(DropsTest, APotionHealsAFifthOnce) {
   const Ref drop = Drop(ItemType::Potion);
   HeroPlayer& hero = *HeroPlayer::instance;
-  hero.SetHealth(10);
+  hero.GetStat(StringConst::Health).SetBaseValue(10);
   StandAt(drop->Position(), 0.5f);
   EXPECT_FALSE(drop);
   EXPECT_EQ(hero.Final(StringConst::Health), 10 + hero.Final(StringConst::MaxHealth) / 5);
@@ -61,11 +61,11 @@ TEST_F(DropsTest, APotionHealsAFifthOnce) {
 
 TEST_F(DropsTest, OnlyARowThatSaysSoChargesMagicFind) {
   const auto held = [] { return CurrencySaveData::GetCurrencySave(CurrencyType::MagicFind)->amount; };
-  ItemSystem::GetCurrency(CurrencyType::MagicFind, 100);
+  const int64_t before = held();
   Drop(ItemType::Rune);
-  EXPECT_EQ(held(), 100);
+  EXPECT_EQ(held(), before);
   Drop(ItemType::Rune, "EndGameDrops");
-  EXPECT_EQ(held(), 85);
+  EXPECT_EQ(held(), before - 15);
 }
 
 TEST_F(DropsTest, APieceInFlightWaitsForRoomAndThenFindsTheRebuiltHero) {
