@@ -1,5 +1,7 @@
 #include "drive/Command.h"
 #include "engine/scene/Scene.h"
+#include "game/characters/heroes/HeroPlayer.h"
+#include "game/progression/drops/DropItemManager.h"
 #include "game/data/saves/MissionSaveData.h"
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/progression/missions/MainMissionPanel.h"
@@ -23,6 +25,14 @@ DRIVE_COMMAND(daily, "done: reaches the objective of each of the day's missions"
 
 DRIVE_COMMAND(pass, "N: adds experience to the monthly pass") {
   PlayerSaveData::GetPlayerSaveData()->AddBattlePassExperience(words.Integer());
+}
+
+DRIVE_COMMAND(drop, "unique | legendary: lets a random one fall at the hero's feet") {
+  const std::string kind(words.Rest());
+  const Vec3 place = HeroPlayer::instance->Position();
+  if (kind == "unique") return DropItemManager::DropUnique(place);
+  if (kind != "legendary") throw DriveError("there is no such drop");
+  DropItemManager::DropTetrisEquipment(place, 3);
 }
 
 DRIVE_COMMAND(offer, "gold | gems | magnet: brings up that offer, as a kill may") {
