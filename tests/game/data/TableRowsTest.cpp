@@ -13,6 +13,11 @@ namespace {
 
 using TableRows = DataFixture;
 
+TEST_F(TableRows, EveryShippedTableLoadsAndHasNoStrayColumn) {
+  EXPECT_EQ(Tables().Tables().size(), 23u);
+  for (const auto& table : Tables().Tables()) EXPECT_THAT(table->UnknownCells(), testing::IsEmpty());
+}
+
 TEST_F(TableRows, CombatCells) {
   AbilityData ability;
   ability.Trigger = "ondodged";
@@ -71,11 +76,13 @@ TEST_F(TableRows, DropsGoByPositiveWeights) {
 }
 
 TEST_F(TableRows, AnEnemyMixSkipsWhatItCannotRead) {
-  Rows<CharacterData>(R"([{"Key": "Rat"}])");
+  Rows<CharacterData>(
+      R"([{"Key": "Rat", "PrefabPath": "Enemy_Skeleton"}, {"Key": "Bodiless"}, {"Key": "Knob", "PrefabPath": "Button"}])");
   engine::LogCapture log;
-  EXPECT_THAT(EnemyGroupData::GetSpawnDatas("(2);Boss2;Rat(x);Ghost(1);;Rat (1.5)"),
+  EXPECT_THAT(EnemyGroupData::GetSpawnDatas("(2);Boss2;Rat(x);Ghost(1);Bodiless(1);Knob(1);;Rat (1.5)"),
               ElementsAre(FieldsAre(FindRow<CharacterData>("Rat"), 1.5f)));
-  EXPECT_EQ(log.warnings.size(), 3u);
+  ASSERT_EQ(log.warnings.size(), 5u);
+  EXPECT_EQ(log.warnings.back(), "Enemy with name Knob not found in entry: Knob(1)");
   EXPECT_THAT(log.errors, ElementsAre("GhostIs Not Found in CharacterData Sheet."));
 }
 

@@ -7,6 +7,7 @@
 #include "game/interface/widgets/CoinBurstController.h"
 #include "game/interface/widgets/PressAndHoldButton.h"
 #include "game/interface/widgets/RepeatingButton.h"
+#include "game/interface/widgets/ScreenshotBanner.h"
 #include "support/InterfaceFixture.h"
 
 namespace grimvale {
@@ -142,6 +143,14 @@ TEST_F(WidgetsTest, ACopyButtonFillsTheClipboard) {
   Click("Copy");
   EXPECT_EQ(scene.Get<Desktop>().Clipboard(), "a1b2");
   EXPECT_THAT(ShownTexts(), Contains("Copied!"));
+}
+
+TEST_F(WidgetsTest, ABannerShowsOneCaptionAtATime) {
+  PlaceWidget(R"({"extends": "ScreenshotBanner"})");
+  auto& banner = On<ScreenshotBanner>("Widget");
+  for (const int index : {0, 1}) banner.SetCaptureIndex(index);
+  const ScreenshotLocalizations& caption = banner.GetLocalizations().at(1);
+  EXPECT_THAT(ShownTexts(), testing::ElementsAre(caption.title, caption.subTitle));
 }
 
 TEST_F(WidgetsTest, EveryAnswerEndsTheRatingPromptAndFiveStarsLeadToTheStore) {

@@ -52,6 +52,7 @@ TEST_F(Clock, StaminaRefillsAcrossTicksAResumeAndARestart) {
   EXPECT_EQ(Stamina()->amount, 19);
 
   refill.Destroy();
+  Reopen();
   StayAway(1h);
   StartRefill();
   RunFor(0.2f);
@@ -75,6 +76,22 @@ TEST_F(Clock, AFailingRestampPaysItsPeriodOnce) {
   EXPECT_EQ(Stamina()->amount, 17);
 }
 
+TEST_F(Clock, ALateRestampPaysItsPeriodsOnce) {
+  StartRefill();
+  Frames(1);
+  Stamina()->ChangeAmount(-10);
+  RunFor(1);
+  // Ticks and a resume come before the server has answered.
+  GameTimerSaveData::Find("Stamina")->SetTime(clock.LocalTimeTick() - 25'000);
+  clock.OnTicked.Raise();
+  clock.OnTicked.Raise();
+  EXPECT_EQ(Stamina()->amount, 16);
+  clock.OnApplicationResumed.Raise();
+  clock.OnTicked.Raise();
+  RunFor(3);
+  EXPECT_EQ(Stamina()->amount, 17);
+}
+
 TEST_F(Clock, UsesComeBackOneAPeriodOrAllAtOnce) {
   for (const char* key : {"Uses", "Daily"}) {
     Finish(clock.CreateNewGameTimerKey(key, FindRow<GameTimerData>(key)));
@@ -87,6 +104,10 @@ TEST_F(Clock, UsesComeBackOneAPeriodOrAllAtOnce) {
   StayAway(20s);
   RunFor(2);
   EXPECT_EQ(GameTimerSaveData::Find("Uses")->CountRemain, 3);
+  Reopen();
+  Spawn(R"({"GameTimerControllerBase": {"KEY": "Uses"}})");
+  Frames(2);
+  EXPECT_EQ(GameTimerSaveData::Find("Uses")->CountRemain, 3) << "a restart credited its periods again";
 
   const Task<> restamp = clock.CreateNewGameTimerKey("Uses", nullptr);
   GameTimerSaveData::Find("Uses")->RemoveTimer();

@@ -3,6 +3,7 @@
 #include "game/services/analytics/GameAnalyticEventHandler.h"
 #include "game/services/leaderboard/LeaderboardManager.h"
 #include "game/services/leaderboard/LeaderboardSetting.h"
+#include "game/services/saves/RecordType.h"
 #include "support/GameFixture.h"
 
 namespace grimvale {
@@ -35,6 +36,19 @@ TEST_F(SaveStore, ReplacesByKeyRemovesByIdentityAndRefusesKeysThatReachOtherNode
   SaveHandler::Instance()->Remove(Record("a"));
   EXPECT_EQ(Find("a"), second);
   EXPECT_TRUE(StoredTree("GARecords/a").IsNull());
+}
+
+TEST_F(SaveStore, ARefusedWriteIsLoggedAndAnIdentifierCannotReachAnotherNode) {
+  const RecordType type = RecordType::Of<GARecordSaveData>();
+  CloudSaveManager gateway;
+  gateway.InitializeWithCustomUrl(kPlayerId, "no such database");
+  gateway.SaveData(type, *Record("a"));
+  Frames(3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("was refused")));
+  for (const char* identifier : {"", "player/Currency"}) {
+    gateway.Initialize(identifier, Setting());
+    EXPECT_THROW(gateway.SaveData(type, *Record("a")), std::invalid_argument);
+  }
 }
 
 TEST_F(SaveStore, LoadsWhatItCanOfADamagedCategory) {

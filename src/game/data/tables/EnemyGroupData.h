@@ -18,7 +18,7 @@ struct EnemySpawnData {
 struct EnemyGroupData : IGameData {
   static void Describe(engine::Schema<EnemyGroupData>& schema);
 
-  /// Reads an `EnemyGroup` cell. What is malformed or unknown is logged and left out.
+  /// Reads an `EnemyGroup` cell. What is malformed, unknown or no enemy is logged and left out.
   static std::vector<EnemySpawnData> GetSpawnDatas(std::string_view enemyGroup);
   bool IsValidForArea(std::string_view currentAreaKey) const;
 

@@ -61,7 +61,7 @@ void MissionSaveData::SubscribeToTriggers() {
       });
     case DefeatBoss:
       return ListenTo(Boss::OnBossDeath, [this, mission](Boss* boss) {
-        if (mission->DataID.empty() || mission->DataID == boss->GetCharacterData()->Key) AddMissionValue(1);
+        if (IsBlank(mission->DataID) || mission->DataID == boss->GetCharacterData()->Key) AddMissionValue(1);
       });
   }
 }

@@ -1,3 +1,7 @@
+#include "engine/ui/controls/Button.h"
+#include "game/data/saves/CurrencySaveData.h"
+#include "game/data/saves/PlayerSaveData.h"
+#include "game/interface/UIController.h"
 #include "game/services/clock/GameTimerSaveData.h"
 #include "game/services/video/RewardVideoHandlerWithSaveTimer.h"
 #include "game/services/video/RewardVideoHandler_BioMassReward.h"
@@ -19,6 +23,8 @@ struct RewardVideoTest : GameFixture {
     return offer;
   }
 
+  bool IsBlocked() { return scene.FindObject("Blocker")->IsActive(); }
+
   int rewards = 0, failures = 0;
 };
 
@@ -32,6 +38,36 @@ TEST_F(RewardVideoTest, OnlyTheLaterOfTwoRequestsIsGranted) {
   EXPECT_EQ(rewards, 1);
 }
 
+TEST_F(RewardVideoTest, EachKindOfOfferPaysUnderTheBlockerWhileTheGameIsPaused) {
+  PlayerSaveData::NewSave()->Store();
+  StartClock();
+  UIController::PopupUI("ShopView", 8);
+  UIController::PopupUI("TimedReward_Gold", 8);
+  Offer<RewardVideoHandler>(R"({"extends": "Button", "Button": {"onClick": "PlayRewardedVideo"}, "RewardVideoHandler": {}})")
+      .Object()
+      .name = "Plain";
+  for (const char* button : {"Plain", "Claim", "TakeOffer"}) {
+    scene.time.scale = 0;
+    scene.FindObject(button)->GetComponent<Button>()->Click();
+    RunFor(0.6f);
+    EXPECT_TRUE(IsBlocked()) << button;
+    RunFor(0.3f);
+    EXPECT_FALSE(IsBlocked()) << button;
+  }
+  EXPECT_EQ(rewards, 1);
+  EXPECT_GT(CurrencySaveData::GetCurrencySave(CurrencyType::Gem)->amount, 0);
+  EXPECT_GT(CurrencySaveData::GetCurrencySave(CurrencyType::Gold)->amount, 0);
+  EXPECT_EQ(scene.time.scale, 1);
+}
+
+TEST_F(RewardVideoTest, AnOfferThatGoesWhileItWaitsLeavesNoBlocker) {
+  auto& offer = Offer<RewardVideoHandler>(R"({"RewardVideoHandler": {}})");
+  offer.PlayRewardedVideo();
+  offer.Object().Destroy();
+  RunFor(1);
+  EXPECT_FALSE(IsBlocked());
+}
+
 TEST_F(RewardVideoTest, ACountedOfferNeedsTheServerAndRunsOut) {
   StartClock();
   auto& offer = Offer<RewardVideoHandlerWithSaveTimer>(
@@ -40,6 +76,7 @@ TEST_F(RewardVideoTest, ACountedOfferNeedsTheServerAndRunsOut) {
   offer.PlayRewardedVideo();
   EXPECT_TRUE(RunUntil([&] { return failures == 1; }, 60));
   EXPECT_EQ(rewards, 0);
+  EXPECT_FALSE(IsBlocked());
 
   Server().SetReachable(true);
   for (int press = 0; press < 4; press++) {
