@@ -34,6 +34,8 @@ class HeroBase : public CharacterActor {
 
   /// The mana from which a hero aims his ultimate.
   static constexpr int kAimingMana = 100;
+  /// He picks a target within the first distance, and drops it beyond the second.
+  static constexpr float kTargetSearchRange = 8, kTargetHoldRange = 15;
 
   static void Describe(Schema<HeroBase>& schema);
 

@@ -6,6 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/skills/SkillControllerBase.h"
+#include "game/interface/input/InputManager.h"
 #include "game/data/saves/HeroSaveData.h"
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/data/saves/TetrisEquipmentSaveData.h"
@@ -124,6 +126,7 @@ void HeroPlayer::KillGameActor(AttackMessage* attackMessage) {
     Object().SetActive(false);
   }
   HeroBase::KillGameActor(attackMessage);
+  if (ultimateSkillController) ultimateSkillController->EndSkill();
 }
 
 void HeroPlayer::Revive(int ratio) {
@@ -135,6 +138,10 @@ void HeroPlayer::Revive(int ratio) {
   InvokeRefreshUniques();
   ReviveVFX.Raise();
   HeroBase::Revive(ratio);
+}
+
+void HeroPlayer::ReturnGestures() {
+  if (instance && InputManager::instance) InputManager::instance->SetIControllable(&instance->Object());
 }
 
 void HeroPlayer::MouseDown(float time) {

@@ -32,6 +32,8 @@ class HeroPlayer : public HeroBase, public IControllable {
   void MouseFree() override;
   void DragStart(Vec3 direction) override;
   void Dragging(Vec3 direction) override;
+  /// Gives the gestures back to the present hero, who need not be the one whose skill took them.
+  static void ReturnGestures();
   void SetDragDot(Vec3 direction);
   void SetMiniMapRing(float scale);
 

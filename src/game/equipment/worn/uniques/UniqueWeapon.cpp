@@ -8,12 +8,6 @@
 #include "game/combat/actors/GameActorContainer.h"
 
 namespace grimvale {
-namespace {
-
-/// A target is picked within the first distance, and dropped beyond the second.
-constexpr float kSearchRange = 8, kHoldRange = 15;
-
-}  // namespace
 
 REGISTER_CLASS(UniqueWeapon);
 
@@ -54,12 +48,12 @@ void UniqueWeapon::LateUpdate() {
 bool UniqueWeapon::Aim(CharacterActor& hero) const {
   // A target that an area change sent back to the pool is gone too, although it never died.
   if (const GameActor* held = hero.Target;
-      held && (held->IsDead || !held->Object().IsActive() || Distance(Position(), held->Position()) > kHoldRange)) {
+      held && (held->IsDead || !held->Object().IsActive() || Distance(Position(), held->Position()) > HeroBase::kTargetHoldRange)) {
     hero.SetTarget(nullptr);
   }
   if (hero.Final(StringConst::Mana) < HeroBase::kAimingMana) return false;
   if (hero.Target) return true;
-  CharacterActor* found = GameActorContainer::GetClosestCharacterActorWithinNavmeshPath(Position(), kSearchRange, hero);
+  CharacterActor* found = GameActorContainer::GetClosestCharacterActorWithinNavmeshPath(Position(), HeroBase::kTargetSearchRange, hero);
   if (!found) return false;
   hero.SetTarget(found);
   if (!ignoreTargeting) hero.LookDirection(found->Position() - Position(), 1);
