@@ -96,10 +96,11 @@ TEST_F(WornEquipmentTest, HeadgearReplacesHisHat) {
 }
 
 TEST_F(WornEquipmentTest, FightingPetsWound) {
-  for (const char* key : {"Wolf Pup", "Frost Bat", "Jack", "Wisp"}) {
-    SCOPED_TRACE(key);
+  for (const UniqueEquipmentData* row : AllRows<UniqueEquipmentData>()) {
+    if (row->GetEquipmentGroup() != EquipmentGroup::Pets || (row->AttackRange == 0 && row->Key != "Wisp")) continue;
+    SCOPED_TRACE(row->Key);
     Undress();
-    Wear(key, EquipmentPosition::Pet);
+    Wear(row->Key, EquipmentPosition::Pet);
     AttackMessage blow{.damage = 1, .attacker = &victim, .defender = &Build(), .attackData = FindRow<AttackData>("GunShot")};
     blow.defender->TakeDamage(&blow);
     EXPECT_TRUE(RunUntil([&] { return Wounds() > 0; }, 3));

@@ -21,7 +21,7 @@ void ChargeShield::Describe(Schema<ChargeShield>& schema) {
 }
 
 void ChargeShield::StartSkill() {
-  if (TIMESCALE == 0 || !characterActor) return;
+  if (GetTime().scale == 0 || !characterActor) return;
   isCharging = true;
   characterActor->SetMana(-GetSkillData()->ManaCost);
   InputManager::instance->SetIControllable(&Object());
