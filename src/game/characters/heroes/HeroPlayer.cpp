@@ -7,7 +7,6 @@
 #include "engine/scene/Schema.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/skills/SkillControllerBase.h"
-#include "game/interface/input/InputManager.h"
 #include "game/data/saves/HeroSaveData.h"
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/data/saves/TetrisEquipmentSaveData.h"
@@ -17,6 +16,7 @@
 #include "game/equipment/inventory/InventoryController_Tetris.h"
 #include "game/equipment/uniques/InventoryController_Unique.h"
 #include "game/interface/UIController.h"
+#include "game/interface/input/InputManager.h"
 #include "game/progression/upgrades/UpgradeView.h"
 #include "game/world/levels/LevelManager.h"
 

@@ -32,7 +32,7 @@ TEST_F(UltimateTest, EveryOneWoundsAndHandsTheGesturesBack) {
   const struct {
     int hero;
     const char *weapon, *status;
-  } cases[] = {{kBerserker, "Skullsplitter"},          {kBerserker, "Stormcleaver"}, {kIceMage, "Winterfang", "Chill"},
+  } cases[] = {{kBerserker, "Skullsplitter"},         {kBerserker, "Stormcleaver"}, {kIceMage, "Winterfang", "Chill"},
                {kIceMage, "Glacier Heart", "Freeze"}, {kDruid, "Wildheart"},        {kShieldHero, "Oathkeeper"}};
   for (const auto& [id, weapon, status] : cases) {
     SCOPED_TRACE(weapon);

@@ -47,13 +47,14 @@ void UniqueWeapon::LateUpdate() {
 
 bool UniqueWeapon::Aim(CharacterActor& hero) const {
   // A target that an area change sent back to the pool is gone too, although it never died.
-  if (const GameActor* held = hero.Target;
-      held && (held->IsDead || !held->Object().IsActive() || Distance(Position(), held->Position()) > HeroBase::kTargetHoldRange)) {
+  if (const GameActor* held = hero.Target; held && (held->IsDead || !held->Object().IsActive() ||
+                                                    Distance(Position(), held->Position()) > HeroBase::kTargetHoldRange)) {
     hero.SetTarget(nullptr);
   }
   if (hero.Final(StringConst::Mana) < HeroBase::kAimingMana) return false;
   if (hero.Target) return true;
-  CharacterActor* found = GameActorContainer::GetClosestCharacterActorWithinNavmeshPath(Position(), HeroBase::kTargetSearchRange, hero);
+  CharacterActor* found =
+      GameActorContainer::GetClosestCharacterActorWithinNavmeshPath(Position(), HeroBase::kTargetSearchRange, hero);
   if (!found) return false;
   hero.SetTarget(found);
   if (!ignoreTargeting) hero.LookDirection(found->Position() - Position(), 1);
