@@ -1,14 +1,10 @@
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <thread>
 
 #include "backend/http/HttpClient.h"
 #include "backend/service/Service.h"
 #include "backend/store/OpenStore.h"
 #include "bench/Budget.h"
+#include "common/ServerProcess.h"
 #include "common/TempFolder.h"
 
 namespace grimvale {
@@ -20,37 +16,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kClients = 200, kEntries = 100'000;
 constexpr auto kRun = 6s;
-
-/// A grimvale-server process, which ends by SIGKILL.
-class ServerProcess {
- public:
-  ServerProcess(const std::string& database, const std::string& wantedPort) {
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("grimvale-server");
-    const char* arguments[] = {program.c_str(), "--database", database.c_str(), "--port", wantedPort.c_str(), nullptr};
-    int output[2];
-    if (pipe(output) != 0) throw std::runtime_error("cannot make a pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    const int failure = posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    // Its first line ends with the port, once it listens.
-    for (char c = 0; read(output[0], &c, 1) == 1 && c != '\n';) port = c == ':' ? "" : port + c;
-    close(output[0]);
-    if (failure || port.empty()) throw std::runtime_error("cannot start " + program);
-  }
-  ~ServerProcess() {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-  }
-  ServerProcess(const ServerProcess&) = delete;
-
-  std::string port;
-
- private:
-  pid_t pid = 0;
-};
 
 /// Runs a lockstep client's frames until the request is answered.
 Reply Ask(Client& client, Request request) {
@@ -70,7 +35,7 @@ Address RecordOf(int player, int write) { return {"saves", fmt::format("users/{}
 void MeasureOn(const std::string& kind, const std::string& database) {
   const TempFolder folder;
   std::optional<ServerProcess> server(std::in_place, database, "0");
-  const std::string port = server->port;
+  const std::string port = server->Port();
   std::vector<std::unique_ptr<HttpClient>> clients;
   for (int player = 0; player < kClients; player++) {
     clients.push_back(std::make_unique<HttpClient>(HttpSettings{"http://127.0.0.1:" + port, folder.path / Guid(player), true}));

@@ -6,6 +6,8 @@
 
 namespace grimvale {
 
+class ServerProcess;
+
 /// The words that follow a command's name. Asking for one that is missing or malformed throws a DriveError.
 class Words {
  public:
@@ -31,6 +33,8 @@ struct Run {
   Driver& driver;
   /// Errors that were logged and that no command has expected yet.
   std::vector<std::string>& errors;
+  /// The real server, when the driver started one.
+  ServerProcess* server = nullptr;
 };
 
 struct Command {

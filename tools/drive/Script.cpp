@@ -41,7 +41,8 @@ std::vector<ScriptLine> ReadScript(const Path& file) {
   return lines;
 }
 
-bool RunScript(std::span<const ScriptLine> lines, const LaunchOptions& options, Int2 windowSize, int64_t& endTime) {
+bool RunScript(std::span<const ScriptLine> lines, const LaunchOptions& options, Int2 windowSize, ServerProcess* server,
+ int64_t& endTime) {
   std::vector<std::string> errors;
   const LogSink sink([&](LogLevel level, std::string_view line) {
     if (level == LogLevel::Error) errors.emplace_back(line);
@@ -52,7 +53,7 @@ bool RunScript(std::span<const ScriptLine> lines, const LaunchOptions& options, 
   };
   {
     Driver driver(options, windowSize);
-    Run run{driver, errors};
+    Run run{driver, errors, server};
     for (size_t i = 0; i < lines.size(); i++) {
       try {
         RunLine(run, lines[i]);

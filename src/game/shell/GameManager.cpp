@@ -22,6 +22,7 @@
 #include "game/services/leaderboard/LeaderboardManager.h"
 #include "game/services/leaderboard/LeaderboardSetting.h"
 #include "game/services/saves/CloudDatabaseSetting.h"
+#include "game/services/saves/CloudSaveManager.h"
 #include "game/shell/SaveMigrations.h"
 #include "game/world/levels/LevelManager.h"
 
@@ -52,6 +53,7 @@ void GameManager::Describe(Schema<GameManager>& schema) {
 // Not in Created, because it needs the interface, whose objects are created after it.
 void GameManager::Enabled() {
   Listen(Cloud::OnSignedOut, &GameManager::LeaveSignedOut);
+  Listen(CloudSaveManager::OnTreeMoved, &GameManager::SetPlayerPrefGUID);
   if (Instance) return;
   Instance = this;
   gameVersionText->SetText(fmt::format("v. {}", kVersion));

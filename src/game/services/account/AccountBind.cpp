@@ -1,3 +1,4 @@
+#include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -6,11 +7,14 @@
 #include "game/interface/UIController.h"
 #include "game/interface/hints/HintViewManager.h"
 #include "game/services/Cloud.h"
+#include "game/services/Stage.h"
 #include "game/services/account/AccountBindBase.h"
 #include "game/services/saves/SaveHandler.h"
 
 namespace grimvale {
 namespace {
+
+constexpr float kSecondsBetweenRemovals = 1;
 
 std::string KindName(backend::Status status) {
   using enum backend::Status;
@@ -18,6 +22,18 @@ std::string KindName(backend::Status status) {
          : status == InvalidEmail    ? "InvalidEmail"
          : status == WeakPassword    ? "WeakPassword"
                                      : "Unknown";
+}
+
+/// An account without the save would only block its address. An outage is the likeliest reason for having one, so this outlasts it.
+Task<> RemoveAccount(std::string identifier) {
+  for (;; co_await Stage::GetScene().Delay(kSecondsBetweenRemovals)) {
+    try {
+      co_await Cloud::Get().Ask({.operation = backend::Operation::DeleteAccount, .identifier = identifier});
+      co_return;
+    } catch (const CloudError& error) {
+      if (error.status != backend::Status::Unavailable) throw;
+    }
+  }
 }
 
 }  // namespace
@@ -84,8 +100,8 @@ class AccountBind : public AccountBindBase {
     } catch (const std::exception& error) {
       LogError("Account bind unexpected error: {}", error.what());
       HintViewManager::PlayMessage("AccountBindFailed_Unexpected");
-      // An account without the save would only block its address.
-      co_return Cloud::Get().Post({.operation = backend::Operation::DeleteAccount, .identifier = identifier});
+      RemoveAccount(identifier);
+      co_return;
     }
     PlayerSaveData::GetPlayerSaveData()->BindAccount(email);
     if (guidText) DisplayLinkedEmail(account.At("email").AsString());

@@ -67,13 +67,15 @@ Task<> LeaderboardManager::ForceRefreshCurrentSeasonInfo() {
 Task<> LeaderboardManager::LoadAllData() {
   Entries current = ParseEntries(co_await Read(GetCurrentLeaderboardKey()));
   const auto own = std::ranges::find(current, SaveHandler::Instance()->UserGuid(), &LeaderboardPlayerInfo::guid);
-  currentValue = own != current.end() ? own->value : std::max(currentValue, 0);
+  currentValue = own != current.end() ? own->value : 0;
   std::ranges::sort(current,
                     [](const auto& a, const auto& b) { return RanksBefore(a, b) || (!RanksBefore(b, a) && a.guid < b.guid); });
   current.resize(std::min(current.size(), kKeptEntries));
 
   const Json season = co_await Read("currentSeason");
-  currentSeasonInMS = season.IsNull() ? 0 : season.IsString() ? ParseInt64(season.AsString()).value() : season.AsInt64();
+  const int64_t end = season.IsNull() ? 0 : season.IsString() ? ParseInt64(season.AsString()).value() : season.AsInt64();
+  // The service closes a season the moment it is over, so a plain load can be the first to find the next one.
+  if (std::exchange(currentSeasonInMS, end) != end) previousSeason = -1;
   const int64_t previous = co_await GetPreviousSeason();
   previousLeaderboardPlayerInfo = ParseEntries(co_await Read(fmt::format("{}/", previous)));
   leaderboardPlayerInfos = std::move(current);

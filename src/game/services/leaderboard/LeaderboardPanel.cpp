@@ -18,6 +18,15 @@ constexpr std::array kPortraits{"Hero_Gunslinger", "Hero_Berserker", "Hero_IceMa
 /// The start of the year 10000. Other players' times are whatever they chose to send.
 constexpr int64_t kLatestTime = 253'402'300'800'000;
 
+/// A name can be anything too. This is one line of it, cut between two characters, that is cheap to lay out.
+std::string ShortLine(std::string name) {
+  size_t length = std::min<size_t>(name.size(), 64);
+  while (length > 0 && (name[length] & 0xC0) == 0x80) length--;
+  name.resize(length);
+  std::ranges::replace_if(name, [](unsigned char c) { return c < ' '; }, ' ');
+  return name;
+}
+
 }  // namespace
 
 REGISTER_CLASS(LeaderboardPanel);
@@ -89,8 +98,7 @@ void LeaderboardPanel::SetView(const PlayerSaveData& player, const std::string& 
   nameLoaded = !player.isBlackListed || guid == SaveHandler::Instance()->UserGuid();
   Object().SetActive(nameLoaded);
   if (!nameLoaded) return;
-  constexpr size_t kLongestName = 64;
-  playerNameText->SetText(player.playerName.substr(0, kLongestName));
+  playerNameText->SetText(ShortLine(player.playerName));
   if (player.SelectedHero >= 0 && player.SelectedHero < std::ssize(kPortraits)) {
     heroPortrait->SetSprite(GetScene().GetAssets().Find<Sprite>(kPortraits[player.SelectedHero]));
   }

@@ -21,6 +21,8 @@ class CloudSaveManager {
   /// Whether the backend is within reach.
   static inline bool _cloudConnected = false;
   static inline Event<> OnCloudConnectionValueChanged;
+  /// Raised once the player's tree lies under another identifier.
+  static inline Event<> OnTreeMoved;
 
   void Initialize(const std::string& guid, const CloudDatabaseSetting* cloudDatabaseSetting);
   void InitializeWithCustomUrl(const std::string& guid, const std::string& databaseUrl);

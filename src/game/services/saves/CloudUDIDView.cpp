@@ -1,6 +1,7 @@
 #include "engine/scene/Schema.h"
 #include "engine/ui/Text.h"
 #include "game/services/Engine.h"
+#include "game/services/saves/CloudSaveManager.h"
 #include "game/services/saves/SaveHandler.h"
 
 namespace grimvale {
@@ -12,8 +13,13 @@ class CloudUDIDView : public Component {
 
  private:
   void Enabled() override {
+    Listen(CloudSaveManager::OnTreeMoved, &CloudUDIDView::Show);
+    Show();
+  }
+
+  void Show() {
     if (const auto store = SaveHandler::Instance()) return udidText->SetText(store->UserGuid());
-    CallLater(0.1f, [this] { Enabled(); });
+    CallLater(0.1f, [this] { Show(); });
   }
 
   Ref<Text> udidText;

@@ -61,6 +61,8 @@ Task<> SaveHandler::Load(ICloudSaveDataHandler* handler) {
       co_await handler->LoadData(cloudSaveManager, {});
       loaded = true;
     } catch (const std::exception&) {
+      // Trying again cannot help a device that was signed out, and the game is about to say so.
+      if (Cloud::Get().Client().IsSignedOut()) co_return;
       if (!std::exchange(loadHintShown, true)) HintViewManager::PlayMessage("Cannot load your progress. Trying again...");
     }
     if (loaded) break;

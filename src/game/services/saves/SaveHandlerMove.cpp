@@ -27,6 +27,7 @@ Task<> SaveHandler::CloneSaveDataToNewUID(std::string newUID, std::string email)
   cloudSaveManager->ReleaseWrites(newUID);
   Cloud::Get().Post({.operation = Operation::HandOver, .identifier = oldUID, .heir = newUID});
   LogInfo("Data cloned from {} to {} and userGuid updated.", oldUID, newUID);
+  CloudSaveManager::OnTreeMoved.Raise();
 }
 
 }  // namespace grimvale

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace grimvale {
+
+/// The grimvale-server that lies beside this program, running on the loopback address. It never outlives this process.
+class ServerProcess {
+ public:
+  /// Starts it. The port "0" takes any that is free.
+  ServerProcess(std::string database, std::string port);
+  ~ServerProcess() { Kill(); }
+  ServerProcess(const ServerProcess&) = delete;
+
+  /// Returns once it listens, on the same port as before.
+  void Start();
+  /// By SIGKILL, as a crash would.
+  void Kill();
+  /// Runs one of the operator's commands on its database; throws when that fails.
+  void Operate(std::vector<std::string> command) const;
+
+  const std::string& Port() const { return port; }
+  std::string Url() const { return "http://127.0.0.1:" + port; }
+
+ private:
+  pid_t Spawn(std::vector<std::string> words, int output) const;
+
+  std::string database, port;
+  pid_t pid = 0;
+};
+
+}  // namespace grimvale
