@@ -26,7 +26,8 @@ bool BeginsLaunch(const ScriptLine& line) { return Words(line.text).Take("restar
 
 /// Each launch gets a process of its own, so that nothing but the data folder survives a restart. With a database it also gets a
 /// server of its own, always at the same address.
-bool RunLaunches(std::span<const ScriptLine> lines, LaunchOptions options, uint64_t seed, Int2 windowSize, const std::string& database) {
+bool RunLaunches(std::span<const ScriptLine> lines, LaunchOptions options, uint64_t seed, Int2 windowSize,
+                 const std::string& database) {
   const Path firstDevice = options.dataFolder;
   const std::string port = database.empty() ? "" : ServerProcess(database, "0").Port();
   int64_t& endTime =
@@ -65,7 +66,8 @@ int main(int argc, char** argv) {
   app.add_option("--seed", seed, "The seed of all chance");
   app.add_option("--now", now, "The embedded backend's time at the start, in Unix milliseconds");
   auto* address = app.add_option("--backend", backendUrl, "A server's address");
-  app.add_flag("--serve", serve, "Plays against a grimvale-server of its own, on a new SQLite file or on GRIMVALE_TEST_POSTGRES")->excludes(address);
+  app.add_flag("--serve", serve, "Plays against a grimvale-server of its own, on a new SQLite file or on GRIMVALE_TEST_POSTGRES")
+      ->excludes(address);
   app.add_option("--size", size, "The screen's width and height in pixels");
   app.add_flag("--verbose", verbose, "Prints the log's information lines too");
   app.add_option("script", script, "The script, or - for standard input")->required();

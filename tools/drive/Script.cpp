@@ -42,7 +42,7 @@ std::vector<ScriptLine> ReadScript(const Path& file) {
 }
 
 bool RunScript(std::span<const ScriptLine> lines, const LaunchOptions& options, Int2 windowSize, ServerProcess* server,
- int64_t& endTime) {
+               int64_t& endTime) {
   std::vector<std::string> errors;
   const LogSink sink([&](LogLevel level, std::string_view line) {
     if (level == LogLevel::Error) errors.emplace_back(line);

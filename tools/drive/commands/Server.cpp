@@ -42,7 +42,9 @@ DRIVE_COMMAND(skip, "HOURS: leaves the game in the background for that long") {
   driver.Frames(6);
 }
 
-DRIVE_COMMAND(server, "up | down | status N | version X.Y.Z; embedded: write DATABASE PATH JSON (with ' for \"); with --serve: blacklist (this player) | season-end (now)") {
+DRIVE_COMMAND(server,
+              "up | down | status N | version X.Y.Z; embedded: write DATABASE PATH JSON (with ' for \"); with --serve: blacklist "
+              "(this player) | season-end (now)") {
   run.server ? OperateReal(*run.server, words) : OperateEmbedded(driver.Embedded(), words);
 }
 

@@ -24,7 +24,8 @@ std::string KindName(backend::Status status) {
                                      : "Unknown";
 }
 
-/// An account without the save would only block its address. An outage is the likeliest reason for having one, so this outlasts it.
+/// An account without the save would only block its address. An outage is the likeliest reason for having one, so this outlasts
+/// it.
 Task<> RemoveAccount(std::string identifier) {
   for (;; co_await Stage::GetScene().Delay(kSecondsBetweenRemovals)) {
     try {
