@@ -7,6 +7,9 @@
 #include "game/progression/items/ItemSystem.h"
 #include "game/world/endgame/EndGameProgress.h"
 #include "game/world/hud/DungeonUI.h"
+#include "game/progression/drops/DropItemManager.h"
+#include "game/world/modes/ElevatorProps.h"
+#include "game/world/modes/GameMode_AbyssElevator.h"
 #include "game/world/modes/GameMode_CaveOfWonders.h"
 #include "game/world/modes/GameMode_TowerDefense.h"
 #include "game/world/modes/MapProp_TowerDefense.h"
@@ -93,6 +96,25 @@ TEST_F(GameModeTest, TheCavesPortalPaysOnceAndOnlyInTime) {
     EXPECT_EQ(Gold(), inTime ? 70 : 0);
     UIController::PressBack();
   }
+}
+
+TEST_F(GameModeTest, TheMovingElevatorShowsOneChestWhichPaysOnce) {
+  Enter("Abyss Elevator");
+  Frames(2);
+  GameActorContainer::ForceDestroyAllEnemies();
+  const auto chests = [&] { return levels.GetLevelContainer()->GetComponentsInChildren<AbyssChest>(); };
+  RunFor(1);
+  EXPECT_TRUE(chests().empty());
+  GameMode_AbyssElevator::ChangeGearsAmount(21);
+  RunFor(1);
+  GameMode_AbyssElevator::ChangeGearsAmount(-21);
+  ASSERT_EQ(chests().size(), 1u);
+  for (int visit = 0; visit < 2; visit++) {
+    StandAt(chests()[0]->Position(), 2);
+    StandAt({0.f, 0.f, 10.f});
+  }
+  EXPECT_GE(DropItemManager::AllDropItems.size(), 3u);
+  EXPECT_LE(DropItemManager::AllDropItems.size(), 4u);
 }
 
 TEST_F(GameModeTest, ALandmarksDepthFollowsItsShallowestPrerequisite) {
