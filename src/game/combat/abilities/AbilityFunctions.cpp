@@ -125,8 +125,9 @@ void Ability::SetStatModifier() {
   abilityBuffValue = cachedFormulatedValue * stackCount;
   if (!followed.empty() || rule->key == StringConst::GoldFind) {
     abilityBuffValue = AbilityManager::GetAbilityValue(*rule, abilityReceiver);
-    OnAbilityTicking.Raise(this);
   }
+  // Without a timer nothing else would bring the new value to its card.
+  OnAbilityTicking.Raise(this);
   modifier->AttachToCombatUnit(abilityTarget->GetCombatUnit(), rule->statTag, abilityBuffValue,
                                GameValue::GetCalculationType(abilityData->CalculationType));
   // A listener has ended the ability meanwhile.
