@@ -30,6 +30,7 @@ void Enemy::Describe(Schema<Enemy>& schema) {
 }
 
 void Enemy::Initialize(int lv) {
+  DismissEliteModifier();
   CharacterActor::Initialize(lv);
   isAlerted = false;
   CanDropItems = true;

@@ -8,6 +8,7 @@ class BehaviorTree;
 
 namespace grimvale {
 
+class EliteModifierBase;
 struct EliteData;
 
 /// A hostile character. Trees drive it; its attack and health grow with its level and the world tier.
@@ -62,6 +63,7 @@ class Enemy : public CharacterActor {
 
  private:
   void RollStagger();
+  void DismissEliteModifier();
   void AwardExperience() const;
   void SetHealthBases(int health);
   void SetLook(float scale, const char* barColor);
@@ -71,6 +73,7 @@ class Enemy : public CharacterActor {
   /// The ring that lies under it while it is targeted.
   Ref<GameObject> targetRing;
 
+  Ref<EliteModifierBase> eliteModifier;
   bool behaviorTreeSetUp = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
+#include "game/characters/elites/EliteModifierBase.h"
 #include "game/characters/enemies/Enemy.h"
 #include "game/combat/hud/StatsBarEnemy.h"
 #include "game/data/saves/HeroSaveData.h"
@@ -85,9 +86,15 @@ void Enemy::SetAsElite(const EliteData* modifier) {
   RefreshStatsBar();
   if (!modifier) return;
   if (StatsBarEnemy* bar = EnemyBar(clonedStatsBar)) bar->SetEliteModifier(modifier->ID);
+  DismissEliteModifier();
   GameObject& threat = GetScene().Instantiate(PREFIX_EliteModifier + modifier->Key, {.parent = actionContainer});
-  // The first is the modifier itself, which hands out the owners of its parts.
-  if (auto* settable = threat.GetComponent<IOwnerSettable>()) settable->SetOwner(this);
+  eliteModifier = threat.GetComponent<EliteModifierBase>();
+  if (eliteModifier) eliteModifier->SetOwner(this);
+}
+
+void Enemy::DismissEliteModifier() {
+  if (eliteModifier) eliteModifier->Dismiss();
+  eliteModifier = nullptr;
 }
 
 float Enemy::GetHighLevelPenaltyFactor(int heroLevel) {

@@ -8,6 +8,7 @@ void AnimatedSkill::SetOwner(GameActor* actor) {
   if (owner) owner->OnDeathEvent.Unsubscribe(this, &AnimatedSkill::CarrierDied);
   SkillController_StylizedAnimationBase::SetOwner(actor);
   if (actor) actor->OnDeathEvent.Subscribe(this, &AnimatedSkill::CarrierDied);
+  if (characterActor) characterActor->OnPostureBreakEvents.SubscribeOnce(this, &AnimatedSkill::Interrupt);
 }
 
 void AnimatedSkill::Interrupt() {

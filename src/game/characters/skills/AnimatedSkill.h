@@ -13,7 +13,7 @@ class AnimatedSkill : public SkillController_StylizedAnimationBase {
   void SetOwner(GameActor* actor) override;
 
  protected:
-  /// The carrier has died or left the scene. Undoes whatever a running cast has set up, and reports to nobody.
+  /// The carrier has died, been stunned or left the scene. Undoes whatever a running cast has set up, and reports to nobody.
   virtual void Interrupt();
   /// Plays the animation with these callbacks; an empty one leaves its phase out.
   void PlayAnimation(std::function<void()> atActionPoint, std::function<void()> atEndPoint = {});
