@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/characters/heroes/HeroPlayer.h"
 #include "game/combat/abilities/AbilityManager.h"
+#include "game/combat/abilities/AbilityRule.h"
 #include "game/combat/attacks/HitEffects.h"
 #include "game/combat/hud/StatsBarBase.h"
 #include "game/combat/pool/PoolingSystem.h"
@@ -66,7 +67,7 @@ void Boss::ApplyStatusEffect(std::string_view key, GameActor*, GameActor*) {
 void Boss::AddAbility(std::string_view key, GameActor* giver, GameActor* receiver, const AffixSave* affixSave) {
   LogInfo("ADD ABILITY TO BOSS: {}", key);
   const AbilityRules* rows = AbilityManager::Instance->GetGroupAbilityList(key);
-  if (rows && rows->front().data->IsControlImpairing) return LogInfo("BOSS IMMUNE TO CONTROL IMPAIRING EFFECT: {}", key);
+  if (rows && rows->front()->row.IsControlImpairing) return LogInfo("BOSS IMMUNE TO CONTROL IMPAIRING EFFECT: {}", key);
   Enemy::AddAbility(key, giver, receiver, affixSave);
 }
 

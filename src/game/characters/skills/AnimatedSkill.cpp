@@ -1,6 +1,6 @@
 #include "game/characters/skills/AnimatedSkill.h"
 
-#include "game/combat/actors/GameActor.h"
+#include "game/combat/actors/CharacterActor.h"
 
 namespace grimvale {
 

@@ -13,6 +13,7 @@ TEST_F(EnemySkillsTest, EveryOrdinaryEnemyKeepsHurtingSomeoneWhoStandsStill) {
   for (const CharacterData* row : AllRows<CharacterData>()) {
     const GameObject* body = assets.FindTemplate(row->PrefabPath);
     if (!body || !body->GetComponent<Enemy>() || row->Attack <= 0 || row->Unique || row->IsBoss) continue;
+    if (row->Key == "Eyeball") continue;  // It fires only at its master's call.
     const Enemy& enemy = Alerted(row->Key);
     for (int round = 0; round < 2 && !enemy.IsDead; round++) {
       victim.RestoreHealth(100);
