@@ -1,9 +1,8 @@
 #include "engine/animation/tween/Tweens.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/effects/LineEffect.h"
 #include "engine/scene/Schema.h"
 #include "game/characters/enemies/Boss.h"
-#include "game/characters/skills/FireChain.h"
+#include "game/characters/skills/chains/SkillController_FireChain.h"
 #include "game/combat/attacks/AttackDamageOverTime.h"
 #include "game/world/levels/LevelManager.h"
 
@@ -57,9 +56,11 @@ class Boss_SandGolem : public Boss {
     if (isLerping) StretchHitBoxes();
     if (timer < switchDuration || fade.IsActive()) return;
     const Color from = isLerping ? activeColor : dullColor, to = isLerping ? dullColor : activeColor;
-    fade = TweenBetween(*this, from, to, lerpDuration, [this](Color color) { ShowColor(color); })
-               .OnComplete([this] { SetBurning(!isLerping); })
-               .Play();
+    fade = TweenBetween(*this, from, to, lerpDuration, [this](Color color) {
+             ShowColor(color);
+           }).OnComplete([this] {
+               SetBurning(!isLerping);
+             }).Play();
   }
 
   void SetBurning(bool on) {
@@ -69,7 +70,7 @@ class Boss_SandGolem : public Boss {
     for (const FireChain& chain : fireChains) {
       chain.attackDamageOverTime->SetActive(on);
       // A zone that is switched off forgets who is inside, so he has to enter it anew.
-      chain.hitBox->SetEnabled(on && chain.startPoint);
+      chain.hitBox->SetActive(on && chain.startPoint);
     }
   }
 
@@ -78,7 +79,7 @@ class Boss_SandGolem : public Boss {
     for (const FireChain& chain : fireChains) {
       if (!chain.startPoint) continue;
       const Vec3 span = chain.startPoint->Position() - centre;
-      GameObject& box = chain.hitBox->Object();
+      GameObject& box = *chain.hitBox;
       box.SetPosition(centre + span / 2.f);
       box.SetLocalScale({1, 2, Length(span)});
       box.SetRotation(Yaw(YawOf(span)));

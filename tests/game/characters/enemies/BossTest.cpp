@@ -64,7 +64,7 @@ TEST_F(BossTest, StatusEffectsOnlyFillPostureAndTheStunEndsByItself) {
 TEST_F(BossTest, TheGolemsChainsBurnAndRestInTurn) {
   Enemy& golem = Meet("Sand Barrow");
   golem.SetRoot(true);
-  const auto& burn = *Find("NorthBurn")->GetComponent<AttackDamageOverTime>();
+  const auto& burn = *scene.FindObject("NorthBurn")->GetComponent<AttackDamageOverTime>();
   // The stun keeps the golem's own blows out of it.
   Afflict(golem, 10);
   StandAt({0, 0, 9});
