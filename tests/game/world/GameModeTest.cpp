@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/navigation/Navigation.h"
+#include "game/data/saves/EndGameSaveData.h"
 #include "game/characters/enemies/Enemy_AbyssMech.h"
 #include "game/combat/actors/GameActorContainer.h"
 #include "game/data/saves/CurrencySaveData.h"
@@ -13,6 +15,7 @@
 #include "game/world/modes/GameMode_CaveOfWonders.h"
 #include "game/world/modes/GameMode_TowerDefense.h"
 #include "game/world/modes/MapProp_TowerDefense.h"
+#include "game/world/props/AreaSwitcher.h"
 #include "support/WorldFixture.h"
 
 namespace grimvale {
@@ -115,6 +118,37 @@ TEST_F(GameModeTest, TheMovingElevatorShowsOneChestWhichPaysOnce) {
   }
   EXPECT_GE(DropItemManager::AllDropItems.size(), 3u);
   EXPECT_LE(DropItemManager::AllDropItems.size(), 4u);
+}
+
+TEST_F(GameModeTest, ABossClearsOnlyALandmarkThatHasARecord) {
+  const int id = FindRow<AreaData>("Hollow Crown")->ID;
+  for (const bool recorded : {false, true}) {
+    if (recorded) EndGameSaveData::CreateNewSave(id);
+    Enter("Hollow Crown");
+    BeatWave();
+    RunFor(3);
+    EXPECT_EQ(EndGameSaveData::Find(id) && EndGameSaveData::Find(id)->Cleared, recorded);
+    EXPECT_EQ(Player().HighestEndGameTier, recorded ? 3 : 0);
+  }
+}
+
+TEST_F(GameModeTest, GatesBarTheExitUntilTheBossIsDeadOrTheWavesAreBeaten) {
+  const auto exitIsOpen = [&] {
+    NavMeshPath path;
+    scene.Get<Navigation>().CalculatePath(HeroPlayer::instance->Position(), Places().exitPoint->Position(), path);
+    return path.status == NavPathStatus::Complete;
+  };
+  for (const auto& [area, waves] : {std::pair{"Scarecrow Yard", 1}, {"Trial Ring", 3}}) {
+    Enter(area);
+    for (int wave = 0; wave < waves; wave++) {
+      Frames(5);
+      EXPECT_FALSE(exitIsOpen()) << area;
+      BeatWave();
+    }
+    RunFor(3);
+    EXPECT_TRUE(exitIsOpen()) << area;
+    EXPECT_FALSE(PortalIsOpen()) << area;
+  }
 }
 
 TEST_F(GameModeTest, ALandmarksDepthFollowsItsShallowestPrerequisite) {
