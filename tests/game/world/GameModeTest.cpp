@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/navigation/Navigation.h"
-#include "game/data/saves/EndGameSaveData.h"
 #include "game/characters/enemies/Enemy_AbyssMech.h"
 #include "game/combat/actors/GameActorContainer.h"
 #include "game/data/saves/CurrencySaveData.h"
+#include "game/data/saves/EndGameSaveData.h"
 #include "game/interface/UIController.h"
 #include "game/progression/drops/DropItemManager.h"
 #include "game/progression/items/ItemSystem.h"
