@@ -8,6 +8,11 @@ namespace {
 
 bool StartVideo() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // What is missing is said in one line of ours. Through GLX, a missing driver would end the program with a protocol error.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  SDL_setenv("EGL_LOG_LEVEL", "fatal", false);
+  // Without these, merely asking for Wayland prints an error.
+  if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 

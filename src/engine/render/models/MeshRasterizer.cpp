@@ -1,5 +1,7 @@
 #include "engine/render/models/MeshRasterizer.h"
 
+#include <thread>
+
 #include "engine/render/Mesh.h"
 #include "engine/render/lighting/Lighting.h"
 
@@ -36,11 +38,10 @@ Texel Shade(const Mesh& mesh, const Hit& hit) {
   return Texel::From({color.r, color.g, color.b});
 }
 
-}  // namespace
-
-Bitmap RasterizeMesh(const Mesh& mesh, Int2 size, Vec2 middle, float pixelsPerUnit) {
-  Bitmap picture(size);
-  std::vector<Hit> hits(picture.texels.size());
+/// Paints the rows from `top` up to `bottom`.
+void PaintBand(const Mesh& mesh, Vec2 middle, float pixelsPerUnit, int top, int bottom, Bitmap& picture) {
+  const Int2 size = picture.size;
+  std::vector<Hit> hits(static_cast<size_t>(bottom - top) * size.x);
   for (uint32_t first = 0; first < mesh.indices.size(); first += 3) {
     const auto project = [&](int corner) {
       const Vec3 position = mesh.vertices[mesh.indices[first + corner]].position;
@@ -49,8 +50,8 @@ Bitmap RasterizeMesh(const Mesh& mesh, Int2 size, Vec2 middle, float pixelsPerUn
     const Vec3 a = project(0), b = project(1), c = project(2);
     const float area = Area(b - a, c - a);
     if (!(area > 0)) continue;
-    const Int2 from = glm::clamp(Vec2(min(a, min(b, c))), Vec2(0), Vec2(size));
-    const Int2 to = glm::clamp(Vec2(max(a, max(b, c))) + 1.f, Vec2(0), Vec2(size));
+    const Int2 from = glm::clamp(Vec2(min(a, min(b, c))), Vec2(0, top), Vec2(size.x, bottom));
+    const Int2 to = glm::clamp(Vec2(max(a, max(b, c))) + 1.f, Vec2(0, top), Vec2(size.x, bottom));
     for (int y = from.y; y < to.y; y++) {
       for (int x = from.x; x < to.x; x++) {
         const Vec2 offset = Vec2(x, y) + 0.5f - Vec2(a), weights = Vec2(Area(offset, c - a), Area(b - a, offset)) / area;
@@ -58,14 +59,30 @@ Bitmap RasterizeMesh(const Mesh& mesh, Int2 size, Vec2 middle, float pixelsPerUn
         constexpr float kOverlap = 1e-4f;
         if (weights.x < -kOverlap || weights.y < -kOverlap || weights.x + weights.y > 1 + kOverlap) continue;
         const float depth = a.z + (b.z - a.z) * weights.x + (c.z - a.z) * weights.y;
-        Hit& hit = hits[static_cast<size_t>(y) * size.x + x];
+        Hit& hit = hits[static_cast<size_t>(y - top) * size.x + x];
         if (depth < hit.depth) hit = {depth, first, weights};
       }
     }
   }
   for (size_t i = 0; i < hits.size(); i++) {
-    if (hits[i].depth < kInfinity) picture.texels[i] = Shade(mesh, hits[i]);
+    if (hits[i].depth < kInfinity) picture.texels[static_cast<size_t>(top) * size.x + i] = Shade(mesh, hits[i]);
   }
+}
+
+}  // namespace
+
+Bitmap RasterizeMesh(const Mesh& mesh, Int2 size, Vec2 middle, float pixelsPerUnit) {
+  // A frame waits for the picture, so a large one is shared out among threads.
+  constexpr int kFewestRows = 128, kMostBands = 6;
+  const int bands = std::clamp(size.y / kFewestRows, 1, kMostBands);
+  Bitmap picture(size);
+  const auto paint = [&](int band) {
+    PaintBand(mesh, middle, pixelsPerUnit, size.y * band / bands, size.y * (band + 1) / bands, picture);
+  };
+  std::vector<std::jthread> workers;
+  for (int band = 1; band < bands; band++) workers.emplace_back(paint, band);
+  paint(0);
+  workers.clear();
   return picture;
 }
 
