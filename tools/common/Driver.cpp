@@ -9,6 +9,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/controls/Joystick.h"
 #include "engine/ui/input/Input.h"
+#include "game/data/saves/TutorialSaveData.h"
 #include "game/data/tables/AreaData.h"
 #include "game/data/tables/GameDataManager.h"
 #include "game/services/Cloud.h"
@@ -121,6 +122,13 @@ void Driver::BuildArea(std::string_view key) {
   LevelManager::instance->SetAct(area->Act);
   LevelManager::instance->BuildArea(*area, true);
   if (!Until([] { return LevelManager::instance->MapIsReady; })) throw DriveError("the build did not end");
+}
+
+void Driver::SkipTutorial() {
+  const auto record = TutorialSaveData::Find();
+  if (!record) throw DriveError("no save is loaded");
+  record->DragToMoveCompleted = record->Forest1TutorialCompleted = record->EquipmentPickedUp = record->EquipmentEquipped = true;
+  record->Store();
 }
 
 void Driver::Screenshot(const Path& file) {

@@ -64,6 +64,8 @@ class Driver {
 
   /// A short cut that the game itself does not have: builds that area, and runs frames until it is ready.
   void BuildArea(std::string_view key);
+  /// Another: marks the tutorial's hints as seen.
+  void SkipTutorial();
 
   /// Draws the current frame into a PNG file.
   void Screenshot(const Path& file);

@@ -85,6 +85,8 @@ MEASURE(Areas) {
       Toughen(*HeroPlayer::instance);
       for (int enemy = 0; enemy < 4; enemy++) play.Spawn("Goblin", 4, 6);
       play.driver.Wait(3);
+      // Some areas greet the player with a pop-up.
+      if (!play.driver.FreeJoystickPoint()) play.driver.Tap(play.driver.PressPoint("CloseButton"));
     }
   };
   // The first rounds fill the caches of models, templates and glyphs.

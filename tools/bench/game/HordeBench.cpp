@@ -21,7 +21,8 @@ class Horde {
  public:
   Horde(int chasers, int bulletCount) : bullets(bulletCount) {
     play.driver.BuildArea("Forest1");
-    Toughen(*HeroPlayer::instance);
+    hero = HeroPlayer::instance;
+    Toughen(*hero);
     for (int i = 0; i < chasers; i++) {
       Enemy& goblin = *goblins.emplace_back(&play.Spawn("Goblin", 3, kFieldRadius));
       Toughen(goblin);
@@ -44,16 +45,17 @@ class Horde {
   Samples TimeFrames() {
     Samples frames;
     for (int i = 0; i < kFrames; i++) frames.TimeThread([&] { Frame(); });
+    if (play.driver.GetScene().time.delta == 0) throw DriveError("something paused the chase");
     return frames;
   }
 
   Bullet& Launch() const {
     const Vec3 place = Yaw(Rng().Value() * 360) * Vec3(0, 1, kFieldRadius * std::sqrt(Rng().Value()));
-    return PoolingSystem::LaunchBullet(shot, HeroPlayer::instance->Position() + place, Yaw(Rng().Value() * 360), &Gun(), true);
+    return PoolingSystem::LaunchBullet(shot, hero->Position() + place, Yaw(Rng().Value() * 360), &Gun(), true);
   }
 
   Weapon& Gun() const {
-    if (!gun) gun = HeroPlayer::instance->Object().GetComponentInChildren<Weapon>();
+    if (!gun) gun = hero->Object().GetComponentInChildren<Weapon>();
     return *gun;
   }
 
@@ -65,6 +67,7 @@ class Horde {
   int hits = 0;
 
  private:
+  Ref<HeroPlayer> hero;
   mutable Ref<Weapon> gun;
 };
 
@@ -81,7 +84,7 @@ double AllocationsOf(Horde& horde, const std::function<void()>& work) {
   };
   run(true);
   const int64_t busy = run(true);
-  return static_cast<double>(busy - run(false)) / kTimes;
+  return static_cast<double>(std::max<int64_t>(busy - run(false), 0)) / kTimes;
 }
 
 }  // namespace
@@ -101,13 +104,16 @@ MEASURE(Horde) {
 
   for (; horde.goblins.size() > 75; horde.goblins.pop_back()) horde.goblins.back()->Object().SetActive(false);
   for (int i = 0; i < kWarmUpFrames; i++) horde.Frame();
+  horde.hits = 0;
   ReportAtMost("  growth from 75 to 300 goblins", median / horde.TimeFrames().Median(), 5, "x");
+  Report("  hits in a second on 75", horde.hits * 60.0 / kFrames, "");
 }
 
 MEASURE(Allocations) {
   Horde horde(0, 0);
   horde.play.driver.Release();
-  Report("allocations for a bullet's flight", AllocationsOf(horde, [&] { horde.Launch(); }), "");
+  const auto shootOverhead = [&] { PoolingSystem::LaunchBullet(horde.shot, kUp * 10.f, kNoRotation, &horde.Gun(), true); };
+  Report("allocations for a bullet's flight", AllocationsOf(horde, shootOverhead), "");
 
   Enemy& dummy = horde.play.Spawn("Dummy", 14, 16);
   Toughen(dummy);

@@ -12,6 +12,7 @@ Playthrough::Playthrough(const Path& dataFolder) : driver({dataFolder, "", kDefa
   driver.Until([&] { return !driver.FindAll("StartButton").empty(); });
   driver.Tap(driver.PressPoint("StartButton"));
   driver.Until([&] { return driver.FindAll("SplashScreen").empty(); });
+  driver.SkipTutorial();
   driver.Wait(1);
 }
 
