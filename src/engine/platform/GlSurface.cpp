@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#if __has_feature(address_sanitizer)
+// Once the GL driver is unloaded, what its globals held looks leaked.
+extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>"; }
+#endif
+
 namespace engine {
 namespace {
 
