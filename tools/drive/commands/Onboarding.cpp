@@ -2,8 +2,6 @@
 
 namespace grimvale {
 
-DRIVE_COMMAND(tutored, "marks the tutorial's four hints as seen") {
-  driver.SkipTutorial();
-}
+DRIVE_COMMAND(tutored, "marks the tutorial's four hints as seen") { driver.SkipTutorial(); }
 
 }  // namespace grimvale
