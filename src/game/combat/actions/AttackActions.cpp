@@ -105,6 +105,7 @@ void ActionEvent_AOEAttack::DoAnticipationEnd() {
 
 void ActionEvent_AOEAttack::DoDash() {
   LogInfo("Do Dash");
+  isTracking = false;
   HideAttackAreaIndicator();
 }
 

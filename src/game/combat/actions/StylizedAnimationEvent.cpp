@@ -52,7 +52,8 @@ void StylizedAnimationEvent::SetSpeed(float speed) const {
 }
 
 void StylizedAnimationEvent::SetEventAction(AnimationEventType eventType, std::function<void()> action) {
-  eventActions[static_cast<size_t>(eventType)] = std::move(action);
+  // A cleared phase stays registered, so that the debug messages still name it.
+  eventActions[static_cast<size_t>(eventType)] = action ? std::move(action) : [] {};
 }
 
 void StylizedAnimationEvent::InvokeEventAction(AnimationEventType eventType) const {

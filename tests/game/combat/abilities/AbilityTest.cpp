@@ -30,6 +30,9 @@ TEST_F(Abilities, EachTriggerAndConditionFiresOnItsOccasionOnly) {
       {R"("Trigger": "OnBlock")", [&] { hero.OnBlock.Raise(&hit); }, 1},
       {R"("Trigger": "OnGoldPickUp", "Condition": "OnUpdate")", [&] { hero.OnGoldPickUp.Raise(); }, 1},
       {R"("Trigger": "OnStartStanding")", [&] { hero.OnStartStanding.Raise(); }, 1},
+      {R"("Trigger": "OnStartMoving")", [&] { hero.OnStartMoving.Raise(); }, 1},
+      {R"("Trigger": "OnStartStanding", "EndTrigger": "OnStartMoving")",
+       [&] { hero.OnStartStanding.Raise(), hero.OnStartMoving.Raise(); }, 0},
       {R"("Trigger": "OnTick")", [&] { Frames(5); }, 1},
       {R"("Trigger": "OnConditionPass")", [&] { Frames(5); }, 5},
       {R"("Condition": "DistanceTraveled", "ConditionValue": "1000", "Duration": "9000")",
@@ -57,6 +60,54 @@ TEST_F(Abilities, EachTriggerAndConditionFiresOnItsOccasionOnly) {
     hero.RemoveAbility(key);
     EXPECT_EQ(hero.Final(S::Strength), 0) << row;
   }
+}
+
+TEST_F(Abilities, EachValueSourceGivesItsAmount) {
+  hero.owner = &foe;
+  hero.GetStat(S::Attack).SetBaseValue(7);
+  foe.GetStat(S::Attack).SetBaseValue(9);
+  hero.GetStat(S::MaxMana).SetBaseValue(1000);
+  const AffixSave roll{"KillingSpree_0", 100};
+  const std::tuple<std::string, const char*, int> cases[] = {
+      {"Own", "{CombatUnit(Attack:Value)}", 7},
+      {"Owners", "{CombatUnitOwner(Attack:Value)}", 9},
+      {"Special", "{GameSpecialValue(Simplicity:ManaDivision)}", 10},
+      {roll.Key, "{AffixSaveData(KillingSpree_0:Value)}", FindRow<AffixData>(roll.Key)->MaxValue}};
+  for (const auto& [key, value, amount] : cases) {
+    const std::string row = fmt::format(R"("Key": "{}", "Trigger": "OnAbilityInit", "Value": "{}", )", key, value);
+    Rows({row + R"("AbilityFunction": "RecoverMana")", row + R"("AbilityFunction": "RecoverHealth")"});
+    hero.GetStat(S::Mana).SetBaseValue(0);
+    hero.GetStat(S::Health).SetBaseValue(1);
+    hero.AddAbility(key, &hero, &hero, &roll);
+    EXPECT_EQ(hero.Final(S::Mana), amount) << value;
+    EXPECT_EQ(hero.Final(S::Health), 1 + amount) << value;
+  }
+}
+
+TEST_F(Abilities, APiecePlaysItsActionsOnlyWhenEveryRowOfTheKeyAgrees) {
+  struct Piece : GameActor {
+    void PlayAbilityEquipmentActions() override { plays++; }
+    int plays = 0;
+  };
+  Piece& piece = scene.CreateObject("Piece").AddComponent<Piece>();
+  Rows({R"("Key": "Echo", "Trigger": "OnDamageTaken", "RequireAllConditions": true, "AbilityFunction": "EquipmentAction")",
+        R"("Key": "Echo", "Condition": "GameActorHasAbility", "ConditionValue": "Slow")"});
+  piece.AddAbility("Echo", &piece, &hero);
+  Hit(foe, hero);
+  EXPECT_EQ(piece.plays, 0);
+  Give(hero, "Slow");
+  Hit(foe, hero);
+  EXPECT_EQ(piece.plays, 1);
+}
+
+TEST_F(Abilities, OnDeathFiresForAWatcherButNeverForItsHolder) {
+  Rows({std::string(R"("Key": "Mourn", "Trigger": "OnDeath", "AbilityTarget": "AbilityGiver", )") + kCounts});
+  hero.AddAbility("Mourn", &hero, &foe);
+  Give(foe, "Mourn");
+  AttackMessage hit = Jab(hero, foe);
+  foe.KillGameActor(&hit);
+  EXPECT_EQ(hero.Final(S::Strength), 1);
+  EXPECT_EQ(foe.Final(S::Strength), 0);
 }
 
 TEST_F(Abilities, PoisonStacksTicksStandsStillInAPauseAndLeavesNothing) {
