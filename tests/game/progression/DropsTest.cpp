@@ -1,3 +1,10 @@
+#include "engine/ui/controls/Button.h"
+#include "game/data/saves/TutorialSaveData.h"
+#include "game/equipment/inventory/InventoryController_Tetris.h"
+#include "game/interface/UIController.h"
+#include "game/progression/drops/DropItemEquipment.h"
+#include "game/world/spawning/EnemySpawnPoint.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "game/characters/enemies/Enemy.h"
 #include "game/data/saves/CurrencySaveData.h"
 #include "game/data/saves/HeroSaveData.h"
@@ -90,6 +97,45 @@ TEST_F(DropsTest, AVolleyDropsItsPiecesOneAfterAnother) {
   EXPECT_LT(DropItemManager::AllDropItems.size(), 4u);
   RunFor(5);
   EXPECT_EQ(DropItemManager::AllDropItems.size(), 4u);
+}
+
+TEST_F(DropsTest, OfTheFirstKillsOnlyTheFirstAndTheTwentiethDropAndOnlyTheLegendaryShines) {
+  TutorialSaveData::CreateNewSave();
+  for (int kill = 1; kill <= 21; kill++) {
+    EnemySpawnPoint::DynamicSpawnEnemy("Goblin", 0, {0, 0, 8})->KillGameActor(nullptr);
+    ASSERT_EQ(DropItemManager::AllDropItems.size(), kill < 20 ? 1u : 2u) << kill;
+  }
+  for (const int index : {0, 1}) {
+    const GameObject& drop = DropItemManager::AllDropItems[index]->Object();
+    EXPECT_EQ(drop.GetComponent<DropItem_Equipment>()->rarity, index * 3);
+    EXPECT_EQ(drop.FindDescendant("Beam")->GetComponent<ParticleSystem>()->IsEmitting(), index == 1);
+  }
+}
+
+TEST_F(DropsTest, APieceStaysOnTheGroundUntilSpaceIsBoughtAndTheBagKeepsHisWounds) {
+  GameObject& bag = scene.Instantiate("GridInventory", {&UIController::GetRectTransformWithLayer(8)->Object()});
+  const auto visitBag = [&](bool buy) {
+    bag.SetActive(true);
+    Frames(2);
+    if (buy) bag.FindDescendant("BuySpace")->GetComponent<Button>()->Click();
+    bag.GetComponent<InventoryController_Tetris>()->CloseView();
+    Frames(2);
+  };
+  visitBag(false);
+  while (!InventoryControllerBase::TetrisInventoryIsFull(false)) ItemSystem::GetNewEquipment(9, 0, 0, 1, false, false);
+  const size_t owned = Pieces();
+  const Ref drop = Drop(ItemType::CommonEquipment);
+  const Vec3 place = drop->Position();
+  StandAt(place, 1.5f);
+  ASSERT_TRUE(drop);
+  EXPECT_EQ(drop->Position(), place);
+
+  HeroPlayer::instance->RestoreHealth(50);
+  CurrencySaveData::GetCurrencySave(CurrencyType::Gold)->ChangeAmount(5000);
+  visitBag(true);
+  EXPECT_NEAR(HeroPlayer::instance->GetHealthRemainRatio(), 0.5f, 0.02f);
+  EXPECT_TRUE(RunUntil([&] { return !drop; }, 3));
+  EXPECT_EQ(Pieces(), owned + 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/ui/Text.h"
 #include "game/characters/enemies/Enemy.h"
 #include "game/combat/navigation/NavmeshUltility.h"
 #include "game/data/tables/EnemyGroupData.h"
@@ -82,6 +83,31 @@ TEST_F(AreaBuild, NothingOutlivesALevelOrAnAbandonedBuild) {
   EXPECT_EQ(Player().CurrentLocation, "Home_0");
   const std::multiset<std::string> after = ObjectPaths();
   for (const std::string& path : after) EXPECT_EQ(after.count(path), atHome.count(path)) << path;
+}
+
+TEST_F(AreaBuild, AHandPlacedGroupAppearsInViewOvershootsItsBudgetAndWakesNearTheHero) {
+  tables.AddRows<EnemyGroupData>(R"json([{"Key": "Few", "EnemyGroup": "Goblin(1)", "Areas": "Home_0", "MaxBioMass": 20}])json");
+  StandAt({0, 0, -5}, 2);
+  EnemySpawnPoint& point = *Spawn(R"({"EnemySpawnPoint": {}})", {.position = Vec3(18, 0, -5)}).GetComponent<EnemySpawnPoint>();
+  Frames(3);
+  EXPECT_FALSE(point.spawned) << "it is near enough, but off the screen";
+
+  point.Object().Destroy();
+  const auto& seen = *Spawn(R"({"EnemySpawnPoint": {}})", {.position = Vec3(0, 0, 5.5f)}).GetComponent<EnemySpawnPoint>();
+  Frames(3);
+  ASSERT_EQ(seen.enemies.size(), 3u);
+  EXPECT_TRUE(seen.enemies[0]->IsUntouchable && !seen.enemies[0]->isAlerted);
+  EXPECT_TRUE(std::ranges::count(scene.FindComponents<Text>(), "1 / 0", &Text::GetText));
+  StandAt({0, 0, -4});
+  for (const Enemy* enemy : seen.enemies) EXPECT_TRUE(enemy->isAlerted && !enemy->IsUntouchable);
+}
+
+TEST_F(AreaBuild, WithoutAStartOrABossPointTheOriginStandsIn) {
+  tables.AddRows<AreaData>(R"([{"ID": 9003, "Key": "Bare", "PrefabPath": "Home_0", "HandCrafted": true, "BossPool": "Goblin"}])");
+  Enter("Bare");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no boss spawn point"), testing::HasSubstr("no start point")));
+  EXPECT_LT(Length(HeroPlayer::instance->Position()), 1);
+  EXPECT_EQ(scene.time.scale, 1);
 }
 
 }  // namespace

@@ -1,3 +1,11 @@
+#include "engine/ui/controls/Button.h"
+#include "game/characters/gameover/GameOverView.h"
+#include "game/data/saves/UniqueEquipmentSaveData.h"
+#include "game/data/tables/UniqueEquipmentData.h"
+#include "game/equipment/worn/pets/Pet.h"
+#include "game/progression/items/ItemSystem.h"
+#include "game/shell/GameManager.h"
+#include "game/data/text/StringConst.h"
 #include "game/data/saves/CurrencySaveData.h"
 #include "game/interface/PopUpView.h"
 #include "game/interface/UIController.h"
@@ -105,6 +113,47 @@ TEST_F(LevelFlow, HomeOnlyObjectsShowOnlyThere) {
   EXPECT_FALSE(early.IsActive() || late.IsActive());
   levels.ReturnToHome();
   EXPECT_TRUE(early.IsActive() && late.IsActive());
+}
+
+TEST_F(LevelFlow, TwoEndingsShareOneViewThatOffersAReviveOnlyIfBothDid) {
+  for (const auto& [first, second] : {std::pair(true, true), {true, false}, {false, true}}) {
+    levels.ShowGameOverView(first);
+    levels.ShowGameOverView(second);
+    Frames(1);
+    ASSERT_EQ(scene.FindComponents<GameOverView>().size(), 1u);
+    const GameObject& view = scene.FindComponent<GameOverView>()->Object();
+    EXPECT_EQ(view.FindDescendant("ReviveButton")->IsActive(), first && second);
+    view.FindDescendant("NoThanksButton")->GetComponent<Button>()->Click();
+    view.FindDescendant("RespawnButton")->GetComponent<Button>()->Click();
+    FinishBuild();
+    EXPECT_FALSE(scene.FindComponent<GameOverView>());
+  }
+}
+
+TEST_F(LevelFlow, AVideoRevivesHimWholeAndBrieflyInvincible) {
+  Spawn(R"({"RewardVideoManager": {}})");
+  HeroPlayer& hero = *HeroPlayer::instance;
+  hero.GetStat(StringConst::Health).SetBaseValue(-5);
+  hero.KillGameActor(nullptr);
+  Frames(1);
+  scene.FindObject("ReviveButton")->GetComponent<Button>()->Click();
+  ASSERT_TRUE(RunUntil([&] { return !hero.IsDead; }));
+  EXPECT_EQ(hero.GetHealthRemainRatio(), 1);
+  EXPECT_TRUE(hero.HasAbility(StringConst::Invincible));
+  EXPECT_TRUE(RunUntil([&] { return !hero.HasAbility(StringConst::Invincible); }, 4));
+}
+
+TEST_F(LevelFlow, APetArrivesBesideTheHero) {
+  const int shaman = FindRow<UniqueEquipmentData>("Little Shaman")->ID;
+  ItemSystem::GetNewUniqueEquipment(shaman, 0, false, false)->SetToEquip(EquipmentPosition::Pet, 0);
+  Enter("Forest1");
+  EXPECT_LT(Distance(scene.FindComponent<Pet>()->Position(), HeroPlayer::instance->Position()), 2);
+}
+
+TEST_F(LevelFlow, ASeasonResetLeavesAHeroWithHealth) {
+  GameManager::ResetAccount();
+  Enter("Forest1");
+  EXPECT_GT(HeroPlayer::instance->Final(StringConst::Health), 0);
 }
 
 }  // namespace

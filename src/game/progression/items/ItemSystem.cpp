@@ -66,7 +66,7 @@ std::shared_ptr<TetrisEquipmentSaveData> ItemSystem::GetNewEquipment(int id, int
     HintViewManager::PlayMessage("Max Tier Reached");
     return nullptr;
   }
-  if (!ignoreInventoryFull && InventoryControllerBase::TetrisInventoryIsFull()) return nullptr;
+  if (!ignoreInventoryFull && InventoryControllerBase::TetrisInventoryIsFull(false)) return nullptr;
   OnItemCollected.Raise(ItemType::TetrisEquipment, 1);
   const TetrisEquipmentData* row = FindRow<TetrisEquipmentData>(id);
   const auto piece = NewItem<TetrisEquipmentSaveData>(id, row && row->IsUnique ? kLegendaryRarity : rarity, amount, isNew);

@@ -61,7 +61,7 @@ void EnemySpawnPoint::Start() {
 void EnemySpawnPoint::Update() {
   if (spawned) {
     AlertGroupNearHero();
-  } else if (isActivated && IsPositionInCameraView(Position())) {
+  } else if (IsPositionInCameraView(Position())) {
     SpawnAll();
   }
 }

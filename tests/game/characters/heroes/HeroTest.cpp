@@ -1,3 +1,5 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "engine/ui/Image.h"
@@ -98,6 +100,26 @@ TEST_F(HeroTest, AnEquipmentBarShowsItsCooldown) {
   GameObject& bar = Spawn(R"({"RectTransform": {}, "Image": {}, "StatsBarEquipment": {"cooldownFill": "."}})");
   bar.GetComponent<StatsBarEquipment>()->SetFillBar(0.25f);
   EXPECT_EQ(bar.GetComponent<Image>()->FillAmount(), 0.25f);
+}
+
+TEST_F(HeroTest, AHitFlashesRedAndShowsItsNumberAndSoDoesADodge) {
+  HeroPlayer& hero = Build();
+  const auto shows = [&](std::string_view words) {
+    return std::ranges::any_of(scene.FindComponents<Text>(), [&](const Text* text) { return text->GetText() == words; });
+  };
+  GameObject& overlay = scene.Instantiate("HeroHurtView");
+  const CanvasGroup& red = *overlay.GetComponentInChildren<CanvasGroup>();
+  AttackMessage hit{.damage = 37, .attacker = &victim, .defender = &hero};
+  hero.TakeDamage(&hit);
+  RunFor(0.2f);
+  EXPECT_TRUE(shows("37"));
+  EXPECT_GT(red.Alpha(), 0.9f);
+  RunFor(0.4f);
+  EXPECT_EQ(red.Alpha(), 0);
+
+  hit.isDodge = true;
+  hero.Dodge(&hit);
+  EXPECT_TRUE(shows("Dodge"));
 }
 
 }  // namespace
