@@ -105,7 +105,8 @@ TEST_F(AreaBuild, AHandPlacedGroupAppearsInViewOvershootsItsBudgetAndWakesNearTh
 TEST_F(AreaBuild, WithoutAStartOrABossPointTheOriginStandsIn) {
   tables.AddRows<AreaData>(R"([{"ID": 9003, "Key": "Bare", "PrefabPath": "Home_0", "HandCrafted": true, "BossPool": "Goblin"}])");
   Enter("Bare");
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no boss spawn point"), testing::HasSubstr("no start point")));
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("no boss spawn point"), testing::HasSubstr("no start point")));
   EXPECT_LT(Length(HeroPlayer::instance->Position()), 1);
   EXPECT_EQ(scene.time.scale, 1);
 }
