@@ -7,6 +7,7 @@
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/data/saves/TetrisEquipmentSaveData.h"
 #include "game/data/tables/AreaData.h"
+#include "game/progression/upgrades/UpgradeView.h"
 #include "game/services/saves/SaveHandler.h"
 #include "game/world/levels/LevelManager.h"
 
@@ -21,6 +22,8 @@ int PiecesInBag() {
   return static_cast<int>(std::ranges::count(pieces, EquipmentPosition::Bag, &EquipmentSaveData::equipmentPosition));
 }
 
+auto SelectedHero() { return HeroSaveData::GetHeroSaveData(PlayerSaveData::GetPlayerSaveData()->SelectedHero); }
+
 /// What happened in one visit to an area.
 struct Visit {
   std::string area = LevelManager::CurrentArea()->Key;
@@ -30,8 +33,7 @@ struct Visit {
 
   bool IsOver() const { return LevelManager::instance->MapIsReady && LevelManager::CurrentArea()->Key != area; }
   void Print() const {
-    const auto hero = HeroSaveData::GetHeroSaveData(PlayerSaveData::GetPlayerSaveData()->SelectedHero);
-    fmt::print("| {} | {} | {} | {}:{:02} | {:.0f}% | {} | {} | {} |\n", area, tier + 1, hero->currentLevel, seconds / 60,
+    fmt::print("| {} | {} | {} | {}:{:02} | {:.0f}% | {} | {} | {} |\n", area, tier + 1, SelectedHero()->currentLevel + 1, seconds / 60,
                seconds % 60, leastHealth * 100, deaths, pieces, CurrencySaveData::GetCurrencySave(CurrencyType::Gold)->amount);
   }
 };
@@ -43,11 +45,27 @@ bool TapIfShown(Driver& driver, std::string_view name) {
   return true;
 }
 
+/// Half on health, and the rest on what the weapons ask for.
+void SpendPoints(Driver& driver) {
+  constexpr std::array kOrder{"Vitality", "Dexterity", "Vitality", "Strength", "Vitality", "Intelligence"};
+  if (UpgradeView::GetRemainingSkillPoints() <= 0 || !TapIfShown(driver, "UpgradeButton")) return;
+  for (int left = UpgradeView::GetRemainingSkillPoints(); left > 0; left--) {
+    const auto spent = static_cast<size_t>(SelectedHero()->GetTotalAllocatedStatPoints());
+    driver.Tap(driver.PressPoint(fmt::format("{}/Add", kOrder[spent % kOrder.size()])));
+  }
+  driver.Back();
+  driver.Wait(0.3f);
+}
+
 /// Deals with whatever covers the joystick.
 void ClearTheWay(Driver& driver, Visit& visit) {
   driver.Wait(1);
   if (TapIfShown(driver, "ReviveButton") || TapIfShown(driver, "RespawnButton")) {
     visit.deaths++;
+  } else if (!driver.FindAll("PurchaseStaminaView").empty()) {
+    driver.Back();
+    driver.Skip(std::chrono::hours(4));
+    Bot(driver).WalkTo({0, 0, 0});
   } else if (!driver.FreeJoystickPoint()) {
     driver.Back();
   }
@@ -73,6 +91,7 @@ DRIVE_COMMAND(campaign, "MINUTES [to AREA]: the bot plays on, wearing what it fi
       ClearTheWay(driver, visit);
     } else if (LevelManager::instance->MapIsReady && PiecesInBag() >= kPiecesWorthAStop) {
       visit.pieces += PiecesInBag();
+      SpendPoints(driver);
       Dress(driver);
     }
     if (visit.IsOver()) std::exchange(visit, {}).Print();
