@@ -75,6 +75,13 @@ void Driver::Tap(Vec2 point, float seconds) {
   Frames(3);
 }
 
+void Driver::Skip(std::chrono::milliseconds span) {
+  game.scene.SetPaused(true);
+  Embedded().SkipTime(span);
+  game.scene.SetPaused(false);
+  Frames(6);
+}
+
 void Driver::Drag(Vec2 from, Vec2 to) {
   constexpr int kSteps = 15;
   Press(from);

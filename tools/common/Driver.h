@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "game/shell/Game.h"
@@ -39,6 +40,8 @@ class Driver {
 
   void Frames(int count);
   void Wait(float seconds) { Frames(RoundToInt(seconds * 60.f)); }
+  /// Leaves the game in the background for that long.
+  void Skip(std::chrono::milliseconds span);
   /// Runs frames until the condition holds; false when it does not in time.
   bool Until(const std::function<bool()>& condition, float seconds = 30);
 

@@ -26,7 +26,7 @@ void ExpectTerm(const IGameData& row, std::string_view column, const std::string
 }
 
 void Require(bool present, std::string_view table, std::string_view what) {
-  if (!present) engine::LogWarning("{} lacks {}, which the code relies on", table, what);
+  if (!present) engine::LogError("{} lacks {}, which the code relies on", table, what);
 }
 
 }  // namespace grimvale

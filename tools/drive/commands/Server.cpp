@@ -36,10 +36,7 @@ void OperateReal(ServerProcess& server, Words& words) {
 }  // namespace
 
 DRIVE_COMMAND(skip, "HOURS: leaves the game in the background for that long") {
-  driver.GetScene().SetPaused(true);
-  driver.Embedded().SkipTime(std::chrono::milliseconds(ToInt<int64_t>(words.Number() * 3.6e6)));
-  driver.GetScene().SetPaused(false);
-  driver.Frames(6);
+  driver.Skip(std::chrono::milliseconds(ToInt<int64_t>(words.Number() * 3.6e6)));
 }
 
 DRIVE_COMMAND(server,
