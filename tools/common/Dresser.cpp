@@ -64,6 +64,8 @@ bool WearBest(Driver& driver, const InventoryTetrisGrid& grid) {
 void Dress(Driver& driver) {
   driver.Tap(driver.PressPoint("BagButton"));
   driver.Wait(0.4f);
+  // An exit or a death may have come between.
+  if (driver.FindAll("GridInventory").empty()) return;
   const auto& grid = *driver.Find("GridInventory").object->GetComponentInChildren<InventoryTetrisGrid>();
   BuyCells(driver, grid);
   driver.Tap(driver.PressPoint("UnEquipAll"));
