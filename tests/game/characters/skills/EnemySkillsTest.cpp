@@ -82,6 +82,18 @@ TEST_F(EnemySkillsTest, SummonsDropNothingAndWakeEvenIfTheirSummonerDies) {
   for (CharacterActor* bat : Living("Bat")) EXPECT_FALSE(bat->IsUntouchable || static_cast<Enemy*>(bat)->CanDropItems);
 }
 
+TEST_F(EnemySkillsTest, ASecondSummonWakesWhatTheFirstHadPlaced) {
+  Enemy& shaman = Idle("Shaman");
+  SkillControllerBase& summon = *shaman.Object().FindDescendant("CallBats")->GetComponent<SkillControllerBase>();
+  summon.DoActionPointEvents();
+  ASSERT_TRUE(RunUntil([] { return Living("Bat").size() == 1; }));
+  const CharacterActor& first = *Living("Bat")[0];
+  ASSERT_TRUE(first.IsUntouchable);
+  summon.DoActionPointEvents();
+  Frames(3);
+  EXPECT_FALSE(first.IsUntouchable);
+}
+
 TEST_F(EnemySkillsTest, AnInvocationEndsOnTimeOrWithItsInvoker) {
   using Invoke = SkillController_StylizedAnimationBase_ThousandEyesInvoke;
   Enemy& enemy = *Spawn(R"({"extends": "Enemy_Shaman", "children": {"Actions/Invoke": {"extends": "SkillBase",
