@@ -1,6 +1,7 @@
 #include "common/Bot.h"
 
 #include "engine/navigation/Navigation.h"
+#include "game/characters/enemies/Enemy.h"
 #include "game/characters/heroes/HeroPlayer.h"
 #include "game/combat/actors/GameActorContainer.h"
 #include "game/data/saves/PlayerSaveData.h"
@@ -129,6 +130,11 @@ std::optional<Vec3> Bot::WayOn(const HeroPlayer& hero) {
   const LevelReferences& places = *LevelReferences::instance;
   if (places.exitPoint && WalkingDistance(driver.GetScene(), hero.Position(), places.exitPoint->Position()) < kInfinity) {
     return places.exitPoint->Position();
+  }
+  // A jailer's spikes can bar the road; he must be shot over them.
+  for (const GameActor* actor : GameActorContainer::AllGameActors) {
+    const auto* enemy = dynamic_cast<const Enemy*>(actor);
+    if (enemy && enemy->IsElite && IsFoe(*enemy)) return enemy->Position();
   }
   if (const GameActor* foe = NearestFoe(hero, kInfinity)) return foe->Position();
   if (places.endPointMarker) return places.endPointMarker->Position();

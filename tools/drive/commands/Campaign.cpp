@@ -74,12 +74,14 @@ void ClearTheWay(Driver& driver, Visit& visit) {
 
 }  // namespace
 
-DRIVE_COMMAND(campaign, "MINUTES [to AREA]: the bot plays on, wearing what it finds, and prints a line for each area") {
+DRIVE_COMMAND(campaign, "MINUTES [tier N] [to AREA]: the bot plays on, wearing what it finds, and prints a line for each area") {
   const int seconds = RoundToInt(words.Number() * 60.f);
+  const int goalTier = words.Take("tier") ? words.Integer() : 0;
   const std::string goal = words.Take("to") ? words.Rest() : "";
   fmt::print("| area | tier | level | time | least health | deaths | pieces | gold held |\n|---|---|---|---|---|---|---|---|\n");
   Visit visit;
-  for (int played = 0; played < seconds && visit.area != goal;) {
+  const auto arrived = [&] { return visit.area == goal && visit.tier >= goalTier; };
+  for (int played = 0; played < seconds && !arrived();) {
     const float start = driver.GetScene().time.Now();
     Bot(driver).Play(20, [&] {
       visit.leastHealth = std::clamp(HeroPlayer::instance->GetHealthRemainRatio(), 0.f, visit.leastHealth);
@@ -97,7 +99,7 @@ DRIVE_COMMAND(campaign, "MINUTES [to AREA]: the bot plays on, wearing what it fi
     }
     if (visit.IsOver()) std::exchange(visit, {}).Print();
   }
-  if (visit.area == goal) return;
+  if (arrived()) return;
   visit.Print();
   if (!goal.empty()) throw DriveError("it only got to " + visit.area);
 }
