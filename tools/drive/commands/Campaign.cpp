@@ -33,7 +33,7 @@ struct Visit {
 
   bool IsOver() const { return LevelManager::instance->MapIsReady && LevelManager::CurrentArea()->Key != area; }
   void Print() const {
-    fmt::print("| {} | {} | {} | {}:{:02} | {:.0f}% | {} | {} | {} |\n", area, tier + 1, SelectedHero()->currentLevel + 1,
+    fmt::print("| {} | {} | {} | {}:{:02} | {:.0f}% | {} | {} | {} |\n", area, tier, SelectedHero()->currentLevel + 1,
                seconds / 60, seconds % 60, leastHealth * 100, deaths, pieces,
                CurrencySaveData::GetCurrencySave(CurrencyType::Gold)->amount);
   }
