@@ -116,6 +116,23 @@ TEST_P(HttpTest, ASaveSurvivesAnOutageIsBoundFoundOnASecondDeviceAndDeletedThere
   EXPECT_EQ(service->Operate({Read, {"saves", ""}}, 0), "null");
 }
 
+TEST_P(HttpTest, TwoServersOnOneDatabaseServeAPlayerInTurn) {
+  Service otherService(Open(), {}, SystemTime());
+  const HttpServer other(otherService, ListenSettings{.port = 0});
+  const auto here = Device("here");
+  HttpClient there({fmt::format("http://127.0.0.1:{}", other.Port()), folder.path / "there", true});
+  const std::string id = wire::ReadAccountIdentifier(
+      Ask(*here, {.operation = CreateAccount, .email = "ann@example.org", .password = "secret"}).text);
+  ASSERT_TRUE(Ask(there, {.operation = SignIn, .email = "ann@example.org", .password = "secret"}).Ok());
+
+  Client *writer = here.get(), *reader = &there;
+  for (int gold = 1; gold <= 4; gold++, std::swap(writer, reader)) {
+    const std::string save = fmt::format(R"({{"gold":{}}})", gold);
+    EXPECT_TRUE(Ask(*writer, {Write, Saves(id), save}).Ok());
+    EXPECT_EQ(Ask(*reader, {Read, Saves(id)}).text, save);
+  }
+}
+
 TEST_P(HttpTest, TheLinkInAResetMailSetsANewPassword) {
   const auto device = Device("first");
   const Request askForMail{.operation = SendPasswordReset, .email = "ann@example.org"};
