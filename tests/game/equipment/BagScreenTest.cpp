@@ -1,13 +1,19 @@
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/input/Input.h"
 #include "game/data/DataFixture.h"
 #include "game/data/formulas/GameValue.h"
 #include "game/data/saves/HeroSaveData.h"
 #include "game/data/saves/PlayerSaveData.h"
+#include "game/equipment/cards/AffixText.h"
 #include "game/equipment/cards/TetrisInventoryCard_Bag.h"
 #include "game/equipment/cards/TetrisInventoryCard_Grid.h"
+#include "game/equipment/crafting/MergeCards.h"
 #include "game/equipment/inventory/InventoryController_Tetris.h"
 #include "game/interface/UIController.h"
 #include "game/progression/items/ItemSystem.h"
+#include "game/services/clock/GameTimerSaveData.h"
 
 namespace grimvale {
 namespace {
@@ -102,6 +108,66 @@ TEST_F(BagScreen, OverEnchantingIsFreeUntilThePieceBreaksAndGemsMendIt) {
   Click("Recover");
   EXPECT_FALSE(piece->Break);
   EXPECT_EQ(Wallet(CurrencyType::Gem)->amount, 0);
+}
+
+TEST_F(BagScreen, ThreeWornPiecesMergeIntoAFullBagAndKeepTheirBestLevel) {
+  for (int i = 0; i < 15; i++) Piece(kHeartstone);
+  for (const int level : {3, 8, 5}) {
+    const auto sword = Piece(kSword, 2);
+    sword->level = level;
+    sword->EquipToGrid(level, 0, 0);
+  }
+  OpenBag();
+  Click("Merge");
+  const auto cards = scene.FindComponents<TetrisEquipmentCard_MergeCard>();
+  // The target is offered twice, and must not become its own food.
+  for (const int index : {0, 0, 1, 2}) cards.at(index)->OnMergeableCardSelected.Raise(*cards[index]);
+  Click("MergeButton");
+
+  auto swords = All<TetrisEquipmentSaveData>();
+  std::erase_if(swords, [](const auto& piece) { return piece->id != kSword; });
+  ASSERT_EQ(swords.size(), 1u);
+  EXPECT_EQ(std::tuple(swords[0]->tier, swords[0]->level, swords[0]->rarity), std::tuple(1, 8, 1));
+  EXPECT_TRUE(HeroSaveData::Find(0)->GetEquippedTetrisEquipments().empty());
+}
+
+TEST_F(BagScreen, AnAffixWordOfAPieceOpensItsExplanation) {
+  const auto sword = Piece(kSword, 1);
+  sword->SetNewEquipmentAffixes();
+  sword->GetExplicitAffixes().at(0)->Key = "CrushingBlow_0";
+  Describe(InventoryController_Tetris::equipmentDetailViewPrefabPath, sword);
+  RunFor(0.5f);
+  const auto lines = scene.FindComponents<AffixText>();
+  const auto line = std::ranges::find_if(
+      lines, [](AffixText* each) { return each->GetComponent<Text>()->GetText().find("Crushing") != std::string::npos; });
+  ASSERT_NE(line, lines.end());
+
+  // Where the word stands depends on the font, so the taps go along the line.
+  const Vec2 middle = (*line)->GetComponent<RectTransform>()->ScreenRect().Center();
+  for (float x = -380; x < 380 && !UIController::IsShowing("AffixDescriptionView"); x += 40) {
+    scene.Get<Input>().PressPointer(middle + Vec2(x, 0));
+    Frames(1);
+    scene.Get<Input>().ReleasePointer(middle + Vec2(x, 0));
+    Frames(1);
+  }
+  EXPECT_TRUE(UIController::IsShowing("AffixDescriptionView"));
+}
+
+TEST_F(BagScreen, TheMarketSkipsWhatItCannotDrawOrPlace) {
+  // No legendary row at all, and a piece that is wider than the grid.
+  Rows<TetrisEquipmentData>(R"rows([{"ID": 0, "Key": "Pike", "Available": true, "TertrisInfo": "(0,0);(40,0)"}])rows");
+  StartClock();
+  UIController::PopupUI("MarketView", 8);
+  RunFor(1);
+  EXPECT_TRUE(All<ShopEquipmentSaveData>().empty());
+  EXPECT_TRUE(GameTimerSaveData::Find("TetrisShopDaily"));
+
+  UIController::PressBack();
+  RunFor(1);
+  Rows<TetrisEquipmentData>(R"rows([{"ID": 0, "Key": "Pebble", "Available": true, "TertrisInfo": "(0,0)"}])rows");
+  UIController::PopupUI("MarketView", 8);
+  RunFor(1);
+  EXPECT_EQ(All<ShopEquipmentSaveData>().size(), 7u);
 }
 
 TEST_F(BagScreen, AnOfferIsBoughtForExactlyItsPrice) {

@@ -16,8 +16,6 @@ namespace {
 
 class UniqueScreens : public WorldFixture {
  protected:
-  UniqueScreens() { scene.Instantiate("Interface"); }
-
   static std::shared_ptr<UniqueEquipmentSaveData> Give(std::string_view key, int sockets = 0) {
     return ItemSystem::GetNewUniqueEquipment(FindRow<UniqueEquipmentData>(key)->ID, sockets, false, false);
   }

@@ -1,4 +1,5 @@
 // Each enchantment changes the piece before the base spends its potential, which stores it and announces the change.
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Schema.h"
 #include "game/data/saves/TetrisEquipmentSaveData.h"
@@ -24,7 +25,9 @@ class EnchantButton_RandomizeAnAffix : public EnchantButton {
 
   void EnchantSuccess() override {
     AffixSave& affix = AnyOf(Piece().GetNotLockedExplicitAffixes());
+    const std::string oldKey = affix.Key;
     if (!Require(Piece().RollNewExplicitAffix(Piece().GetData(), &affix), true, "No valid affix at current tier.")) return;
+    LogInfo("Randomized Old affix Key from:{} to New Key:{}", oldKey, affix.Key);
     EnchantButton::EnchantSuccess();
     enchantView->PunchText(affix);
   }

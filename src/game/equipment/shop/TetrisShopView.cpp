@@ -37,7 +37,7 @@ const TetrisEquipmentData* DrawRow(int rarity) {
   try {
     return FindRow<TetrisEquipmentData>(rarity == kLegendary ? ItemSystem::GetRandomLegendaryID()
                                                              : ItemSystem::GetNonLegendaryEquipmentID());
-  } catch (const std::runtime_error& error) {
+  } catch (const std::logic_error& error) {
     LogInfo("The shop skips rarity {}: {}", rarity, error.what());
     return nullptr;
   }
