@@ -37,6 +37,19 @@ TEST_F(OffersAndMail, KillsRollOncePerIntervalAndNeverForARunningMagnet) {
   EXPECT_EQ(magnetOffersInTwentyRolls(), 0u);
 }
 
+TEST_F(OffersAndMail, EachWeightBringsItsOwnOffer) {
+  const std::array<std::string, 4> offers = {"TimedReward_Magnet", "TimedReward_Gold", "TimedReward_Gems", ""};
+  for (size_t i = 0; i < offers.size(); i++) {
+    GameObject& owner = Spawn(fmt::format(R"({{"extends": "Offers", "RewardWithTimerManager": {{"rewardInterval": 0,
+        "weightToGetMagnet": {:d}, "weightToGetGolds": {:d}, "weightToGetGems": {:d}, "weightToGetNothing": {:d}}}}})",
+                                          i == 0, i == 1, i == 2, i == 3));
+    Frames(2);
+    Enemy::OnEnemyKilled.Raise(nullptr);
+    const auto& shown = owner.FindChild("OfferSlot")->Children();
+    EXPECT_EQ(shown.empty() ? "" : ReplaceAll(shown.front()->name, "(Clone)", ""), offers[i]);
+  }
+}
+
 TEST_F(OffersAndMail, TheMagnetPullsOnlyWhatDropsWhileItRuns) {
   const auto keys = [] { return CurrencySaveData::GetCurrencySave(CurrencyType::DungeonKey)->amount; };
   const int64_t before = keys();

@@ -1,4 +1,5 @@
 #include "drive/Command.h"
+#include "engine/audio/Audio.h"
 #include "engine/ui/CanvasSystem.h"
 
 namespace grimvale {
@@ -55,6 +56,14 @@ Finding ExpectText(Driver& driver, const std::string& wanted) {
   return finding;
 }
 
+Finding ExpectVolume(Driver& driver, Words& words) {
+  const std::string bus = words.Text(), relation = words.Text();
+  if (bus != "music" && bus != "sound") throw DriveError("there is no such volume");
+  const float volume = driver.GetScene().Get<Audio>().BusVolume(bus == "music" ? Audio::kMusicBus : Audio::kEffectsBus);
+  const Json percent(RoundToInt(volume * 100));
+  return {Compare(percent, relation, words.Rest()), percent.Dump()};
+}
+
 int CountActive(const std::vector<GameObject*>& objects, const std::string& name) {
   int count = 0;
   for (const GameObject* object : objects) {
@@ -69,6 +78,7 @@ Finding Examine(Run& run, Words words) {
   if (words.Take("shown")) return {!run.driver.FindAll(words.Rest()).empty(), ""};
   if (words.Take("saved")) return ExpectSaved(run.driver, words, false);
   if (words.Take("count")) return ExpectSaved(run.driver, words, true);
+  if (words.Take("volume")) return ExpectVolume(run.driver, words);
   if (words.Take("object")) return {CountActive(run.driver.GetScene().RootObjects(), words.Rest()) > 0, ""};
   if (words.Take("paused")) return {run.driver.GetScene().time.scale == 0, ""};
   if (words.Take("quit")) return {run.driver.GetScene().IsQuitRequested(), ""};
@@ -82,7 +92,7 @@ Finding Examine(Run& run, Words words) {
 DRIVE_COMMAND(
     expect,
     "[within SECONDS] [no] text PART | shown NAME | object NAME | paused | quit | error PART | saved PATH [RELATION VALUE] | "
-    "count PATH RELATION N") {
+    "count PATH RELATION N | volume music|sound RELATION PERCENT") {
   const float patience = words.Take("within") ? words.Number() : 0;
   const bool wanted = !words.Take("no");
   Finding finding = Examine(run, words);

@@ -8,6 +8,7 @@
 #include "game/data/saves/UniqueEquipmentSaveData.h"
 #include "game/equipment/inventory/InventoryController_Tetris.h"
 #include "game/equipment/uniques/InventoryController_Unique.h"
+#include "game/interface/UIController.h"
 #include "game/progression/items/ItemSystem.h"
 #include "game/progression/notifications/BadgeCondition.h"
 #include "game/progression/upgrades/UpgradeView.h"
@@ -31,7 +32,10 @@ class GameCondition_HaveNewEquipment : public BadgeCondition {
   bool ConditionPass() override { return AnyIsNew<TetrisEquipmentSaveData>(); }
 
  private:
-  void Enabled() override { RefreshOn({&ItemSystem::OnEquipmentCollectionChanged, &InventoryController_Tetris::OnViewClose}); }
+  /// The back key closes the bag without its own closing event.
+  void Enabled() override {
+    RefreshOn({&ItemSystem::OnEquipmentCollectionChanged, &InventoryController_Tetris::OnViewClose, &UIController::OnPressBack});
+  }
 };
 
 REGISTER_CLASS(GameCondition_HaveNewEquipment);
@@ -43,7 +47,9 @@ class GameCondition_HaveNewUnique : public BadgeCondition {
   bool ConditionPass() override { return AnyIsNew<UniqueEquipmentSaveData>(); }
 
  private:
-  void Enabled() override { RefreshOn({&ItemSystem::OnEquipmentCollectionChanged, &InventoryController_Unique::ViewClose}); }
+  void Enabled() override {
+    RefreshOn({&ItemSystem::OnEquipmentCollectionChanged, &InventoryController_Unique::ViewClose, &UIController::OnPressBack});
+  }
 };
 
 REGISTER_CLASS(GameCondition_HaveNewUnique);

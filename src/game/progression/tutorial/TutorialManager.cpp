@@ -26,7 +26,10 @@ class TutorialManager : public Component {
     Listen(DropItem_Equipment::OnEquipmentPickUp, &TutorialManager::HandleEquipmentPickUp);
     Listen(InventoryController_Tetris::OnInventoryViewOpen, &TutorialManager::HandleInventoryViewOpen);
     Listen(TetrisEquipmentSaveData::OnEquipmentEquippped, &TutorialManager::HandleInventoryViewClose);
-    Listen(InventoryController_Tetris::OnViewClose, &TutorialManager::HandleInventoryViewClose);
+    // The back key closes the bag without its own closing event.
+    Listen(UIController::OnPressBack, [this] {
+      if (!UIController::IsShowing("GridInventory")) HandleInventoryViewClose();
+    });
   }
 
   /// Records a step, unless it or the whole onboarding is done.
