@@ -39,18 +39,16 @@ class DeleteAccount : public PressAndHoldButton {
     bool gone = false;
     try {
       if (co_await IsSignedInAsPlayer(udid)) {
-        // The save goes with the account, and so does this device's right to look for it.
         show("Deleting user's email...");
         co_await Cloud::Get().Ask({.operation = Operation::DeleteAccount, .identifier = udid});
-        gone = true;
+        gone = true;  // The save goes with the account, whatever fails below.
         LogInfo("User account deleted from Cloud Authentication.");
         show("User's email deleted.");
-      } else {
-        co_await Cloud::Get().Ask({Operation::Delete, tree});
-        gone = true;
-        gone = (co_await Cloud::Get().Ask({Operation::Read, tree})).IsNull();
-        if (!gone) LogError("Failed to delete user data: Data still exists in the database.");
       }
+      co_await Cloud::Get().Ask({Operation::Delete, tree});
+      gone = true;
+      gone = (co_await Cloud::Get().Ask({Operation::Read, tree})).IsNull();
+      if (!gone) LogError("Failed to delete user data: Data still exists in the database.");
     } catch (const std::exception& error) {
       LogError("Failed to delete account: {}", error.what());
     }
