@@ -1,8 +1,10 @@
 #include "game/characters/enemies/Boss.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
 #include "game/combat/attacks/AttackDamageOverTime.h"
 #include "game/combat/attacks/AttackMessage.h"
+#include "game/combat/hud/StatsBarBase.h"
 #include "game/data/tables/EliteData.h"
 #include "game/world/spawning/EnemySpawnPoint.h"
 #include "support/WorldFixture.h"
@@ -47,6 +49,7 @@ TEST_F(BossTest, StatusEffectsOnlyFillPostureAndTheStunEndsByItself) {
   boss.AddAbility("Fear", &Hero(), &boss);
   Afflict(boss, 9);
   EXPECT_FALSE(boss.HasAbility("Fear") || boss.HasAbility("Chill") || boss.IsPostureBroken);
+  EXPECT_FLOAT_EQ(boss.clonedStatsBar->Object().FindDescendant("PostureFill")->GetComponent<Image>()->FillAmount(), 0.9f);
 
   Afflict(boss, 3);
   EXPECT_EQ(boss.Final(StringConst::Posture), 100);
@@ -59,6 +62,28 @@ TEST_F(BossTest, StatusEffectsOnlyFillPostureAndTheStunEndsByItself) {
   Afflict(boss, 10);
   RunFor(1);
   EXPECT_TRUE(boss.animator->IsInState("Death"));
+}
+
+TEST_F(BossTest, EachKindOfRoomGivesItsPortalOrNone) {
+  const std::pair<const char*, std::string_view> rooms[] = {
+      {"Bone Throne", "EndPortal"}, {"Eye of the Abyss", "EndPortal"}, {"Hollow Crown", "ReturnPortal"}, {"Scarecrow Yard", ""}};
+  for (const auto& [room, expected] : rooms) {
+    Meet(room).KillGameActor(nullptr);
+    RunFor(2.2f);
+    for (const std::string portal : {"EndPortal", "ReturnPortal"}) {
+      EXPECT_EQ(Find(portal + "(Clone)") != nullptr, portal == expected) << room << ", " << portal;
+    }
+  }
+}
+
+TEST_F(BossTest, TheFrostQueensBreathWoundsWithItsFlakes) {
+  const Enemy& queen = Meet("Winter Court");
+  const GameObject& stream = *queen.Object().FindDescendant("Stream");
+  StandAt({0, 0, 0});
+  ASSERT_TRUE(RunUntil([&] { return stream.IsActive(); }, 40));
+  Hero().RestoreHealth(100);
+  EXPECT_TRUE(RunUntil(IsHurt, 1));
+  EXPECT_TRUE(RunUntil([&] { return !stream.IsActive(); }, 3));
 }
 
 TEST_F(BossTest, TheGolemsChainsBurnAndRestInTurn) {
@@ -118,6 +143,19 @@ TEST_F(BossTest, TheElementalsLaserHoldsOnlyInRangeAndForThatLife) {
   elemental.KillGameActor(nullptr);
   ASSERT_EQ(EnemySpawnPoint::DynamicSpawnEnemy("MagmaElemental", 0, {0, 0, 10}), &elemental);
   EXPECT_TRUE(!laser.IsActive() && elemental.Object().FindChild("Mind")->IsActive());
+}
+
+TEST_F(BossTest, ElitesAppearByThemselvesOnlyAboveTheFirstTier) {
+  Meet("Bone Throne").ForceDestroy();
+  Enemy& enemy = *EnemySpawnPoint::DynamicSpawnEnemy("Goblin", 0, {0, 0, 3});
+  for (const int tier : {0, 1}) {
+    levels.currentTier = tier;
+    for (int life = 0; life < 1000 && !enemy.IsElite; life++) enemy.Initialize(0);
+    ASSERT_EQ(enemy.IsElite, tier == 1);
+  }
+  Frames(1);
+  EXPECT_FLOAT_EQ(enemy.root->LocalScale().x, 1.2f);
+  EXPECT_EQ(enemy.clonedStatsBar->Object().FindDescendant("Modifiers")->ChildCount(), 1);
 }
 
 TEST_F(BossTest, ABombGoesOffWhereItsEliteDiedThoughTheBodyIsReused) {

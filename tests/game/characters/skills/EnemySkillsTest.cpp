@@ -26,6 +26,23 @@ TEST_F(EnemySkillsTest, EveryOrdinaryEnemyKeepsHurtingSomeoneWhoStandsStill) {
   }
 }
 
+TEST_F(EnemySkillsTest, TheMonolithTurnsAfterItsTargetWithoutLeavingItsPlace) {
+  const Enemy& monolith = Alerted("Monolith");
+  const Vec3 place = monolith.Position();
+  for (const Vec3 side : {-kForward, -kRight}) {
+    victim.WarpTo(place + side * 3.f);
+    EXPECT_TRUE(RunUntil([&] { return Angle(monolith.Object().Forward(), side) < 5; }, 6));
+  }
+  EXPECT_LT(Distance(monolith.Position(), place), 0.1f);
+}
+
+TEST_F(EnemySkillsTest, ACorneredWraithsTouchCannotBeSteppedOutOf) {
+  Idle("Wraith", 0, 1.5f).SetToAlert(false);
+  RunFor(0.15f);
+  victim.WarpTo(victim.Position() + Vec3(3, 0, 0));
+  EXPECT_TRUE(RunUntil([&] { return Wounds() > 0; }, 0.5f));
+}
+
 TEST_F(EnemySkillsTest, ATelegraphedBlowCanBeSteppedOutOf) {
   for (const char* key : {"Goblin", "Spider", "Puffcap"}) {
     Enemy& enemy = Alerted(key);
