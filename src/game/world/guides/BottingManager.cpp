@@ -112,7 +112,8 @@ Vec3 BottingManager::ChooseGoal(HeroPlayer& hero) {
     LogInfo("WALKING TOWARDS ITEMS");
     return drop->Position();
   }
-  if (!searchedClosestTarget || searchedClosestTarget->IsDead) {
+  // One that was left behind in the last area is back in the pool, alive.
+  if (!searchedClosestTarget || searchedClosestTarget->IsDead || !searchedClosestTarget->Object().IsActive()) {
     CharacterActor* found = GameActorContainer::GetClosestCharacterActorWithinNavmeshPath(hero.Position(), kSearchRange, hero);
     searchedClosestTarget = found && !found->IsDummy() ? found : nullptr;
   }
