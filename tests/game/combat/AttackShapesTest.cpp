@@ -111,6 +111,8 @@ TEST_F(AttackShapesTest, TheUsualAuthoringMistakesAreReported) {
       {R"("extends": "ProjectileBase", "BulletProjectile": {"root": "Look"}, "children": {"Root/Hit": {"AttackOnTriggerEnter": {"sourceKey": "Jab"}}})",
        "goes on hitting"},
       {R"("BulletWander": {})", "LifeTime"},
+      {R"("Attack": {"sourceKey": "Jab"}, "GiveAbilityToDefender_OnAttackHit": {"sourceKey": "Slowness", "attack": "."})",
+       "AbilityData row"},
       {R"("Attack": {"sourceKey": "Jab"}, "ActionEvent_AOEAttack": {"attack": "."})", "waits for ever"},
       {R"("Attack": {"sourceKey": "Jab"}, "ActionEvent_AOEAttack": {"attack": ".", "cachedActionPoint": "EndPoint"})",
        "no damage"}};

@@ -1,12 +1,26 @@
 // Components through which templates give abilities.
 #include <set>
 
+#include "engine/core/Json.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Schema.h"
 #include "game/combat/actors/GameActor.h"
 #include "game/combat/attacks/Attack.h"
+#include "game/data/tables/AbilityData.h"
+#include "game/data/tables/GameDataManager.h"
 
 namespace grimvale {
+namespace {
+
+/// A key that names no ability would give nothing, and say so only when it is given.
+void ValidateAbilityKey(const Json& fields, std::string_view field, const std::string& key) {
+  // Preloaded templates are read before the tables; the content check reads them all again afterwards.
+  if (IsTableLoaded<AbilityData>() && !FindRow<AbilityData>(key)) {
+    fields.Fail(fmt::format("\"{}\" must name an AbilityData row, and \"{}\" does not", field, key));
+  }
+}
+
+}  // namespace
 
 /// Gives an ability to every actor but its owner, friend or foe, for as long as he stands in its trigger volume.
 class AbilityTrigger : public Component, public IOwnerSettable {
@@ -17,6 +31,7 @@ class AbilityTrigger : public Component, public IOwnerSettable {
   }
 
   void SetOwner(GameActor* gameActor) override { owner = gameActor; }
+  void Validate(const Json& fields, Reader&) override { ValidateAbilityKey(fields, "abilityKey", abilityKey); }
 
  private:
   void TriggerEntered(Collider& other) override {
@@ -51,6 +66,10 @@ class AttackAbilityHandler : public Component {
     schema.Field("sourceKey", &AttackAbilityHandler::sourceKey);
     schema.Field("attack", &AttackAbilityHandler::attack);
   }
+  void Validate(const Json& fields, Reader&) override {
+    ValidateAbilityKey(fields, "sourceKey", sourceKey);
+    if (!attack) fields.Fail("\"attack\" must name the attack whose hits give the ability");
+  }
 
  protected:
   void Give(const AttackMessage& hit, GameActor* receiver) {
@@ -80,7 +99,9 @@ REGISTER_CLASS(GiveAbilityToDefender_OnAttackBeforeHit);
 
 /// To a defender who has survived the hit.
 class GiveAbilityToDefender_OnAttackHit : public AttackAbilityHandler {
-  void Enabled() override { Listen(attack->AttackHitEvents, &GiveAbilityToDefender_OnAttackHit::GiveAbility); }
+  // Not through Listen: a hit that ends its bullet switches this off while its event is still being raised, and must still give.
+  void Enabled() override { attack->AttackHitEvents.Subscribe(this, &GiveAbilityToDefender_OnAttackHit::GiveAbility); }
+  void Disabled() override { attack->AttackHitEvents.Unsubscribe(this, &GiveAbilityToDefender_OnAttackHit::GiveAbility); }
   void GiveAbility(const AttackMessage* hit) {
     if (hit->defender && !hit->defender->IsDead) Give(*hit, hit->defender);
   }

@@ -1,5 +1,6 @@
 #include "engine/render/models/ModelRenderer.h"
 #include "game/characters/skills/ChannelSkills.h"
+#include "game/combat/abilities/AbilityManager.h"
 #include "game/combat/actors/CharacterView.h"
 #include "support/EnemyFixture.h"
 
@@ -23,6 +24,20 @@ TEST_F(EnemySkillsTest, EveryOrdinaryEnemyKeepsHurtingSomeoneWhoStandsStill) {
     PoolingSystem::instance->ClearPool();
     victim.WarpTo({-8, 0, -4});
     Frames(1);
+  }
+}
+
+// Knock-back never moves a hero, so these are what change how he moves.
+TEST_F(EnemySkillsTest, WhomTheSlowersTouchWalksSlowerForAWhile) {
+  AbilityManager::Instance->Resume();
+  const float speed = CharacterActor::GetMovementSpeed(victim.GetCombatUnit());
+  const auto slowed = [&] { return CharacterActor::GetMovementSpeed(victim.GetCombatUnit()) < speed * 0.7f; };
+  for (const char* key : {"Hag", "Frostshell", "Leech"}) {
+    Enemy& enemy = Alerted(key);
+    EXPECT_TRUE(RunUntil(slowed, 12)) << key;
+    Kill(enemy);
+    EXPECT_TRUE(RunUntil([&] { return !slowed(); }, 8)) << key;
+    PoolingSystem::instance->ClearPool();
   }
 }
 

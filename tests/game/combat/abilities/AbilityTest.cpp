@@ -268,6 +268,18 @@ TEST_F(Abilities, AnAttackGrantsItsKeysButNoneToACorpse) {
   EXPECT_TRUE(foe.IsDead && foe.GetAbilityGroups().empty());
 }
 
+// A bullet's hit usually ends it, and with it the handler that rides on it.
+TEST_F(Abilities, AHitThatSwitchesOffItsAttackStillGivesItsKey) {
+  Attack& attack =
+      *Spawn(R"({"AttackSingleTarget": {"sourceKey": "Jab", "AttackHitEvents": {"on": ".", "call": "SetActive", "with": false}},
+      "GiveAbilityToDefender_OnAttackHit": {"attack": ".", "sourceKey": "Chill"}})")
+           .GetComponent<Attack>();
+  Frames(1);
+  attack.AttackHit(hero, foe, hero.Position());
+  EXPECT_FALSE(attack.Object().IsActiveSelf());
+  EXPECT_TRUE(foe.HasAbility("Chill"));
+}
+
 TEST_F(Abilities, TargetingByLineFindsTheDeadButByPathDoesNot) {
   CharacterActor& further = Fighter({-2, 0, -6});
   foe.KillGameActor(nullptr);
