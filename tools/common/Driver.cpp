@@ -37,9 +37,9 @@ backend::EmbeddedClient& Driver::Embedded() {
 }
 
 Json Driver::Saves() {
-  if (!SaveHandler::IsInitialized()) throw DriveError("no save is loaded");
-  const backend::Request read{backend::Operation::Read,
-                              {backend::layout::savesDatabase, "users/" + SaveHandler::Instance()->UserGuid()}};
+  const std::string guid = SaveHandler::IsInitialized() ? SaveHandler::Instance()->UserGuid() : Cloud::Get().StoredIdentifier();
+  if (guid.empty()) throw DriveError("no save is loaded");
+  const backend::Request read{backend::Operation::Read, {backend::layout::savesDatabase, "users/" + guid}};
   if (game.options.backendUrl.empty()) return Json::Parse(Embedded().Operate(read));
   const Task<Json> answer = Cloud::Get().Ask(read);
   Cloud::Get().Client().Flush();
@@ -52,6 +52,7 @@ void Driver::Frames(int count) {
     game.scene.Step(kPhysicsStep);
     // Frames run far faster than a network, so a server's answers are waited for.
     if (!game.options.backendUrl.empty()) Cloud::Get().Client().Flush();
+    if (afterFrame) afterFrame();
   }
 }
 

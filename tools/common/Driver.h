@@ -35,10 +35,13 @@ class Driver {
   Scene& GetScene() { return game.scene; }
   /// Throws when the game talks to a server instead.
   backend::EmbeddedClient& Embedded();
-  /// The player's node in the saves database, with everything written so far.
+  /// The player's node in the saves database, with everything written so far; before the save loads, that of the stored
+  /// identifier.
   Json Saves();
 
   void Frames(int count);
+  /// Runs after every frame, for a command that watches the game as it plays.
+  std::function<void()> afterFrame;
   void Wait(float seconds) { Frames(RoundToInt(seconds * 60.f)); }
   /// Leaves the game in the background for that long.
   void Skip(std::chrono::milliseconds span);
