@@ -33,6 +33,8 @@ struct Run {
   Driver& driver;
   /// Errors that were logged and that no command has expected yet.
   std::vector<std::string>& errors;
+  /// The names of the effects that started and that no command has expected yet, oldest first.
+  std::vector<std::string>& sounds;
   /// The real server, when the driver started one.
   ServerProcess* server = nullptr;
 };

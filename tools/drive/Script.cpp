@@ -2,6 +2,7 @@
 
 #include "backend/client/EmbeddedClient.h"
 #include "drive/Command.h"
+#include "engine/audio/Audio.h"
 
 namespace grimvale {
 namespace {
@@ -43,7 +44,7 @@ std::vector<ScriptLine> ReadScript(const Path& file) {
 
 bool RunScript(std::span<const ScriptLine> lines, const LaunchOptions& options, Int2 windowSize, ServerProcess* server,
                int64_t& endTime) {
-  std::vector<std::string> errors;
+  std::vector<std::string> errors, sounds;
   const LogSink sink([&](LogLevel level, std::string_view line) {
     if (level == LogLevel::Error) errors.emplace_back(line);
     return level == LogLevel::Error;
@@ -53,7 +54,8 @@ bool RunScript(std::span<const ScriptLine> lines, const LaunchOptions& options, 
   };
   {
     Driver driver(options, windowSize);
-    Run run{driver, errors, server};
+    driver.GetScene().Get<Audio>().OnPlay.Subscribe([&](const Sound& sound) { sounds.push_back(sound.name); });
+    Run run{driver, errors, sounds, server};
     for (size_t i = 0; i < lines.size(); i++) {
       try {
         RunLine(run, lines[i]);

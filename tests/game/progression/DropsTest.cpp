@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/ui/controls/Button.h"
 #include "game/characters/enemies/Enemy.h"
@@ -37,23 +38,38 @@ class DropsTest : public WorldFixture {
   static size_t Pieces() { return SaveHandler::Instance()->GetAll<TetrisEquipmentSaveData>().size(); }
 };
 
-TEST_F(DropsTest, EveryKindLandsShowsALabelAndReachesTheSave) {
+TEST_F(DropsTest, EveryKindLandsShowsALabelIsHeardAndReachesTheSave) {
   using enum ItemType;
-  std::vector<std::pair<ItemType, std::string>> kinds{
-      {CommonEquipment, "TetrisEquipments"},    {MagicEquipment, "TetrisEquipments"},  {RareEquipment, "TetrisEquipments"},
-      {LegendaryEquipment, "TetrisEquipments"}, {UniqueEquipment, "UniqueEquipments"}, {Rune, "Runes"}};
+  struct Kind {
+    ItemType type;
+    std::string path;
+    /// What it plays as it lands, and as it is picked up.
+    std::string landing = "Drop", pickUp = "PickUp";
+  };
+  std::vector<Kind> kinds{{CommonEquipment, "TetrisEquipments"},
+                          {MagicEquipment, "TetrisEquipments"},
+                          {RareEquipment, "TetrisEquipments"},
+                          {LegendaryEquipment, "TetrisEquipments", "Legendary"},
+                          {UniqueEquipment, "UniqueEquipments", "Legendary"},
+                          {Rune, "Runes", "Drop", "Gem"}};
   for (const ItemType currency : {Gold, DungeonKey, SmithingStone, Enchant_RandomizeAffix, Enchant_ConvertToMagic,
                                   Enchant_ConvertToRare, Enchant_LockAnAffix, Enchant_ImproveAnAffix, Enchant_TierUpEquipment})
-    kinds.emplace_back(currency, fmt::format("Currency/{}/amount", EnumName(currency)));
-  for (const auto& [type, path] : kinds) {
-    SCOPED_TRACE(EnumName(type));
-    const Ref drop = Drop(type);
-    const std::string before = StoredTree(path).Dump();
+    kinds.push_back({currency, fmt::format("Currency/{}/amount", EnumName(currency)), "Drop", currency == Gold ? "Coin" : "Gem"});
+  const auto heard = std::make_shared<std::vector<std::string>>();
+  scene.Get<Audio>().OnPlay.Subscribe([heard](const Sound& sound) { heard->push_back(sound.name); });
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(EnumName(kind.type));
+    heard->clear();
+    const Ref drop = Drop(kind.type);
+    EXPECT_THAT(*heard, testing::Contains(kind.landing));
+    const std::string before = StoredTree(kind.path).Dump();
     EXPECT_TRUE(scene.FindComponent<DropItemLabel>());
+    heard->clear();
     StandAt(drop->Position(), 1);
     EXPECT_FALSE(drop);
+    EXPECT_THAT(*heard, testing::Contains(kind.pickUp));
     EXPECT_FALSE(scene.FindComponent<DropItemLabel>());
-    EXPECT_NE(StoredTree(path).Dump(), before);
+    EXPECT_NE(StoredTree(kind.path).Dump(), before);
   }
 }
 

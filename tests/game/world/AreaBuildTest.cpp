@@ -17,10 +17,10 @@ class AreaBuild : public WorldFixture {
   AreaBuild() {
     AddTemplate("TestEntrance", R"({"DungeonEntrance": {}})");
     tables.AddRows<AreaData>(R"([
-      {"ID": 9001, "Key": "Dense", "Theme": "Forest", "MonsterDensity": 100, "AreaLevel": 10, "HaveWaypoint": true,
+      {"ID": 9001, "Key": "Dense", "Theme": "Forest", "MonsterDensity": 100, "AreaLevel": 10, "HaveWaypoint": true, "LightRadius": 30,
        "StartPointPrefabPath": "StartPoint", "DungeonEntrances": "Sparse", "NextAreaData": "Sparse",
        "EndPointType": "Exit", "EndPointPrefabPath": "ExitPoint"},
-      {"ID": 9002, "Key": "Sparse", "Theme": "Forest", "StartPointPrefabPath": "StartPoint",
+      {"ID": 9002, "Key": "Sparse", "Theme": "Forest", "LightRadius": 14, "StartPointPrefabPath": "StartPoint",
        "DungeonEntrancePrefabPath": "TestEntrance"}])");
     tables.AddRows<EnemyGroupData>(R"json([{"Key": "Test", "EnemyGroup": "Goblin(1)", "Areas": "Dense", "MaxBioMass": 25}])json");
   }
@@ -51,6 +51,17 @@ TEST_F(AreaBuild, EachVisitIsANewConnectedLayout) {
   Enter("Sparse");
   EXPECT_LT(levels.totalAreaCompletion, dense);
   EXPECT_TRUE(scene.FindObject("ComingSoon(Clone)"));
+}
+
+TEST_F(AreaBuild, TheLightAroundTheHeroHasEachAreasRadius) {
+  const auto& children = levels.Object().Children();
+  const GameObject& light = **std::ranges::find(children, "Light", &GameObject::name);
+  for (const auto& [area, radius] : {std::pair("Dense", 30.f), {"Sparse", 14.f}}) {
+    Enter(area);
+    StandAt(Places().exitPoint ? Places().exitPoint->Position() : Vec3(3, 0, 4));
+    EXPECT_EQ(light.LocalScale(), Vec3(radius)) << area;
+    EXPECT_LT(Distance(light.Position(), HeroPlayer::instance->Position()), 0.01f);
+  }
 }
 
 TEST_F(AreaBuild, AnAmbushSpringsOnceAtTheTiersLevel) {

@@ -64,6 +64,13 @@ Finding ExpectVolume(Driver& driver, Words& words) {
   return {Compare(percent, relation, words.Rest()), percent.Dump()};
 }
 
+/// Takes each start of that sound off the record.
+Finding ExpectSound(Run& run, const std::string& name) {
+  std::string seen;
+  for (size_t i = run.sounds.size(); i > 0 && run.sounds.size() - i < 12; i--) seen += run.sounds[i - 1] + " ";
+  return {std::erase(run.sounds, name) > 0, seen.empty() ? "no sound" : "lately " + seen};
+}
+
 int CountActive(const std::vector<GameObject*>& objects, const std::string& name) {
   int count = 0;
   for (const GameObject* object : objects) {
@@ -79,6 +86,7 @@ Finding Examine(Run& run, Words words) {
   if (words.Take("saved")) return ExpectSaved(run.driver, words, false);
   if (words.Take("count")) return ExpectSaved(run.driver, words, true);
   if (words.Take("volume")) return ExpectVolume(run.driver, words);
+  if (words.Take("sound")) return ExpectSound(run, words.Rest());
   if (words.Take("object")) return {CountActive(run.driver.GetScene().RootObjects(), words.Rest()) > 0, ""};
   if (words.Take("paused")) return {run.driver.GetScene().time.scale == 0, ""};
   if (words.Take("quit")) return {run.driver.GetScene().IsQuitRequested(), ""};
@@ -92,7 +100,7 @@ Finding Examine(Run& run, Words words) {
 DRIVE_COMMAND(
     expect,
     "[within SECONDS] [no] text PART | shown NAME | object NAME | paused | quit | error PART | saved PATH [RELATION VALUE] | "
-    "count PATH RELATION N | volume music|sound RELATION PERCENT") {
+    "count PATH RELATION N | volume music|sound RELATION PERCENT | sound NAME (one that started since the last look for it)") {
   const float patience = words.Take("within") ? words.Number() : 0;
   const bool wanted = !words.Take("no");
   Finding finding = Examine(run, words);

@@ -1,7 +1,8 @@
 #include "engine/animation/Animator.h"
+#include "engine/render/effects/TrailEffect.h"
 #include "game/combat/bullets/Bullet.h"
 #include "game/data/tables/AttackData.h"
-#include "game/equipment/worn/pets/Pet.h"
+#include "game/equipment/worn/pets/SupportingPets.h"
 #include "game/equipment/worn/weapons/Weapon.h"
 #include "support/HeroFixture.h"
 
@@ -19,10 +20,17 @@ TEST_F(WornEquipmentTest, EveryShippedWeaponWoundsAndComesBackToTheCircle) {
     Wear(row->Key);
     HeroPlayer& hero = Build();
     ASSERT_EQ(hero.activeEquipments.size(), 1u);
+    // A blade lays its trail through the swing only.
+    const TrailEffect* trail = hero.activeEquipments[0]->IsMeleeWeapon()
+                                   ? hero.activeEquipments[0]->Object().GetComponentInChildren<TrailEffect>()
+                                   : nullptr;
+    EXPECT_EQ(trail != nullptr, hero.activeEquipments[0]->IsMeleeWeapon());
     EXPECT_TRUE(RunUntil([&] { return Wounds() > 0; }, 4));
+    if (trail) EXPECT_TRUE(trail->emitting);
     hero.SetPauseState(true);
     RunFor(0.5f);
     EXPECT_NEAR(Distance(hero.activeEquipments[0]->Position(), hero.Position()), 2, 0.01f);
+    if (trail) EXPECT_FALSE(trail->emitting);
   }
 }
 
@@ -105,6 +113,16 @@ TEST_F(WornEquipmentTest, FightingPetsWound) {
     blow.defender->TakeDamage(&blow);
     EXPECT_TRUE(RunUntil([&] { return Wounds() > 0; }, 3));
   }
+}
+
+TEST_F(WornEquipmentTest, TheWispFollowsWithAnAttackOfItsOwn) {
+  Wear("Wisp", EquipmentPosition::Pet);
+  HeroPlayer& hero = Build();
+  const auto* wisp = scene.FindComponent<Pet_FollowHero>();
+  ASSERT_TRUE(wisp);
+  EXPECT_EQ(wisp->GetStat(StringConst::Attack).GetBaseValue(), FindRow<UniqueEquipmentData>("Wisp")->MaxValue);
+  hero.WarpTo(home + kRight * 12.f);
+  EXPECT_TRUE(RunUntil([&] { return Distance(wisp->Position(), hero.Position()) <= 5; }, 4));
 }
 
 TEST_F(WornEquipmentTest, TheShamanBuffsPlantsTotemsAndStaysNear) {
