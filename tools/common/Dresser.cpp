@@ -2,11 +2,15 @@
 
 #include "engine/ui/input/Input.h"
 #include "game/data/saves/CurrencySaveData.h"
+#include "game/data/saves/PlayerSaveData.h"
 #include "game/data/saves/TetrisEquipmentSaveData.h"
+#include "game/data/tables/GameDataManager.h"
+#include "game/data/tables/HeroData.h"
 #include "game/data/tables/TetrisEquipmentData.h"
 #include "game/equipment/cards/TetrisEquipmentCardBase.h"
 #include "game/equipment/grid/InventoryTetrisGrid.h"
 #include "game/equipment/grid/TetrisSlot_Equipment.h"
+#include "game/interface/text/StringExtension.h"
 
 namespace grimvale {
 namespace {
@@ -61,13 +65,24 @@ bool WearBest(Driver& driver, const InventoryTetrisGrid& grid) {
 
 }  // namespace
 
-void Dress(Driver& driver) {
+void ShowPlayedHero(Driver& driver) {
+  const HeroData* played = FindRow<HeroData>(PlayerSaveData::GetPlayerSaveData()->SelectedHero);
+  if (!played) return;
+  const std::string name = StringExtension::Translate("EquipmentView_" + played->Key.substr(played->Key.find('_') + 1));
+  for (int turns = 0; turns < 5 && driver.FindAll("GridInventory/" + name).empty(); turns++) {
+    driver.Tap(driver.PressPoint("GridInventory/CycleHero"));
+    driver.Wait(0.2f);
+  }
+}
+
+void Dress(Driver& driver, bool buyCells) {
   driver.Tap(driver.PressPoint("BagButton"));
   driver.Wait(0.4f);
   // An exit or a death may have come between.
   if (driver.FindAll("GridInventory").empty()) return;
+  ShowPlayedHero(driver);
   const auto& grid = *driver.Find("GridInventory").object->GetComponentInChildren<InventoryTetrisGrid>();
-  BuyCells(driver, grid);
+  if (buyCells) BuyCells(driver, grid);
   driver.Tap(driver.PressPoint("UnEquipAll"));
   driver.Wait(0.2f);
   for (size_t tries = 0; tries < grid.GetSlots().size() && WearBest(driver, grid); tries++) driver.Wait(0.25f);

@@ -1,12 +1,22 @@
+#include <unordered_map>
+#include <unordered_set>
+
 #include "common/Bot.h"
 #include "common/Dresser.h"
+#include "common/Statues.h"
 #include "drive/Command.h"
+#include "game/characters/enemies/Boss.h"
 #include "game/characters/heroes/HeroPlayer.h"
+#include "game/combat/actors/GameActorContainer.h"
 #include "game/data/saves/CurrencySaveData.h"
 #include "game/data/saves/HeroSaveData.h"
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/data/saves/TetrisEquipmentSaveData.h"
+#include "game/data/saves/UniqueEquipmentSaveData.h"
+#include "game/data/stats/StatCells.h"
 #include "game/data/tables/AreaData.h"
+#include "game/data/tables/UniqueEquipmentData.h"
+#include "game/progression/drops/DropItemManager.h"
 #include "game/progression/upgrades/UpgradeView.h"
 #include "game/services/saves/SaveHandler.h"
 #include "game/world/levels/LevelManager.h"
@@ -23,19 +33,67 @@ int PiecesInBag() {
 }
 
 auto SelectedHero() { return HeroSaveData::GetHeroSaveData(PlayerSaveData::GetPlayerSaveData()->SelectedHero); }
+int Gold() { return CurrencySaveData::GetCurrencySave(CurrencyType::Gold)->amount; }
+float Now(Driver& driver) { return driver.GetScene().time.Now(); }
+
+/// How long the enemies take to die, from the first hit that hurts them. One felled between two looks took no time.
+class KillClock {
+ public:
+  void Watch(float now) {
+    std::unordered_map<const Enemy*, Seen> living;
+    for (const GameActor* actor : GameActorContainer::AllGameActors) {
+      const auto* enemy = dynamic_cast<const Enemy*>(actor);
+      if (!enemy || enemy->IsDummy() || enemy->IsDead) continue;
+      const auto before = seen.find(enemy);
+      Seen sighting = before != seen.end() ? before->second : Seen{std::nullopt, dynamic_cast<const Boss*>(enemy) != nullptr};
+      if (!sighting.hurt && enemy->GetHealthRemainRatio() < 1) sighting.hurt = now;
+      living.emplace(enemy, sighting);
+    }
+    // Those gone are only compared, never touched: they may be no more.
+    for (const auto& [enemy, gone] : seen) {
+      if (!living.contains(enemy)) (gone.isBoss ? bosses : all).Add(now - gone.hurt.value_or(now));
+    }
+    seen = std::move(living);
+  }
+  /// The boss's time where one fell, else the mean of all.
+  std::string Shown() const {
+    if (bosses.count > 0) return fmt::format("boss {:.0f}", bosses.seconds);
+    return all.count > 0 ? fmt::format("{:.1f}", all.seconds / static_cast<float>(all.count)) : "-";
+  }
+
+ private:
+  struct Sum {
+    float seconds = 0;
+    int count = 0;
+    void Add(float took) { seconds += took, count++; }
+  };
+  struct Seen {
+    std::optional<float> hurt;
+    bool isBoss = false;
+  };
+  std::unordered_map<const Enemy*, Seen> seen;
+  Sum all, bosses;
+};
 
 /// What happened in one visit to an area.
 struct Visit {
   std::string area = LevelManager::CurrentArea()->Key;
   int tier = LevelManager::instance->currentTier;
-  int seconds = 0, deaths = 0, pieces = 0;
-  float leastHealth = 1;
+  int seconds = 0, deaths = 0, drops = 0;
+  KillClock kills;
+  std::unordered_set<const DropItem*> dropsLying;
 
   bool IsOver() const { return LevelManager::instance->MapIsReady && LevelManager::CurrentArea()->Key != area; }
-  void Print() const {
-    fmt::print("| {} | {} | {} | {}:{:02} | {:.0f}% | {} | {} | {} |\n", area, tier, SelectedHero()->currentLevel + 1,
-               seconds / 60, seconds % 60, leastHealth * 100, deaths, pieces,
-               CurrencySaveData::GetCurrencySave(CurrencyType::Gold)->amount);
+  void Watch(float now) {
+    kills.Watch(now);
+    std::unordered_set<const DropItem*> lying;
+    for (const auto& drop : DropItemManager::AllDropItems) lying.insert(drop.Get());
+    drops += static_cast<int>(std::ranges::count_if(lying, [&](const DropItem* drop) { return !dropsLying.contains(drop); }));
+    dropsLying = std::move(lying);
+  }
+  void Print(int played) const {
+    fmt::print("| {} | {} | {} | {}:{:02} | {} | {} | {} | {} | {} |\n", area, tier, SelectedHero()->currentLevel + 1,
+               seconds / 60, seconds % 60, kills.Shown(), deaths, played / 60, Gold(), drops);
   }
 };
 
@@ -46,13 +104,28 @@ bool TapIfShown(Driver& driver, std::string_view name) {
   return true;
 }
 
-/// Half on health, and the rest on what the weapons ask for.
+/// What the hero's main weapon grows with, each as often as its weight: what its card shows a player.
+std::vector<std::string> WeaponAttributes() {
+  const auto hero = SelectedHero();
+  std::vector<std::string> wanted;
+  for (const auto& weapon : SaveHandler::Instance()->GetAll<UniqueEquipmentSaveData>()) {
+    if (weapon->equipmentPosition != EquipmentPosition::MainHand || !weapon->GetData() ||
+        std::ranges::find(hero->EquippedUniqueKeys, weapon->KEY) == hero->EquippedUniqueKeys.end())
+      continue;
+    for (const AttributeScaling& scaling : weapon->GetData()->GetAttributeScalings())
+      wanted.insert(wanted.end(), static_cast<size_t>(std::clamp(scaling.conversionRate, 1, 3)), scaling.scalingStatTag.Text());
+  }
+  return wanted.empty() ? std::vector<std::string>{"Strength", "Dexterity", "Intelligence"} : wanted;
+}
+
+/// Every other point on health, and the rest on what the weapon asks for.
 void SpendPoints(Driver& driver) {
-  constexpr std::array kOrder{"Vitality", "Dexterity", "Vitality", "Strength", "Vitality", "Intelligence"};
   if (UpgradeView::GetRemainingSkillPoints() <= 0 || !TapIfShown(driver, "UpgradeButton")) return;
+  const std::vector<std::string> wanted = WeaponAttributes();
   for (int left = UpgradeView::GetRemainingSkillPoints(); left > 0; left--) {
     const auto spent = static_cast<size_t>(SelectedHero()->GetTotalAllocatedStatPoints());
-    driver.Tap(driver.PressPoint(fmt::format("{}/Add", kOrder[spent % kOrder.size()])));
+    const std::string& attribute = spent % 2 == 0 ? std::string("Vitality") : wanted[spent / 2 % wanted.size()];
+    driver.Tap(driver.PressPoint(attribute + "/Add"));
   }
   driver.Back();
   driver.Wait(0.3f);
@@ -72,36 +145,73 @@ void ClearTheWay(Driver& driver, Visit& visit) {
   }
 }
 
+/// Plays on, area by area, printing a line for each.
+class Campaign {
+ public:
+  Campaign(Driver& driver, int seconds) : driver(driver), secondsLeft(seconds) {}
+
+  /// From a fresh count of minutes, until `arrived` holds on entering an area. False when the time ran out first.
+  bool PlayUntil(const std::function<bool()>& arrived, bool buyCells) {
+    fmt::print(
+        "Hero {}:\n\n| area | tier | level | time | seconds to kill | deaths | minutes | gold | drops |\n"
+        "|---|---|---|---|---|---|---|---|---|\n",
+        PlayerSaveData::GetPlayerSaveData()->SelectedHero);
+    visit = {};
+    played = 0;
+    while (secondsLeft > 0 && !arrived()) {
+      const float start = Now(driver);
+      Bot(driver).Play(20, [&] {
+        visit.Watch(Now(driver));
+        return visit.IsOver();
+      });
+      const int took = std::max(1, RoundToInt(Now(driver) - start));
+      secondsLeft -= took;
+      played += took;
+      visit.seconds += took;
+      if (!driver.FreeJoystickPoint() || HeroPlayer::instance->IsDead) {
+        ClearTheWay(driver, visit);
+      } else if (LevelManager::instance->MapIsReady && PiecesInBag() >= kPiecesWorthAStop) {
+        SpendPoints(driver);
+        Dress(driver, buyCells);
+      }
+      if (visit.IsOver()) std::exchange(visit, {}).Print(played);
+    }
+    if (arrived()) return true;
+    visit.Print(played);
+    return false;
+  }
+
+ private:
+  Driver& driver;
+  int secondsLeft, played = 0;
+  Visit visit;
+};
+
 }  // namespace
 
-DRIVE_COMMAND(campaign, "MINUTES [tier N] [to AREA]: the bot plays on, wearing what it finds, and prints a line for each area") {
-  const int seconds = RoundToInt(words.Number() * 60.f);
+DRIVE_COMMAND(campaign,
+              "MINUTES [as HERO] [tier N] [to AREA]: the bot plays on, wearing what it finds, and prints a line for each area; "
+              "with a hero, it first gets him at his statue, saving gold for him where he has a price") {
+  Campaign campaign(driver, RoundToInt(words.Number() * 60.f));
+  const int hero = words.Take("as") ? words.Integer() : PlayerSaveData::GetPlayerSaveData()->SelectedHero;
   const int goalTier = words.Take("tier") ? words.Integer() : 0;
   const std::string goal = words.Take("to") ? words.Rest() : "";
-  fmt::print("| area | tier | level | time | least health | deaths | pieces | gold held |\n|---|---|---|---|---|---|---|---|\n");
-  Visit visit;
-  const auto arrived = [&] { return visit.area == goal && visit.tier >= goalTier; };
-  for (int played = 0; played < seconds && !arrived();) {
-    const float start = driver.GetScene().time.Now();
-    Bot(driver).Play(20, [&] {
-      visit.leastHealth = std::clamp(HeroPlayer::instance->GetHealthRemainRatio(), 0.f, visit.leastHealth);
-      return visit.IsOver();
-    });
-    const int took = std::max(1, RoundToInt(driver.GetScene().time.Now() - start));
-    played += took;
-    visit.seconds += took;
-    if (!driver.FreeJoystickPoint() || HeroPlayer::instance->IsDead) {
-      ClearTheWay(driver, visit);
-    } else if (LevelManager::instance->MapIsReady && PiecesInBag() >= kPiecesWorthAStop) {
-      visit.pieces += PiecesInBag();
-      SpendPoints(driver);
-      Dress(driver);
-    }
-    if (visit.IsOver()) std::exchange(visit, {}).Print();
+  if (const int missing = ChangeHeroAtStatue(driver, hero); missing > 0) {
+    const int price = missing + Gold();
+    fmt::print("Saving {} gold for the statue of hero {}.\n", price, hero);
+    const auto canPay = [&] {
+      return LevelManager::CurrentArea()->IsHome && LevelManager::instance->MapIsReady && Gold() >= price;
+    };
+    if (!campaign.PlayUntil(canPay, false)) throw DriveError("it did not save enough gold");
+    if (ChangeHeroAtStatue(driver, hero) > 0) throw DriveError("the statue asks for more gold than it showed");
+    TravelToFirstHome(driver);
+    fmt::print("\n");
   }
-  if (arrived()) return;
-  visit.Print();
-  if (!goal.empty()) throw DriveError("it only got to " + visit.area);
+  const auto arrived = [&] {
+    return LevelManager::instance->MapIsReady && LevelManager::CurrentArea()->Key == goal &&
+           LevelManager::instance->currentTier >= goalTier;
+  };
+  if (!campaign.PlayUntil(arrived, true) && !goal.empty()) throw DriveError("it only got to " + LevelManager::CurrentArea()->Key);
 }
 
 }  // namespace grimvale
