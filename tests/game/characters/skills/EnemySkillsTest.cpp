@@ -32,7 +32,7 @@ TEST_F(EnemySkillsTest, WhomTheSlowersTouchWalksSlowerForAWhile) {
   AbilityManager::Instance->Resume();
   const float speed = CharacterActor::GetMovementSpeed(victim.GetCombatUnit());
   const auto slowed = [&] { return CharacterActor::GetMovementSpeed(victim.GetCombatUnit()) < speed * 0.7f; };
-  for (const char* key : {"Hag", "Frostshell", "Leech"}) {
+  for (const char* key : {"Hag", "Frostshell", "Leech", "Warden"}) {
     Enemy& enemy = Alerted(key);
     EXPECT_TRUE(RunUntil(slowed, 12)) << key;
     Kill(enemy);
@@ -41,14 +41,19 @@ TEST_F(EnemySkillsTest, WhomTheSlowersTouchWalksSlowerForAWhile) {
   }
 }
 
-TEST_F(EnemySkillsTest, TheMonolithTurnsAfterItsTargetWithoutLeavingItsPlace) {
-  const Enemy& monolith = Alerted("Monolith");
-  const Vec3 place = monolith.Position();
-  for (const Vec3 side : {-kForward, -kRight}) {
-    victim.WarpTo(place + side * 3.f);
-    EXPECT_TRUE(RunUntil([&] { return Angle(monolith.Object().Forward(), side) < 5; }, 6));
+TEST_F(EnemySkillsTest, TheRootedTurnAfterTheirTargetWithoutLeavingTheirPlace) {
+  for (const char* key : {"Monolith", "MagmaLily"}) {
+    Enemy& rooted = Alerted(key);
+    const Vec3 place = rooted.Position();
+    for (const Vec3 side : {-kForward, -kRight}) {
+      victim.WarpTo(place + side * 3.f);
+      EXPECT_TRUE(RunUntil([&] { return Angle(rooted.Object().Forward(), side) < 5; }, 6)) << key;
+    }
+    EXPECT_LT(Distance(rooted.Position(), place), 0.1f) << key;
+    Kill(rooted);
+    PoolingSystem::instance->ClearPool();
+    victim.WarpTo({-8, 0, -4});
   }
-  EXPECT_LT(Distance(monolith.Position(), place), 0.1f);
 }
 
 TEST_F(EnemySkillsTest, ACorneredWraithsTouchCannotBeSteppedOutOf) {
