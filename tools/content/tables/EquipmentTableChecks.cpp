@@ -1,4 +1,8 @@
 #include "content/tables/TableCheck.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/sprites/CellShape.h"
+#include "engine/render/sprites/SpriteLibrary.h"
+#include "engine/scene/Scene.h"
 #include "game/data/formulas/GameValue.h"
 #include "game/data/saves/TetrisEquipmentSaveData.h"
 #include "game/data/tables/AffixData.h"
@@ -6,6 +10,7 @@
 #include "game/data/tables/RunewordData.h"
 #include "game/data/tables/TetrisEquipmentData.h"
 #include "game/data/tables/UniqueEquipmentData.h"
+#include "game/equipment/cards/PieceShape.h"
 
 namespace grimvale {
 
@@ -115,6 +120,15 @@ void Check(const TetrisEquipmentData& row) {
          fmt::format("only {} explicit affixes with different stats fit it; it needs 7", stats));
 }
 
+// A piece's icon is drawn at its native size over the piece's cells, so it must cover the piece's box.
+void CheckIcon(const TetrisEquipmentData& row, SpriteLibrary& sprites) {
+  const Sprite* icon = row.Available && !row.IconPath.empty() ? sprites.Find(EquipmentData::IconFolder + row.IconPath) : nullptr;
+  if (!icon) return;
+  const Int2 box = PieceShape(&row).Box();
+  Expect(icon->Size() == Vec2(box) * CellShape::kCellSize, row, "IconPath",
+         fmt::format("its icon needs a \"shape\" of {} by {} cells, like the piece's", box.x, box.y));
+}
+
 void Check(const UniqueEquipmentData& row) {
   // A random reward can pick any row, available or not.
   CheckEquipment(row);
@@ -157,6 +171,8 @@ void Check(const RunewordData& row) {
 
 CONTENT_CHECK(EquipmentTables) {
   ForEachRow<AffixData, TetrisEquipmentData, UniqueEquipmentData, RuneData, RunewordData>([](const auto& row) { Check(row); });
+  ForEachRow<TetrisEquipmentData>(
+      [&](const TetrisEquipmentData& row) { CheckIcon(row, scene.GetAssets().Shared<SpriteLibrary>()); });
   RequireIDs<RuneData>(0, 15);
   RequireIDs<TetrisEquipmentData>(kStarterWeaponID, kStarterWeaponID);
   RequireIDs<UniqueEquipmentData>(0, 4);
