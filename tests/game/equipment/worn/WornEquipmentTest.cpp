@@ -12,7 +12,7 @@ namespace {
 using WornEquipmentTest = HeroFixture;
 
 TEST_F(WornEquipmentTest, EveryShippedWeaponWoundsAndComesBackToTheCircle) {
-  record->StatSaves = {{"Strength", 1, 20}, {"Dexterity", 2, 20}, {"Intelligence", 3, 20}};
+  record->StatSaves = {{"Strength", 1, 20}, {"Dexterity", 2, 20}, {"Intelligence", 3, 20}, {"Agility", 4, 20}};
   for (const TetrisEquipmentData* row : AllRows<TetrisEquipmentData>()) {
     if (row->GetEquipmentGroup() != EquipmentGroup::Weapon) continue;
     SCOPED_TRACE(row->Key);
@@ -68,6 +68,53 @@ TEST_F(WornEquipmentTest, PiecesCastTheirSkills) {
   AttackMessage kill{.attacker = &hero, .defender = &victim, .attackData = FindRow<AttackData>("GunShot")};
   hero.OnKillTarget.Raise(&kill);
   EXPECT_TRUE(RunUntil([&] { return Wounds() > 0; }, 1));
+}
+
+// Items whose affix calls for their template's action: the event that the affix's ability waits for makes them wound.
+// Lightning picks its first victim among the enemies only.
+TEST_F(WornEquipmentTest, ItemsAnswerTheEventsOfTheirAffixes) {
+  record->StatSaves = {{"Strength", 1, 20}};
+  using Event = AttackMessageEvent GameActor::*;
+  struct Case {
+    const char* key;
+    std::optional<EquipmentPosition> slot;
+    Event event;
+    bool strikesEnemiesOnly = false;
+  };
+  for (const auto& [key, slot, event, strikesEnemiesOnly] :
+       std::initializer_list<Case>{{"Frost Sigil", {}, &GameActor::OnKillTarget},
+                                   {"Void Skull", {}, &GameActor::OnKillTarget},
+                                   {"Storm Totem", {}, &GameActor::OnDamageTaken, true},
+                                   {"Aegis", {}, &GameActor::OnBlock},
+                                   {"Hammerfall Plate", EquipmentPosition::Body, &GameActor::OnBlock},
+                                   {"Frostwalkers", EquipmentPosition::Feet, &GameActor::OnDodged},
+                                   {"Storm Locket", EquipmentPosition::Necklace, &GameActor::OnDamageTaken, true},
+                                   {"Gravebloom Gloves", EquipmentPosition::Hands, &GameActor::OnKillTarget},
+                                   {"Bruin", EquipmentPosition::Pet, &GameActor::OnKillTarget}}) {
+    SCOPED_TRACE(key);
+    Undress();
+    if (slot) {
+      Wear(key, *slot);
+    } else {
+      Wear(key);
+    }
+    HeroPlayer& hero = Build();
+    Enemy* enemy = strikesEnemiesOnly ? &Idle("Dummy", 0, 1) : nullptr;
+    if (enemy) enemy->SetUntouchable(false);
+    const int enemyHealth = enemy ? enemy->Final(StringConst::Health) : 0;
+    const bool struck = event != &GameActor::OnKillTarget;
+    AttackMessage message{.damage = 1,
+                          .attacker = struck ? &victim : &hero,
+                          .defender = struck ? &hero : &victim,
+                          .attackData = FindRow<AttackData>("GunShot")};
+    if (event == &GameActor::OnDamageTaken) {
+      hero.TakeDamage(&message);
+    } else {
+      (hero.*event).Raise(&message);
+    }
+    EXPECT_TRUE(RunUntil([&] { return enemy ? enemy->Final(StringConst::Health) < enemyHealth : Wounds() > 0; }, 2));
+    if (enemy) enemy->Object().Destroy();
+  }
 }
 
 TEST_F(WornEquipmentTest, NothingCountsTwiceAfterARevive) {
