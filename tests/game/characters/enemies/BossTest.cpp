@@ -2,9 +2,11 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
+#include "game/characters/skills/SkillControllerBase.h"
 #include "game/combat/attacks/AttackDamageOverTime.h"
 #include "game/combat/attacks/AttackMessage.h"
 #include "game/combat/hud/StatsBarBase.h"
+#include "game/data/tables/AreaData.h"
 #include "game/data/tables/EliteData.h"
 #include "game/world/spawning/EnemySpawnPoint.h"
 #include "support/WorldFixture.h"
@@ -74,6 +76,29 @@ TEST_F(BossTest, EachKindOfRoomGivesItsPortalOrNone) {
       EXPECT_EQ(Find(portal + "(Clone)") != nullptr, portal == expected) << room << ", " << portal;
     }
   }
+}
+
+// Covers every boss that a room names: a move that never starts, or a tree that hangs before it, shows here.
+TEST_F(BossTest, EveryBossComesRoundToEachOfItsMovesAndWounds) {
+  std::set<std::string> met;
+  for (const AreaData* room : AllRows<AreaData>()) {
+    if (room->BossPool.empty() || !met.insert(room->BossPool).second) continue;
+    Enemy& boss = Meet(room->Key);
+    StandAt(boss.Position() + boss.Object().Forward() * 3.f);
+    std::map<std::string, bool> started;
+    const auto skills = boss.Object().FindChild("Actions")->GetComponentsInChildren<SkillControllerBase>(Inactive::Include);
+    for (const SkillControllerBase* skill : skills) started[skill->Object().name] = false;
+    RunUntil(
+        [&] {
+          for (const SkillControllerBase* skill : skills) started[skill->Object().name] |= skill->isCasting;
+          return std::ranges::all_of(started, [](const auto& move) { return move.second; });
+        },
+        150);
+    for (const auto& [move, seen] : started) EXPECT_TRUE(seen) << room->BossPool << ", " << move;
+    EXPECT_TRUE(IsHurt()) << room->BossPool;
+    boss.ForceDestroy();
+  }
+  EXPECT_GE(met.size(), 10u);
 }
 
 TEST_F(BossTest, TheFrostQueensBreathWoundsWithItsFlakes) {
