@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -12,6 +14,26 @@ void BindForEditing(GLuint texture) {
 }
 
 GLenum FormatOf(const TextureOptions& options) { return options.channels == 1 ? GL_RED : GL_RGBA; }
+
+/// The next smaller level: each texel is the rounded mean of the two by two that it covers. Made here rather than by the
+/// driver, which may draw them: the software rasteriser took a tenth of a second for the ground's pattern.
+std::vector<uint8_t> HalfSize(const uint8_t* texels, Int2 size, int channels, Int2 half) {
+  std::vector<uint8_t> result(static_cast<size_t>(half.x) * half.y * channels);
+  const auto at = [&](int x, int y, int channel) {
+    return texels[(static_cast<size_t>(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)) * channels + channel];
+  };
+  uint8_t* out = result.data();
+  for (int y = 0; y < half.y; y++) {
+    for (int x = 0; x < half.x; x++) {
+      for (int channel = 0; channel < channels; channel++) {
+        const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) + at(2 * x, 2 * y + 1, channel) +
+                        at(2 * x + 1, 2 * y + 1, channel);
+        *out++ = static_cast<uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return result;
+}
 
 }  // namespace
 
@@ -27,7 +49,15 @@ void Texture::Upload(Gpu& gpu, Int2 newSize, const uint8_t* texels, TextureOptio
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  RefreshMipmaps();
+  if (!options.mipmaps || !texels) return RefreshMipmaps();
+  std::vector<uint8_t> level;
+  Int2 levelSize = size;
+  for (GLint index = 1; levelSize != Int2(1); index++) {
+    const Int2 half = glm::max(levelSize / 2, Int2(1));
+    level = HalfSize(level.empty() ? texels : level.data(), levelSize, options.channels, half);
+    glTexImage2D(GL_TEXTURE_2D, index, storage, half.x, half.y, 0, FormatOf(options), GL_UNSIGNED_BYTE, level.data());
+    levelSize = half;
+  }
 }
 
 void Texture::Update(Int2 origin, Int2 partSize, const uint8_t* texels, int rowLength) {

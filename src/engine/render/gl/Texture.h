@@ -19,7 +19,7 @@ class Texture {
  public:
   /// False until it is uploaded, and again after the context has gone.
   bool IsReady() const { return Id() != 0; }
-  /// Replaces the whole image. Without texels, its content is undefined.
+  /// Replaces the whole image, and with mipmaps makes its smaller levels too. Without texels, its content is undefined.
   void Upload(Gpu& gpu, Int2 size, const uint8_t* texels, TextureOptions options = {});
   /// Replaces a part from rows that are `rowLength` texels apart (0: tightly packed); `texels` is the part's first.
   void Update(Int2 origin, Int2 partSize, const uint8_t* texels, int rowLength = 0);

@@ -22,6 +22,26 @@ struct Hit {
 
 float Area(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+/// A little overlap keeps rounding from opening cracks between neighbours.
+constexpr float kOverlap = 1e-4f;
+
+/// Where along a row a triangle may be. Only the texels near it are tested, and the test alone decides, so that rounding in
+/// the bounds cannot change the picture.
+struct Span {
+  /// Keeps the x at which `slope * x + atZero` is at least `least`.
+  void Keep(float slope, float atZero, float least) {
+    if (slope == 0) {
+      if (atZero < least) high = -1;
+      return;
+    }
+    const float edge = (least - atZero) / slope;
+    if (slope > 0) low = std::max(low, edge);
+    if (slope < 0) high = std::min(high, edge);
+  }
+
+  float low, high;
+};
+
 Texel Shade(const Mesh& mesh, const Hit& hit) {
   const auto corner = [&](int i) -> const MeshVertex& { return mesh.vertices[mesh.indices[hit.firstIndex + i]]; };
   const auto blend = [&](Vec3 MeshVertex::* part) {
@@ -52,11 +72,20 @@ void PaintBand(const Mesh& mesh, Vec2 middle, float pixelsPerUnit, int top, int 
     if (!(area > 0)) continue;
     const Int2 from = glm::clamp(Vec2(min(a, min(b, c))), Vec2(0, top), Vec2(size.x, bottom));
     const Int2 to = glm::clamp(Vec2(max(a, max(b, c))) + 1.f, Vec2(0, top), Vec2(size.x, bottom));
+    const Vec2 ab = Vec2(b - a), ac = Vec2(c - a);
     for (int y = from.y; y < to.y; y++) {
-      for (int x = from.x; x < to.x; x++) {
-        const Vec2 offset = Vec2(x, y) + 0.5f - Vec2(a), weights = Vec2(Area(offset, c - a), Area(b - a, offset)) / area;
-        // A little overlap keeps rounding from opening cracks between neighbours.
-        constexpr float kOverlap = 1e-4f;
+      // Along the row, each weight is a straight function of x.
+      const float down = static_cast<float>(y) + 0.5f - a.y;
+      const Vec2 slope = Vec2(ac.y, -ab.y) / area, atZero = Vec2(-ac.x * down - ac.y * a.x, ab.x * down + ab.y * a.x) / area;
+      Span span{static_cast<float>(from.x), static_cast<float>(to.x)};
+      span.Keep(slope.x, atZero.x, -kOverlap);
+      span.Keep(slope.y, atZero.y, -kOverlap);
+      span.Keep(-slope.x - slope.y, -atZero.x - atZero.y, -1 - kOverlap);
+      if (!(span.low <= span.high)) continue;
+      const int left = std::max(from.x, static_cast<int>(span.low - 0.5f) - 1);
+      const int right = std::min(to.x, static_cast<int>(span.high - 0.5f) + 2);
+      for (int x = left; x < right; x++) {
+        const Vec2 offset = Vec2(x, y) + 0.5f - Vec2(a), weights = Vec2(Area(offset, ac), Area(ab, offset)) / area;
         if (weights.x < -kOverlap || weights.y < -kOverlap || weights.x + weights.y > 1 + kOverlap) continue;
         const float depth = a.z + (b.z - a.z) * weights.x + (c.z - a.z) * weights.y;
         Hit& hit = hits[static_cast<size_t>(y - top) * size.x + x];

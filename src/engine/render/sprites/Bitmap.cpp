@@ -14,7 +14,26 @@ void Bitmap::Blend(const Bitmap& over, Int2 corner) {
   }
 }
 
+/// A shrink by whole factors, summed in whole numbers: the same result as the general case, in a fraction of the time.
+Bitmap Bitmap::Shrunk(Int2 factor) const {
+  Bitmap result(size / factor);
+  const int count = factor.x * factor.y;
+  for (int y = 0; y < result.size.y; y++) {
+    for (int x = 0; x < result.size.x; x++) {
+      glm::ivec4 sum(0);
+      for (int row = y * factor.y; row < (y + 1) * factor.y; row++) {
+        const Texel* texel = &At(x * factor.x, row);
+        for (int column = 0; column < factor.x; column++, texel++) sum += glm::ivec4(texel->r, texel->g, texel->b, texel->a);
+      }
+      const glm::u8vec4 mean((sum + count / 2) / count);
+      result.At(x, y) = {mean.r, mean.g, mean.b, mean.a};
+    }
+  }
+  return result;
+}
+
 Bitmap Bitmap::Resized(Int2 newSize) const {
+  if (!IsEmpty() && glm::all(glm::greaterThan(newSize, Int2(0))) && size % newSize == Int2(0)) return Shrunk(size / newSize);
   Bitmap result(newSize);
   if (IsEmpty()) return result;
   const Vec2 step = Vec2(size) / Vec2(newSize);

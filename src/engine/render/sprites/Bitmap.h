@@ -35,6 +35,9 @@ struct Bitmap {
 
   Int2 size{0, 0};
   std::vector<Texel> texels;
+
+ private:
+  Bitmap Shrunk(Int2 factor) const;
 };
 
 }  // namespace engine
