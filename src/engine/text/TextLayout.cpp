@@ -110,28 +110,35 @@ TextLayout::Extent TextLayout::ExtentAt(float width) const {
 
 Vec2 TextLayout::Measure(float width) const { return ExtentAt(width).size; }
 
-float TextLayout::ScaleFor(const TextFrame& frame) const {
+std::pair<float, bool> TextLayout::ScaleFor(const TextFrame& frame) const {
   // Few sizes mean few glyph pictures.
   constexpr float kStep = 0.95f;
   const float least = std::max(frame.leastScale, 0.05f);
-  for (float tried = 1; tried > least; tried *= kStep) {
+  const auto fitsAt = [&](float tried) {
     const Vec2 room = frame.rect.Size() / tried;
     const Extent extent = ExtentAt(frame.wraps ? room.x : kInfinity);
-    if (!extent.splitsWord && extent.size.x <= room.x + kSlack && extent.size.y <= room.y + kSlack) return tried;
+    return !extent.splitsWord && extent.size.x <= room.x + kSlack && extent.size.y <= room.y + kSlack;
+  };
+  for (float tried = 1; tried > least; tried *= kStep) {
+    if (fitsAt(tried)) return {tried, true};
   }
-  return std::min(least, 1.f);
+  const float last = std::min(least, 1.f);
+  return {last, fitsAt(last)};
 }
 
 void TextLayout::Arrange(const TextFrame& frame) {
-  scale = ScaleFor(frame);
+  std::tie(scale, fits) = ScaleFor(frame);
   const Vec2 room = frame.rect.Size();
   const float width = frame.wraps ? room.x / scale : kInfinity;
   float top = frame.rect.max.y - (room.y - Measure(width).y * scale) * (1 - frame.alignment.y);
+  bounds = {Vec2(kInfinity), Vec2(-kInfinity)};
   for (size_t begin = 0; begin < characters.size();) {
     const Line line = LineFrom(begin, width);
     // Capitals stand in the middle of their line whatever the font, so that centred labels look centred.
     Vec2 pen(frame.rect.min.x + (room.x - line.width * scale) * frame.alignment.x,
              top - line.size * scale * (kLineHeight + capHeight) / 2);
+    const float bottom = top - line.size * scale * kLineHeight;
+    bounds = {glm::min(bounds.min, Vec2(pen.x, bottom)), glm::max(bounds.max, Vec2(pen.x + line.width * scale, top))};
     for (; begin < line.end; begin++) {
       slots[begin].pen = pen;
       pen.x += slots[begin].advance * scale;

@@ -73,6 +73,10 @@ class TextLayout {
   std::span<const Glyph> Glyphs() const { return glyphs; }
   /// How far the last arrangement shrank the text.
   float Scale() const { return scale; }
+  /// Whether the last arrangement kept within its room, whole words on each line; the text runs over its edges otherwise.
+  bool Fits() const { return fits; }
+  /// The room that the lines of the last arrangement take.
+  const Rect& Bounds() const { return bounds; }
   /// The height of a capital, in ems.
   float CapHeight() const { return capHeight; }
 
@@ -90,13 +94,16 @@ class TextLayout {
   void ShapeRun(const Face& face, size_t begin, size_t end);
   Line LineFrom(size_t begin, float width) const;
   Extent ExtentAt(float width) const;
-  float ScaleFor(const TextFrame& frame) const;
+  /// The largest step that fits, or else the least.
+  std::pair<float, bool> ScaleFor(const TextFrame& frame) const;
 
   std::vector<RichCharacter> characters;
   std::vector<Slot> slots;
   std::vector<Glyph> glyphs;
   std::u32string run;
   float capHeight = 0, lineSpacing = 1, scale = 1;
+  bool fits = true;
+  Rect bounds;
 };
 
 }  // namespace engine

@@ -94,8 +94,9 @@ std::vector<CanvasSystem::Shown> CanvasSystem::ListShown() {
     const Rect area = entry.rect->ScreenRect().Intersection(entry.clip).Intersection(screen);
     if (area.min.x > area.max.x || area.min.y > area.max.y) continue;
     const Graphic* graphic = entry.rect->graphic;
+    const float opacity = graphic && graphic->IsEnabled() ? entry.alpha * graphic->color.a : 0;
     shown.push_back({&object, area, graphic && graphic->color.a > kInvisible ? graphic->VisibleText() : std::string(),
-                     entry.takesPointer && Input::HasHandler(object)});
+                     entry.takesPointer && Input::HasHandler(object), entry.clip, opacity});
   }
   return shown;
 }

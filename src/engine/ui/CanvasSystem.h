@@ -28,6 +28,10 @@ class CanvasSystem {
     std::string text;
     /// Whether it handles presses or drags.
     bool pressable;
+    /// What its parents' clipping leaves of the screen.
+    Rect clip;
+    /// How opaque it is drawn, its group's and its own colour's alpha together; 0 for what draws nothing.
+    float opacity;
   };
 
   /// Resets the list and fills it, in logical units from the screen's bottom left, for a picture of so many pixels a unit.

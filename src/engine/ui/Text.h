@@ -21,6 +21,10 @@ class Text : public Graphic {
   void SetVisibleCharacters(size_t count) { visibleCharacters = count; }
   void Tint(SourceRange range, Color tint) { tints.push_back({range, tint}); }
   void ClearTints() { tints.clear(); }
+  /// Whether its words keep within its rectangle, shrunk no further than allowed.
+  bool Fits() { return Arranged(GetRect().LocalRect()).Fits(); }
+  /// Where its lines lie, in the object's own space.
+  Rect WordsArea() { return Arranged(GetRect().LocalRect()).Bounds(); }
   /// The word under a point of the object's own space.
   std::optional<SourceRange> WordAt(Vec2 point) { return Arranged(GetRect().LocalRect()).WordAt(point); }
 

@@ -81,10 +81,34 @@ TEST_F(TextLayoutTest, ShrinksRatherThanSplitsAWord) {
   const float width = WidthOf("Legendary");
   layout.Arrange({.rect = {{0, 0}, {width * 0.7f, 500}}, .leastScale = 0.5f});
   EXPECT_NEAR(layout.Scale(), 0.68f, 0.02f);
+  EXPECT_TRUE(layout.Fits());
+  EXPECT_LE(layout.Bounds().max.x, width * 0.7f + 0.1f);
   layout.Arrange({.rect = {{0, 0}, {width * 0.1f, 500}}, .leastScale = 0.5f});
   EXPECT_EQ(layout.Scale(), 0.5f);
+  EXPECT_FALSE(layout.Fits());
   layout.Arrange({.rect = {{0, 0}, layout.Measure()}, .leastScale = 0.5f});
   EXPECT_EQ(layout.Scale(), 1);
+  EXPECT_TRUE(layout.Fits());
+}
+
+TEST_F(TextLayoutTest, TellsWhereItsLinesLieAndWhetherTheyFit) {
+  const float width = WidthOf("one two"), height = layout.Measure().y;
+  Shape("one two three");
+  // Centred in a room as wide as two words: two lines, the first as wide as the room.
+  layout.Arrange({.rect = {{0, 0}, {width, 500}}});
+  EXPECT_TRUE(layout.Fits());
+  EXPECT_NEAR(layout.Bounds().Width(), width, 0.1f);
+  EXPECT_NEAR(layout.Bounds().Height(), 2 * height, 0.1f);
+  EXPECT_NEAR(layout.Bounds().Center().y, 250, 0.1f);
+  // Too low for the second line, and it may not shrink.
+  layout.Arrange({.rect = {{0, 0}, {width, height * 1.5f}}, .alignment = {0, 1}});
+  EXPECT_FALSE(layout.Fits());
+  EXPECT_NEAR(layout.Bounds().max.y, height * 1.5f, 0.1f);
+  EXPECT_LT(layout.Bounds().min.y, 0);
+  // Without wrapping, the line runs out of a narrow room.
+  layout.Arrange({.rect = {{0, 0}, {width, 500}}, .wraps = false});
+  EXPECT_FALSE(layout.Fits());
+  EXPECT_GT(layout.Bounds().Width(), width);
 }
 
 TEST_F(TextLayoutTest, FallsBackForWhatTheFontLacks) {
