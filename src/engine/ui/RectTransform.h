@@ -55,6 +55,9 @@ class RectTransform : public Component, public PoseDriver {
   /// Lays out whatever is waiting, in the whole scene. Reading a position does it too.
   void Settle() const override;
 
+  /// Whether that side follows the content.
+  bool Fits(int axis) const { return fit == Fit::Both || fit == (axis == 0 ? Fit::Width : Fit::Height); }
+
   /// A layout shares its spare room among its children in proportion to this.
   float flex = 0;
   /// Stays at its anchor inside a layout.
@@ -90,7 +93,6 @@ class RectTransform : public Component, public PoseDriver {
   RectTransform* ParentRect() const;
   /// Whether the parent's layout places this rectangle.
   bool IsArranged() const;
-  bool Fits(int axis) const { return fit == Fit::Both || fit == (axis == 0 ? Fit::Width : Fit::Height); }
   Rect OwnArea() const { return {-Pivot() * actualSize, (1.f - Pivot()) * actualSize}; }
   /// The anchor's area in the parent's space.
   Rect AnchorArea() const;

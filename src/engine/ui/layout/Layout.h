@@ -43,6 +43,7 @@ class StackLayout : public Layout {
   static void Describe(Schema<StackLayout>& schema);
 
   float Spacing() const { return spacing; }
+  bool StretchesChildren() const { return stretch; }
   float PreferredWidth() const override;
   float PreferredHeight(float width) const override;
   void Arrange(const Rect& area) override;
