@@ -142,7 +142,8 @@ void Driver::SkipTutorial() {
 void Driver::Screenshot(const Path& file) {
   if (!darkroom) darkroom = std::make_unique<Darkroom>();
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  SavePng(darkroom->painter.Screenshot(GetScene()), file);
+  // As large as the part of the window that the game fills, so that the picture keeps the screen's shape.
+  SavePng(darkroom->painter.Screenshot(GetScene(), GetScene().Get<Screen>().PixelSize()), file);
 }
 
 }  // namespace grimvale

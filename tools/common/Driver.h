@@ -73,7 +73,7 @@ class Driver {
   /// Another: marks the tutorial's hints as seen.
   void SkipTutorial();
 
-  /// Draws the current frame into a PNG file.
+  /// Draws the current frame into a PNG file of the screen's size.
   void Screenshot(const Path& file);
 
  private:
