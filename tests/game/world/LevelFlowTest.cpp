@@ -1,5 +1,6 @@
 #include "engine/ui/controls/Button.h"
 #include "game/characters/gameover/GameOverView.h"
+#include "game/combat/navigation/NavmeshUltility.h"
 #include "game/data/saves/CurrencySaveData.h"
 #include "game/data/saves/UniqueEquipmentSaveData.h"
 #include "game/data/tables/UniqueEquipmentData.h"
@@ -147,7 +148,17 @@ TEST_F(LevelFlow, APetArrivesBesideTheHero) {
   const int shaman = FindRow<UniqueEquipmentData>("Little Shaman")->ID;
   ItemSystem::GetNewUniqueEquipment(shaman, 0, false, false)->SetToEquip(EquipmentPosition::Pet, 0);
   Enter("Forest1");
-  EXPECT_LT(Distance(scene.FindComponent<Pet>()->Position(), HeroPlayer::instance->Position()), 2);
+  const auto gap = [&] { return Distance(scene.FindComponent<Pet>()->Position(), HeroPlayer::instance->Position()); };
+  EXPECT_LT(gap(), 2);
+
+  // A change to the grid rebuilds him where he stands, far from where the pet was left.
+  const Vec3 away = HeroPlayer::instance->Position();
+  HeroPlayer::instance->WarpTo(NavmeshUltility::GenerateRandomPointAroundDonut(away, 8, 9, HeroPlayer::instance->GetAgent()));
+  Frames(1);
+  ASSERT_GT(gap(), 5);
+  HeroPlayer::instance->RebuildHero();
+  Frames(1);
+  EXPECT_LT(gap(), 2);
 }
 
 TEST_F(LevelFlow, ASeasonResetLeavesAHeroWithHealth) {

@@ -1,4 +1,5 @@
 #include "AbilityFixture.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "game/combat/abilities/IAffixEquipable.h"
 #include "game/combat/actors/GameActorContainer.h"
@@ -170,10 +171,13 @@ TEST_F(Abilities, AnExecutionKillsAndTheCorpseTakesNoStatus) {
   Give(hero, "Venomous");
   Hit(hero, foe, 79);
   EXPECT_TRUE(foe.HasAbility("Poison"));
+  const auto heard = std::make_shared<std::vector<std::string>>();
+  scene.Get<Audio>().OnPlay.Subscribe([heard](const Sound& sound) { heard->push_back(sound.name); });
   Hit(hero, foe, 2);
   EXPECT_TRUE(foe.IsDead);
   EXPECT_FALSE(foe.HasAbility("Poison"));
   EXPECT_EQ(Shown("ExecutionFX"), 1);
+  EXPECT_THAT(*heard, testing::Contains("Execution"));
 }
 
 TEST_F(Abilities, ALiveModifierFollowsItsStatUntilItIsRemoved) {
