@@ -106,9 +106,9 @@ class Errands {
   }
 
   void RunOne() {
-    static constexpr std::pair<int, void (Errands::*)()> kMix[] = {{25, &Errands::Buy},   {10, &Errands::Sell},
-                                                                   {20, &Errands::Merge}, {25, &Errands::Enchant},
-                                                                   {10, &Errands::Runes}, {10, &Errands::Loot}};
+    static constexpr std::pair<int, void (Errands::*)()> kMix[] = {
+        {20, &Errands::Buy},     {10, &Errands::Chest}, {10, &Errands::Sell}, {20, &Errands::Merge},
+        {20, &Errands::Enchant}, {10, &Errands::Runes}, {10, &Errands::Loot}};
     Stock();
     int roll = static_cast<int>(Below(100));
     for (const auto& [weight, errand] : kMix) {
@@ -166,13 +166,15 @@ class Errands {
 
   /// Wallets, runes and pieces to work with, given as the driver gives them. This too is an errand that can be killed.
   void Stock() {
-    const bool poor = CurrencySaveData::GetCurrencySave(CurrencyType::Gold)->amount < 200'000;
+    const bool poor = CurrencySaveData::GetCurrencySave(CurrencyType::Gold)->amount < 200'000 ||
+                      CurrencySaveData::GetCurrencySave(CurrencyType::Gem)->amount < 1'000;
     const bool noTriple = !MergeablePiece();
     const bool fewRunes = RuneSaveData::GetOrCreateRuneSaveData(0)->amount < 3;
     if (!poor && !noTriple && !fewRunes) return;
     Begin("stocking");
     if (poor) {
       CurrencySaveData::GetCurrencySave(CurrencyType::Gold)->ChangeAmount(1'000'000);
+      CurrencySaveData::GetCurrencySave(CurrencyType::Gem)->ChangeAmount(5'000);
       for (const CurrencyType material :
            {CurrencyType::SmithingStone, CurrencyType::Enchant_RandomizeAffix, CurrencyType::Enchant_ConvertToMagic,
             CurrencyType::Enchant_ConvertToRare, CurrencyType::Enchant_LockAnAffix, CurrencyType::Enchant_ImproveAnAffix,
@@ -204,6 +206,19 @@ class Errands {
     if (!TapWhenShown(fmt::format("OfferCard[{}]", Below(offers))) || !driver.Until([&] { return Shows("Buy"); }, 3)) return;
     driver.Wait(0.4f);
     Deed("a purchase", [&] { TapWhenShown("Buy"); });
+  }
+
+  /// A chest bought with gems, opened card by card.
+  void Chest() {
+    Begin("chest-buying");
+    if (!TapWhenShown("ChestsButton")) return;
+    driver.Wait(0.4f);
+    Deed("a chest", [&] { TapWhenShown("MagicChest/Buy"); });
+    for (int card = 0; card < 6 && !Shows("CollectButton"); card++) {
+      driver.Tap(driver.GetScene().Get<Screen>().LogicalSize() * 0.5f);
+      driver.Wait(1);
+    }
+    TapWhenShown("CollectButton", 1);
   }
 
   void Sell() {
@@ -242,7 +257,7 @@ class Errands {
   }
 
   void Runes() {
-    Begin("rune merging");
+    Begin("rune-merging");
     if (!TapWhenShown("RunesButton")) return;
     driver.Wait(0.4f);
     Deed("a rune merge", [&] { TapWhenShown(Below(2) ? "Recipe/Merge" : "MergeAll"); });
@@ -264,7 +279,9 @@ class Errands {
 
 }  // namespace
 
-DRIVE_COMMAND(errands, "SECONDS SEED: buys, sells, merges, enchants and loots at random, keeping a ledger in the data folder") {
+DRIVE_COMMAND(
+    errands,
+    "SECONDS SEED: buys pieces and chests, sells, merges, enchants and loots at random, keeping a ledger in the data folder") {
   const float seconds = words.Number();
   Errands errands(driver, words.Integer());
   Ledger(LedgerFile()).Append("launch");
@@ -280,7 +297,7 @@ DRIVE_COMMAND(recovered, "as a launch's first command: fails unless the save hol
   const Ledger::Reading reading = Ledger(LedgerFile()).Read();
   if (reading.lastState.empty()) return;
   const std::string found = Fingerprint(Holdings(driver.Saves()));
-  fmt::print("recovered after {} errands, killed in {}: {}\n", reading.errands, reading.lastDoing,
+  fmt::print("recovered after {} errands, the last launch ending in {}: {}\n", reading.errands, reading.lastDoing,
              found == reading.lastState ? "as recorded" : "unrecorded");
   // The launch is killed later, and would take the line with it.
   std::fflush(stdout);

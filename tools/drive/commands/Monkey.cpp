@@ -40,6 +40,7 @@ class Monkey {
       return "play";
     }
     const std::vector<Driver::Target> buttons = Buttons();
+    if (roll < 230 && !buttons.empty()) return Fumble(buttons, roll);
     const bool aimed = roll >= 240 && !buttons.empty();
     const Driver::Target target = aimed ? buttons[Below(buttons.size())] : Driver::Target{nullptr, Anywhere()};
     const std::string name = aimed ? target.object->PathName() : fmt::format("{:.0f} {:.0f}", target.centre.x, target.centre.y);
@@ -95,6 +96,33 @@ class Monkey {
   Vec2 Anywhere() {
     const Vec2 share{static_cast<float>(Below(1000)), static_cast<float>(Below(1000))};
     return driver.GetScene().Get<Screen>().LogicalSize() * share / 1000.f;
+  }
+
+  /// What a hurried or careless finger does to a button: holds it, drags it onto another, taps it twice at once, or presses
+  /// back while it is down.
+  std::string Fumble(const std::vector<Driver::Target>& buttons, size_t roll) {
+    const Driver::Target& first = buttons[Below(buttons.size())];
+    const Driver::Target& second = buttons[Below(buttons.size())];
+    const std::string name = first.object->PathName();
+    switch (roll % 4) {
+      case 0: {
+        const float seconds = 0.3f + static_cast<float>(Below(33)) / 10;
+        driver.Tap(first.centre, seconds);
+        return fmt::format("hold {} for {:.1f} s", name, seconds);
+      }
+      case 1: driver.Drag(first.centre, second.centre); return "drag " + name + " onto " + second.object->PathName();
+      case 2:
+        driver.Tap(first.centre, 0.02f);
+        driver.Tap(first.centre, 0.02f);
+        return "double tap " + name;
+      default:
+        driver.Press(first.centre);
+        driver.Frames(2);
+        driver.Back();
+        driver.Release();
+        driver.Frames(3);
+        return "back while pressing " + name;
+    }
   }
 
   /// From a minute to four days in the background, as a player who puts the phone away.
