@@ -110,7 +110,12 @@ class Monkey {
         driver.Tap(first.centre, seconds);
         return fmt::format("hold {} for {:.1f} s", name, seconds);
       }
-      case 1: driver.Drag(first.centre, second.centre); return "drag " + name + " onto " + second.object->PathName();
+      case 1: {
+        // Named first: the drop may destroy it.
+        const std::string target = second.object->PathName();
+        driver.Drag(first.centre, second.centre);
+        return "drag " + name + " onto " + target;
+      }
       case 2:
         driver.Tap(first.centre, 0.02f);
         driver.Tap(first.centre, 0.02f);
