@@ -70,27 +70,46 @@ TEST_F(WornEquipmentTest, PiecesCastTheirSkills) {
   EXPECT_TRUE(RunUntil([&] { return Wounds() > 0; }, 1));
 }
 
-// Items whose affix calls for their template's action: the event that the affix's ability waits for makes them wound.
+// Items whose affix calls for their template's action: the moment that the affix's ability waits for makes them wound.
 // Lightning picks its first victim among the enemies only.
-TEST_F(WornEquipmentTest, ItemsAnswerTheEventsOfTheirAffixes) {
+TEST_F(WornEquipmentTest, ItemsAnswerTheMomentsOfTheirAffixes) {
   record->StatSaves = {{"Strength", 1, 20}};
-  using Event = AttackMessageEvent GameActor::*;
+  AttackMessage blow{.damage = 1, .attacker = &victim, .attackData = FindRow<AttackData>("GunShot")};
+  AttackMessage kill{.defender = &victim, .attackData = blow.attackData};
+  const auto killed = [&](HeroPlayer& hero) {
+    kill.attacker = &hero;
+    hero.OnKillTarget.Raise(&kill);
+  };
+  const auto hurt = [&](HeroPlayer& hero) {
+    blow.defender = &hero;
+    hero.TakeDamage(&blow);
+  };
+  const auto blocked = [&](HeroPlayer& hero) {
+    blow.defender = &hero;
+    hero.OnBlock.Raise(&blow);
+  };
+  const auto dodged = [&](HeroPlayer& hero) {
+    blow.defender = &hero;
+    hero.OnDodged.Raise(&blow);
+  };
+  const auto pickedUpGold = [](HeroPlayer& hero) { hero.OnGoldPickUp.Raise(); };
   struct Case {
     const char* key;
     std::optional<EquipmentPosition> slot;
-    Event event;
+    std::function<void(HeroPlayer&)> moment;
     bool strikesEnemiesOnly = false;
   };
-  for (const auto& [key, slot, event, strikesEnemiesOnly] :
-       std::initializer_list<Case>{{"Frost Sigil", {}, &GameActor::OnKillTarget},
-                                   {"Void Skull", {}, &GameActor::OnKillTarget},
-                                   {"Storm Totem", {}, &GameActor::OnDamageTaken, true},
-                                   {"Aegis", {}, &GameActor::OnBlock},
-                                   {"Hammerfall Plate", EquipmentPosition::Body, &GameActor::OnBlock},
-                                   {"Frostwalkers", EquipmentPosition::Feet, &GameActor::OnDodged},
-                                   {"Storm Locket", EquipmentPosition::Necklace, &GameActor::OnDamageTaken, true},
-                                   {"Gravebloom Gloves", EquipmentPosition::Hands, &GameActor::OnKillTarget},
-                                   {"Bruin", EquipmentPosition::Pet, &GameActor::OnKillTarget}}) {
+  for (const auto& [key, slot, moment, strikesEnemiesOnly] :
+       std::initializer_list<Case>{{"Frost Sigil", {}, killed},
+                                   {"Void Skull", {}, killed},
+                                   {"Storm Totem", {}, hurt, true},
+                                   {"Gilded Idol", {}, pickedUpGold, true},
+                                   {"Aegis", {}, blocked},
+                                   {"Hammerfall Plate", EquipmentPosition::Body, blocked},
+                                   {"Frostwalkers", EquipmentPosition::Feet, dodged},
+                                   {"Storm Locket", EquipmentPosition::Necklace, hurt, true},
+                                   {"Gravebloom Gloves", EquipmentPosition::Hands, killed},
+                                   {"Bruin", EquipmentPosition::Pet, killed}}) {
     SCOPED_TRACE(key);
     Undress();
     if (slot) {
@@ -102,16 +121,7 @@ TEST_F(WornEquipmentTest, ItemsAnswerTheEventsOfTheirAffixes) {
     Enemy* enemy = strikesEnemiesOnly ? &Idle("Dummy", 0, 1) : nullptr;
     if (enemy) enemy->SetUntouchable(false);
     const int enemyHealth = enemy ? enemy->Final(StringConst::Health) : 0;
-    const bool struck = event != &GameActor::OnKillTarget;
-    AttackMessage message{.damage = 1,
-                          .attacker = struck ? &victim : &hero,
-                          .defender = struck ? &hero : &victim,
-                          .attackData = FindRow<AttackData>("GunShot")};
-    if (event == &GameActor::OnDamageTaken) {
-      hero.TakeDamage(&message);
-    } else {
-      (hero.*event).Raise(&message);
-    }
+    moment(hero);
     EXPECT_TRUE(RunUntil([&] { return enemy ? enemy->Final(StringConst::Health) < enemyHealth : Wounds() > 0; }, 2));
     if (enemy) enemy->Object().Destroy();
   }
