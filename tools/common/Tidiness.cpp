@@ -5,6 +5,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "game/interface/anchoring/ScreenSpaceUIElement.h"
 
 namespace grimvale {
@@ -35,11 +36,11 @@ bool Overlap(const Rect& a, const Rect& b) {
   return both.max.x - both.min.x > kTouch && both.max.y - both.min.y > kTouch;
 }
 
-/// Whether some of what is left of a rectangle lies off the screen.
-bool Beyond(const Rect& area, const Rect& screen) {
+/// Whether some of a rectangle lies outside a frame, such as the screen.
+bool Beyond(const Rect& area, const Rect& frame) {
   if (area.IsEmpty()) return false;
-  return area.min.x < screen.min.x - kTouch || area.max.x > screen.max.x + kTouch || area.min.y < screen.min.y - kTouch ||
-         area.max.y > screen.max.y + kTouch;
+  return area.min.x < frame.min.x - kTouch || area.max.x > frame.max.x + kTouch || area.min.y < frame.min.y - kTouch ||
+         area.max.y > frame.max.y + kTouch;
 }
 
 /// Whether it follows something in the world, which may well stand at the screen's edge.
@@ -74,6 +75,9 @@ class Inspection {
     if (OverWorld(*each.object)) return;
     const Rect area = WordsOnScreen(RectTransform::Of(*each.object), text);
     if (Beyond(each.clip.Intersection(area), screen)) faults.push_back("a text cut by the screen's edge: " + Describe(each));
+    // In a list, words that scroll past its edge are cut as they should be.
+    if (Beyond(area, each.clip) && !each.object->GetComponentInParent<ScrollView>())
+      faults.push_back("a text cut by its frame: " + Describe(each));
     // A faint mark, such as the player's identifier at the bottom, lies behind what is read.
     if (each.opacity >= kLegible) words.push_back({&each, area});
   }

@@ -22,16 +22,21 @@ TEST_F(TidinessTest, NamesEachFaultOfAScreen) {
     "Second": {"RectTransform": {"at": [20, -710], "size": [400, 60]}, "Text": {"text": "the other"}},
     "Cover": {"RectTransform": {"at": [0, -900], "size": [400, 60]}, "Text": {"text": "Hidden"}},
     "Panel": {"RectTransform": {"at": [0, -900], "size": [600, 200]}, "Image": {}},
-    "Front": {"RectTransform": {"at": [0, -900], "size": [400, 60]}, "Text": {"text": "In front"}}
+    "Front": {"RectTransform": {"at": [0, -900], "size": [400, 60]}, "Text": {"text": "In front"}},
+    "Frame": {"RectTransform": {"at": [0, 800], "size": [300, 30], "clip": true}, "children": {
+      "Framed": {"RectTransform": {"size": [300, 60]}, "Text": {"text": "Framed"}}}},
+    "List": {"RectTransform": {"at": [0, -800], "size": [300, 30], "clip": true}, "ScrollView": {"content": "Content"},
+      "children": {"Content": {"RectTransform": {"size": [300, 60]}, "Text": {"text": "Scrolled"}}}}
   )");
   const std::vector<std::string> faults = Untidiness(scene);
-  ASSERT_EQ(faults.size(), 6u) << testing::PrintToString(faults);
+  ASSERT_EQ(faults.size(), 7u) << testing::PrintToString(faults);
   EXPECT_THAT(faults[0], HasSubstr("a button of 300 x 80, too small for a thumb: Test1(Clone)/Small"));
   EXPECT_THAT(faults[1], HasSubstr("a button cut by the screen's edge: Test1(Clone)/Low"));
   EXPECT_THAT(faults[2], HasSubstr("a text that runs over its room: Test1(Clone)/Long"));
   EXPECT_THAT(faults[3], HasSubstr("an untranslated term: Test1(Clone)/Term"));
   EXPECT_THAT(faults[4], HasSubstr("a text cut by the screen's edge: Test1(Clone)/Left \"Edge\""));
-  EXPECT_THAT(faults[5],
+  EXPECT_THAT(faults[5], HasSubstr("a text cut by its frame: Frame/Framed \"Framed\""));
+  EXPECT_THAT(faults[6],
               HasSubstr("texts over each other: Test1(Clone)/First \"One and\" and Test1(Clone)/Second \"the other\""));
 }
 
