@@ -79,11 +79,21 @@ void Check(const EnemyGroupData& row) {
   Expect(row.MaxBioMass > 0, row, "MaxBioMass", "it would spawn nothing");
 }
 
+/// An enemy that no group lists is never met, unless the code itself spawns it by name.
+void CheckMet(const CharacterData& row) {
+  if (row.TargetTag != "Enemy" || row.IsBoss || row.BioMass <= 0 || IsOneOf(row.Key, {"Eyeball", "AbyssMech"})) return;
+  const bool listed = std::ranges::any_of(AllRows<EnemyGroupData>(), [&](const EnemyGroupData* group) {
+    return std::ranges::any_of(CallEntries(group->EnemyGroup), [&](const CallEntry& entry) { return entry.name == row.Key; });
+  });
+  Expect(listed, row, "Key", "no enemy group lists it, so no player meets it");
+}
+
 }  // namespace
 
 CONTENT_CHECK(WorldTables) {
   for (const AreaData* row : AllRows<AreaData>()) Check(*row);
   for (const EnemyGroupData* row : AllRows<EnemyGroupData>()) Check(*row);
+  for (const CharacterData* row : AllRows<CharacterData>()) CheckMet(*row);
   for (const DropItemsData* row : AllRows<DropItemsData>())
     Expect(row->ShardChance == 0, *row, "ShardChance", "shards are never stored");
   RequireKeys<AreaData>({"Home_0", "Home_1", "Home_2", "Home_3", "Home_99", "Forest1", "Farm1"});
