@@ -161,6 +161,8 @@ TEST_F(WornEquipmentTest, HeadgearReplacesHisHat) {
 }
 
 TEST_F(WornEquipmentTest, FightingPetsWound) {
+  const std::map<std::string, std::string> statusOfBite = {
+      {"Winter Wolf", "Chill"}, {"Clover", "Poison"}, {"Pinch", "Rend"}, {"Rattles", "Ignite"}};
   for (const UniqueEquipmentData* row : AllRows<UniqueEquipmentData>()) {
     if (row->GetEquipmentGroup() != EquipmentGroup::Pets || (row->AttackRange == 0 && row->Key != "Wisp")) continue;
     SCOPED_TRACE(row->Key);
@@ -169,6 +171,8 @@ TEST_F(WornEquipmentTest, FightingPetsWound) {
     AttackMessage blow{.damage = 1, .attacker = &victim, .defender = &Build(), .attackData = FindRow<AttackData>("GunShot")};
     blow.defender->TakeDamage(&blow);
     EXPECT_TRUE(RunUntil([&] { return Wounds() > 0; }, 3));
+    if (const auto status = statusOfBite.find(row->Key); status != statusOfBite.end())
+      EXPECT_TRUE(victim.HasAbility(status->second)) << status->second;
   }
 }
 
