@@ -125,7 +125,9 @@ std::span<const Face::ShapedGlyph> Face::Shape(std::span<const char32_t> codes) 
 const Face::GlyphPictures& Face::Pictures(Atlas& atlas, const Rendering& rendering) const {
   if (std::exchange(state->generation, atlas.Generation()) != atlas.Generation()) state->pictures.clear();
   const auto [entry, isNew] = state->pictures.try_emplace(rendering);
-  if (isNew) entry->second = state->Render(atlas, rendering);
+  // A glyph without ink has no region to keep.
+  const auto isGone = [&](const Picture& picture) { return picture.region.generation != 0 && !atlas.Holds(picture.region); };
+  if (isNew || isGone(entry->second.fill) || isGone(entry->second.ink)) entry->second = state->Render(atlas, rendering);
   return entry->second;
 }
 

@@ -152,7 +152,8 @@ TEST_F(TextLayoutTest, ScalingATextMakesFewGlyphPictures) {
     list.SetTransform(Compose(Vec3(scale), kNoRotation, Vec3(scale)));
     DrawText(list, layout, {});
   }
-  EXPECT_LE(atlas.Entries().size(), 7u);
+  ASSERT_EQ(atlas.Pages().size(), 1u);
+  EXPECT_LE(atlas.Pages().front().entries.size(), 7u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -8,58 +9,77 @@
 
 namespace engine {
 
-/// Where a picture lies in an atlas. It holds for as long as the atlas's generation stays the same.
+/// Where a picture lies in an atlas. It holds for as long as its shelf's generation stays the same.
 struct AtlasRegion {
   uint64_t generation = 0;
-  int page = 0;
+  int page = 0, shelf = -1;
   /// `uv.min` is the picture's bottom left corner and `uv.max` its top right one.
   Rect uv;
 };
 
 /// Packs the sprites and glyphs that are being drawn into a few large pages, so that they share draw calls. It is a cache in main
-/// memory; a painter copies it to textures.
+/// memory; a painter copies it to textures. Pictures lie on shelves, rows of pictures of similar height; a shelf none of whose
+/// pictures has been asked for in a while gives its room back, so that the atlas holds about what is being shown.
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;
   /// The longest side that a picture may have.
   static constexpr int kLargestPicture = kPageSize - 18;
+  using Clock = std::chrono::steady_clock;
+  /// How long a shelf stays without being asked for.
+  static constexpr Clock::duration kIdleTime = std::chrono::seconds(10);
 
   /// A picture with a margin of one texel that repeats its edge, so that filtering never reaches a neighbour.
   struct Entry {
-    int page;
+    /// Rises with each picture added, so that a painter can tell what it has still to copy.
+    uint64_t serial;
+    /// -1 for the plain white.
+    int shelf;
     Int2 corner;
     Bitmap bitmap;
+  };
+  struct Page {
+    /// What it holds, in the order of adding, plain white first; none while the page is empty.
+    std::vector<Entry> entries;
+    int usedHeight = 0;
   };
 
   Atlas();
 
   AtlasRegion Add(const Bitmap& picture);
-  bool Holds(const AtlasRegion& region) const { return region.generation == generation; }
-  /// Forgets everything once too many pages have filled up; what is still in use comes back as it is drawn. Call it between
-  /// frames.
-  void Trim();
+  /// Whether the picture is still there. Asking counts as a use, which keeps its shelf.
+  bool Holds(const AtlasRegion& region);
+  /// Frees the shelves and pages that have long been idle, and forgets everything once too many pages have filled up; what is
+  /// still in use comes back as it is drawn. Call it between frames.
+  void Trim(Clock::time_point now = Clock::now());
 
-  /// Differs between atlases, and after each time that one has forgotten its pictures.
+  /// Differs between atlases, and after each time that one has forgotten all its pictures.
   uint64_t Generation() const { return generation; }
-  /// In the order of adding.
-  const std::vector<Entry>& Entries() const { return entries; }
+  const std::vector<Page>& Pages() const { return pages; }
   /// Plain white, at the same place in every page.
   static Vec2 WhiteUv() { return Vec2(2.f / kPageSize); }
 
  private:
   /// A row of pictures of similar height.
   struct Shelf {
+    /// No page, and no height, once it has been taken down.
     int page, top, height, used;
+    uint64_t generation;
+    Clock::time_point lastAsked;
   };
 
   void Clear();
-  void AddPage();
-  Shelf& ShelfFor(Int2 size);
+  void Open(Page& page);
+  void FreeShelf(size_t shelf);
+  /// Takes down the free shelves at the top of a page, whose height can then serve pictures of any size.
+  void Lower(size_t page);
+  size_t ShelfFor(Int2 size);
 
-  uint64_t generation = 0;
-  std::vector<Entry> entries;
+  uint64_t generation = 0, lastSerial = 0;
+  /// The time of the last trim, which stands for the frame's.
+  Clock::time_point now = Clock::now();
+  std::vector<Page> pages;
   std::vector<Shelf> shelves;
-  std::vector<int> usedHeights;
 };
 
 }  // namespace engine

@@ -14,28 +14,33 @@ void DrawListPainter::Paint(Gpu& gpu, const DrawList& list, const Mat4& listToCl
     Shader& shader = gpu.Use("draw_list", batch.saturation == 1 ? "" : "SATURATION");
     shader.Set("uListToClip", listToClip);
     shader.Set("uSaturation", batch.saturation);
-    shader.Set("uPicture", batch.texture ? *batch.texture : pages[batch.page]);
+    shader.Set("uPicture", batch.texture ? *batch.texture : pages[batch.page].texture);
     geometry.Draw(gpu, batch.firstIndex, batch.indexCount);
   }
 }
 
 const Texture& DrawListPainter::PageTexture(Gpu& gpu, const Atlas& atlas, int page) {
   CatchUp(gpu, atlas);
-  return pages.at(page);
+  return pages.at(page).texture;
 }
 
 void DrawListPainter::CatchUp(Gpu& gpu, const Atlas& atlas) {
-  if (generation != atlas.Generation() || !pages.front().IsReady()) {
-    generation = atlas.Generation();
-    copiedEntries = 0;
-    pages.resize(1);
-  }
-  for (; copiedEntries < atlas.Entries().size(); copiedEntries++) {
-    const Atlas::Entry& entry = atlas.Entries()[copiedEntries];
-    if (entry.page == std::ssize(pages)) pages.emplace_back();
-    Texture& page = pages[entry.page];
-    if (!page.IsReady()) page.Upload(gpu, Int2(Atlas::kPageSize), nullptr);
-    page.Update(entry.corner, entry.bitmap.size, reinterpret_cast<const uint8_t*>(entry.bitmap.texels.data()));
+  const std::vector<Atlas::Page>& wanted = atlas.Pages();
+  pages.resize(wanted.size());
+  for (size_t i = 0; i < wanted.size(); i++) {
+    const std::vector<Atlas::Entry>& entries = wanted[i].entries;
+    Copy& copy = pages[i];
+    if (!copy.texture.IsReady()) copy.copiedSerial = 0;
+    // An emptied page gives its memory back.
+    if (entries.empty()) copy.texture = Texture();
+    if (entries.empty() || entries.back().serial <= copy.copiedSerial) continue;
+    if (!copy.texture.IsReady()) copy.texture.Upload(gpu, Int2(Atlas::kPageSize), nullptr);
+    const auto fresh =
+        std::ranges::partition_point(entries, [&](const Atlas::Entry& entry) { return entry.serial <= copy.copiedSerial; });
+    for (auto entry = fresh; entry != entries.end(); ++entry) {
+      copy.texture.Update(entry->corner, entry->bitmap.size, reinterpret_cast<const uint8_t*>(entry->bitmap.texels.data()));
+    }
+    copy.copiedSerial = entries.back().serial;
   }
 }
 

@@ -22,9 +22,13 @@ class DrawListPainter {
  private:
   void CatchUp(Gpu& gpu, const Atlas& atlas);
 
-  std::deque<Texture> pages;
-  uint64_t generation = 0;
-  size_t copiedEntries = 0;
+  /// The texture of one page of the atlas, and the last of the page's pictures that it holds.
+  struct Copy {
+    Texture texture;
+    uint64_t copiedSerial = 0;
+  };
+
+  std::deque<Copy> pages;
   Geometry geometry;
 };
 

@@ -1,27 +1,17 @@
-#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/ShippedContent.h"
 #include "engine/platform/GlSurface.h"
 #include "engine/render/gl/Gpu.h"
-#include "engine/render/gl/Texture.h"
+#include "support/TextureTexels.h"
 
 namespace engine {
 namespace {
 
-/// The red channel of one level of a texture, row by row.
 std::vector<int> RedsOf(const Texture& texture, int level, Int2 size) {
-  GLuint framebuffer = 0;
-  glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), level);
-  std::vector<uint8_t> bytes(static_cast<size_t>(size.x) * size.y * 4);
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  glDeleteFramebuffers(1, &framebuffer);
   std::vector<int> reds;
-  for (size_t i = 0; i < bytes.size(); i += 4) reds.push_back(bytes[i]);
+  for (const Texel& texel : TexelsOf(texture, size, level).texels) reds.push_back(texel.r);
   return reds;
 }
 

@@ -71,5 +71,26 @@ TEST_F(DrawListTest, AFullAtlasStartsAfresh) {
   EXPECT_EQ(widthsMade.size(), 2u);
 }
 
+TEST_F(DrawListTest, APictureLeftIdleGivesItsRoomBackAndComesBackWhenDrawn) {
+  // The first page keeps only some of its room for large pictures.
+  atlas.Add(Bitmap({1, 1100}));
+  Sprite large{"Large", {300, 300}, [this](Int2 size) {
+                 widthsMade.push_back(size.x);
+                 return Bitmap(size);
+               }};
+  const AtlasRegion first = large.Region(atlas);
+  ASSERT_EQ(first.page, 1);
+  const Atlas::Clock::time_point start = Atlas::Clock::now();
+  for (int second = 1; second <= 21; second++) {
+    atlas.Trim(start + std::chrono::seconds(second));
+    EXPECT_EQ(atlas.Pages().size(), second <= 20 ? 2u : 1u) << second;
+    sprite.Region(atlas);
+    if (second <= 10) large.Region(atlas);
+  }
+  EXPECT_FALSE(atlas.Holds(first));
+  EXPECT_EQ(large.Region(atlas).page, 1);
+  EXPECT_THAT(widthsMade, testing::ElementsAre(300, 100, 300));
+}
+
 }  // namespace
 }  // namespace engine
