@@ -6,6 +6,7 @@
 #include "game/combat/actors/GameActorContainer.h"
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/data/saves/TetrisEquipmentSaveData.h"
+#include "game/data/tables/AreaData.h"
 #include "game/data/tables/TetrisEquipmentData.h"
 #include "game/data/text/StringConst.h"
 #include "game/progression/drops/DropItem.h"
@@ -32,10 +33,16 @@ float WalkingDistance(Scene& scene, Vec3 from, Vec3 to) {
                                                                                                          : kInfinity;
 }
 
-const GameActor* NearestFoe(const HeroPlayer& hero, float within) {
+/// A fight that long without a wound is given up.
+constexpr float kHopelessSeconds = 15;
+
+bool IsIn(const std::vector<const void*>& list, const void* thing) { return std::ranges::find(list, thing) != list.end(); }
+
+const GameActor* NearestFoe(const HeroPlayer& hero, float within, const std::vector<const void*>& skipped) {
   const GameActor* nearest = nullptr;
   for (const GameActor* actor : GameActorContainer::AllGameActors) {
     if (!IsFoe(*actor) || Distance(actor->Position(), hero.Position()) >= within) continue;
+    if (IsIn(skipped, actor)) continue;
     const float distance = WalkingDistance(hero.GetScene(), hero.Position(), actor->Position());
     if (distance < within) std::tie(nearest, within) = std::pair(actor, distance);
   }
@@ -96,11 +103,34 @@ bool Bot::WalkTo(Vec3 goal, float seconds) {
   return succeeded;
 }
 
+bool Bot::IsWorthIt(const void* thing, float health) {
+  const float now = driver.GetScene().time.Now();
+  if (thing != quarry || health < quarryHealth - 0.005f) {
+    std::tie(quarry, quarrySince, quarryHealth) = std::tuple(thing, now, health);
+  } else if (now - quarrySince > kHopelessSeconds) {
+    givenUp.push_back(thing);
+    quarry = nullptr;
+    return false;
+  }
+  return true;
+}
+
 void Bot::Decide(HeroPlayer& hero) {
-  if (const GameActor* foe = NearestFoe(hero, kSight)) return Fight(hero, *foe);
-  const DropItem* drop = DropItemManager::GetClosestDropItem();
-  if (drop && WalkingDistance(driver.GetScene(), hero.Position(), drop->Position()) < 3 * kSight)
-    return Approach(drop->Position());
+  if (const std::string& area = LevelManager::CurrentArea()->Key; area != givenUpIn) {
+    givenUp.clear();
+    givenUpIn = area;
+  }
+  const GameActor* foe = NearestFoe(hero, kSight, givenUp);
+  if (const auto* body = dynamic_cast<const CharacterActor*>(foe); body && IsWorthIt(foe, body->GetHealthRemainRatio()))
+    return Fight(hero, *foe);
+  const DropItem* drop = nullptr;
+  float nearest = 3 * kSight;
+  for (const auto& lying : DropItemManager::AllDropItems) {
+    const float distance =
+        IsIn(givenUp, lying.Get()) ? kInfinity : WalkingDistance(driver.GetScene(), hero.Position(), lying->Position());
+    if (distance < nearest) std::tie(drop, nearest) = std::pair(lying.Get(), distance);
+  }
+  if (drop && IsWorthIt(drop, 1)) return Approach(drop->Position());
   const std::optional<Vec3> goal = WayOn(hero);
   if (goal && Distance(*goal, hero.Position()) > 0.7f) return Approach(*goal);
   Rest();
@@ -134,9 +164,9 @@ std::optional<Vec3> Bot::WayOn(const HeroPlayer& hero) {
   // A jailer's spikes can bar the road; he must be shot over them.
   for (const GameActor* actor : GameActorContainer::AllGameActors) {
     const auto* enemy = dynamic_cast<const Enemy*>(actor);
-    if (enemy && enemy->IsElite && IsFoe(*enemy)) return enemy->Position();
+    if (enemy && enemy->IsElite && IsFoe(*enemy) && !IsIn(givenUp, actor)) return enemy->Position();
   }
-  if (const GameActor* foe = NearestFoe(hero, kInfinity)) return foe->Position();
+  if (const GameActor* foe = NearestFoe(hero, kInfinity, givenUp)) return foe->Position();
   if (places.endPointMarker) return places.endPointMarker->Position();
   return std::nullopt;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "common/Driver.h"
 
@@ -27,8 +29,17 @@ class Bot {
   /// Leans toward the next corner of the path, or rests where there is none.
   void Approach(Vec3 goal);
   void Rest();
+  /// False for a foe that has not been hurt for a while of fighting, as one in a wall or behind a ring of spikes, and for a drop
+  /// that has been walked to for as long.
+  bool IsWorthIt(const void* quarry, float health);
 
   Driver& driver;
+  /// The foe fought or the drop walked to, since when, and his health then; and those given up on in this area. Only compared,
+  /// never touched.
+  const void* quarry = nullptr;
+  float quarrySince = 0, quarryHealth = 1;
+  std::vector<const void*> givenUp;
+  std::string givenUpIn;
 };
 
 }  // namespace grimvale

@@ -76,6 +76,8 @@ void ShowPlayedHero(Driver& driver) {
 }
 
 void Dress(Driver& driver, bool buyCells) {
+  // A death may have come between.
+  if (!driver.FreeJoystickPoint()) return;
   driver.Tap(driver.PressPoint("BagButton"));
   driver.Wait(0.4f);
   // An exit or a death may have come between.

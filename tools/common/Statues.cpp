@@ -5,8 +5,10 @@
 #include "engine/ui/Text.h"
 #include "game/data/saves/CurrencySaveData.h"
 #include "game/data/saves/HeroSaveData.h"
+#include "game/data/saves/LevelSaveData.h"
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/data/tables/AreaData.h"
+#include "game/data/tables/GameDataManager.h"
 #include "game/world/levels/LevelManager.h"
 
 namespace grimvale {
@@ -82,18 +84,39 @@ int ChangeHeroAtStatue(Driver& driver, int heroID) {
   return 0;
 }
 
-void TravelToFirstHome(Driver& driver) {
-  const int act = LevelManager::instance->currentAct;
-  if (act == 0) return;
+namespace {
+
+/// Opens the home's travel map and takes it to that area of the current act, or of the first one.
+void TravelTo(Driver& driver, const std::string& area, bool firstAct) {
   if (!Bot(driver).WalkTo(PlaceOf("Waypoint"))) throw DriveError("the hero did not get to the waypoint");
   if (!driver.Until([&] { return !driver.FindAll("AreaView_SelectView").empty(); }, 5)) throw DriveError("no travel map");
   driver.Wait(0.5f);
-  driver.Tap(driver.PressPoint("Act1"));
-  driver.Wait(0.5f);
-  driver.Tap(driver.PressPoint("Home_0"));
-  const auto arrived = [] { return LevelManager::instance->MapIsReady && LevelManager::CurrentArea()->Key == "Home_0"; };
-  if (!driver.Until(arrived, 20)) throw DriveError("the travel map did not lead home");
+  if (firstAct) {
+    driver.Tap(driver.PressPoint("Act1"));
+    driver.Wait(0.5f);
+  }
+  driver.Tap(driver.PressPoint(area));
+  const auto arrived = [&] { return LevelManager::instance->MapIsReady && LevelManager::CurrentArea()->Key == area; };
+  if (!driver.Until(arrived, 20)) throw DriveError("the travel map did not lead to " + area);
   driver.Wait(1);
+}
+
+}  // namespace
+
+void TravelToFirstHome(Driver& driver) {
+  if (LevelManager::instance->currentAct != 0) TravelTo(driver, "Home_0", true);
+}
+
+bool TravelToFurthestWaypoint(Driver& driver) {
+  const LevelManager& levels = *LevelManager::instance;
+  std::string furthest;
+  const AreaData* area = FindRow<AreaData>(LevelManager::CurrentArea()->NextAreaData);
+  for (int steps = 0; area && !area->IsHome && steps < 50; area = FindRow<AreaData>(area->NextAreaData), steps++) {
+    if (LevelSaveData::HaveWaypoint(levels.currentTier, levels.currentAct, area->Key)) furthest = area->Key;
+  }
+  if (furthest.empty()) return false;
+  TravelTo(driver, furthest, false);
+  return true;
 }
 
 }  // namespace grimvale

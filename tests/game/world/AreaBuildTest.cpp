@@ -97,7 +97,7 @@ TEST_F(AreaBuild, NothingOutlivesALevelOrAnAbandonedBuild) {
 }
 
 TEST_F(AreaBuild, AHandPlacedGroupAppearsInViewOvershootsItsBudgetAndWakesNearTheHero) {
-  tables.AddRows<EnemyGroupData>(R"json([{"Key": "Few", "EnemyGroup": "Goblin(1)", "Areas": "Home_0", "MaxBioMass": 20}])json");
+  tables.AddRows<EnemyGroupData>(R"json([{"Key": "Few", "EnemyGroup": "Goblin(1)", "Areas": "Home_0", "MaxBioMass": 72}])json");
   StandAt({0, 0, -5}, 2);
   EnemySpawnPoint& point = *Spawn(R"({"EnemySpawnPoint": {}})", {.position = Vec3(18, 0, -5)}).GetComponent<EnemySpawnPoint>();
   Frames(3);

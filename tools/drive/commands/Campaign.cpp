@@ -10,6 +10,7 @@
 #include "game/combat/actors/GameActorContainer.h"
 #include "game/data/saves/CurrencySaveData.h"
 #include "game/data/saves/HeroSaveData.h"
+#include "game/data/saves/LevelSaveData.h"
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/data/saves/TetrisEquipmentSaveData.h"
 #include "game/data/saves/UniqueEquipmentSaveData.h"
@@ -120,7 +121,7 @@ std::vector<std::string> WeaponAttributes() {
 
 /// Every other point on health, and the rest on what the weapon asks for.
 void SpendPoints(Driver& driver) {
-  if (UpgradeView::GetRemainingSkillPoints() <= 0 || !TapIfShown(driver, "UpgradeButton")) return;
+  if (UpgradeView::GetRemainingSkillPoints() <= 0 || !driver.FreeJoystickPoint() || !TapIfShown(driver, "UpgradeButton")) return;
   const std::vector<std::string> wanted = WeaponAttributes();
   for (int left = UpgradeView::GetRemainingSkillPoints(); left > 0; left--) {
     const auto spent = static_cast<size_t>(SelectedHero()->GetTotalAllocatedStatPoints());
@@ -131,11 +132,24 @@ void SpendPoints(Driver& driver) {
   driver.Wait(0.3f);
 }
 
-/// Deals with whatever covers the joystick.
-void ClearTheWay(Driver& driver, Visit& visit) {
+/// Spends the points and packs the grid, unless a death cuts it short: the next round clears the way.
+void TakeStock(Driver& driver, bool buyCells) {
+  try {
+    SpendPoints(driver);
+    Dress(driver, buyCells);
+  } catch (const DriveError&) {
+    if (!HeroPlayer::instance->IsDead) throw;
+  }
+}
+
+/// Deals with whatever covers the joystick. True when the hero was sent home.
+bool ClearTheWay(Driver& driver, Visit& visit) {
   driver.Wait(1);
-  if (TapIfShown(driver, "ReviveButton") || TapIfShown(driver, "RespawnButton")) {
+  if (TapIfShown(driver, "ReviveButton")) {
     visit.deaths++;
+  } else if (TapIfShown(driver, "RespawnButton")) {
+    visit.deaths++;
+    return true;
   } else if (!driver.FindAll("PurchaseStaminaView").empty()) {
     driver.Back();
     driver.Skip(std::chrono::hours(4));
@@ -143,6 +157,21 @@ void ClearTheWay(Driver& driver, Visit& visit) {
   } else if (!driver.FreeJoystickPoint()) {
     driver.Back();
   }
+  return false;
+}
+
+/// Walks first to an area's waypoint not yet found, as a player does to have a way back.
+void TouchWaypoint(Driver& driver) {
+  const LevelManager& levels = *LevelManager::instance;
+  const AreaData& area = *LevelManager::CurrentArea();
+  if (area.IsHome || !levels.MapIsReady || LevelSaveData::HaveWaypoint(levels.currentTier, levels.currentAct, area.Key)) return;
+  const GameObject& level = *levels.GetLevelContainer();
+  const GameObject* point =
+      level.FindDescendant("Waypoint") ? level.FindDescendant("Waypoint") : level.FindDescendant("Waypoint(Clone)");
+  if (!point || !Bot(driver).WalkTo(point->Position(), 20)) return;
+  driver.Wait(0.5f);
+  if (!driver.FindAll("AreaView_SelectView").empty()) driver.Back();
+  driver.Wait(0.3f);
 }
 
 /// Plays on, area by area, printing a line for each.
@@ -160,7 +189,8 @@ class Campaign {
     played = 0;
     while (secondsLeft > 0 && !arrived()) {
       const float start = Now(driver);
-      Bot(driver).Play(20, [&] {
+      if (visit.seconds == 0) TouchWaypoint(driver);
+      bot.Play(20, [&] {
         visit.Watch(Now(driver));
         return visit.IsOver();
       });
@@ -169,12 +199,16 @@ class Campaign {
       played += took;
       visit.seconds += took;
       if (!driver.FreeJoystickPoint() || HeroPlayer::instance->IsDead) {
-        ClearTheWay(driver, visit);
+        sentHome |= ClearTheWay(driver, visit);
       } else if (LevelManager::instance->MapIsReady && PiecesInBag() >= kPiecesWorthAStop) {
-        SpendPoints(driver);
-        Dress(driver, buyCells);
+        TakeStock(driver, buyCells);
       }
       if (visit.IsOver()) std::exchange(visit, {}).Print(played);
+      // Back at home after a death, a player takes the travel map to where he was.
+      if (sentHome && LevelManager::instance->MapIsReady && LevelManager::CurrentArea()->IsHome) {
+        sentHome = false;
+        if (TravelToFurthestWaypoint(driver)) std::exchange(visit, {}).Print(played);
+      }
     }
     if (arrived()) return true;
     visit.Print(played);
@@ -183,7 +217,9 @@ class Campaign {
 
  private:
   Driver& driver;
+  Bot bot{driver};
   int secondsLeft, played = 0;
+  bool sentHome = false;
   Visit visit;
 };
 

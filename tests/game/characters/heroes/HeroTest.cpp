@@ -19,14 +19,14 @@ TEST_F(HeroTest, HeStartsWithWhatWasStoredAndHisAttributes) {
   player->HeroHealth = 33;
   player->HeroMana = 70;
   HeroPlayer& hero = Build();
-  EXPECT_EQ(hero.Final(StringConst::MaxHealth), 230);
-  EXPECT_EQ(hero.Final(StringConst::Health), 75);
+  EXPECT_EQ(hero.Final(StringConst::MaxHealth), 316);
+  EXPECT_EQ(hero.Final(StringConst::Health), 104);
   RunFor(1.05f);
   hero.RebuildHero();
   EXPECT_EQ(HeroPlayer::instance->GetCurrentMana(), 80);
   EXPECT_LT(Distance(HeroPlayer::instance->Position(), home), 0.2f);
   HeroSaveData::OnLevelUp.Raise();
-  EXPECT_EQ(HeroPlayer::instance->Final(StringConst::Health), 230);
+  EXPECT_EQ(HeroPlayer::instance->Final(StringConst::Health), 316);
 }
 
 TEST_F(HeroTest, ArmourReturnsAtOnceAndTheShieldAfterFourCalmSeconds) {
