@@ -115,8 +115,15 @@ bool TravelToFurthestWaypoint(Driver& driver) {
     if (LevelSaveData::HaveWaypoint(levels.currentTier, levels.currentAct, area->Key)) furthest = area->Key;
   }
   if (furthest.empty()) return false;
-  TravelTo(driver, furthest, false);
-  return true;
+  try {
+    TravelTo(driver, furthest, false);
+    return true;
+  } catch (const DriveError&) {
+    // The map refused; the hero walks on from the home.
+    if (!driver.FindAll("AreaView_SelectView").empty()) driver.Back();
+    driver.Wait(0.5f);
+    return LevelManager::CurrentArea()->Key == furthest;
+  }
 }
 
 }  // namespace grimvale

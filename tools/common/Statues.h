@@ -13,7 +13,7 @@ int ChangeHeroAtStatue(Driver& driver, int heroID);
 /// Takes the home's waypoint to the first home of the current tier.
 void TravelToFirstHome(Driver& driver);
 /// From a home, takes its waypoint to the furthest area of the act whose waypoint has been found, as a player does after a death.
-/// False when none has been.
+/// False when none has been, or the map would not go there.
 bool TravelToFurthestWaypoint(Driver& driver);
 
 }  // namespace grimvale
