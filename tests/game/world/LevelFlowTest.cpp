@@ -144,6 +144,18 @@ TEST_F(LevelFlow, AVideoRevivesHimWholeAndBrieflyInvincible) {
   EXPECT_TRUE(RunUntil([&] { return !hero.HasAbility(StringConst::Invincible); }, 4));
 }
 
+TEST_F(LevelFlow, TheOfferEndsInRealTimeWhenItsCountdownLandsOnZero) {
+  HeroPlayer::instance->KillGameActor(nullptr);
+  const GameObject& view = scene.FindComponent<GameOverView>()->Object();
+  scene.time.scale = 0;
+  // From its first frame, half seconds take 15 s to exactly 0, with nothing left below it.
+  for (int step = 0; step < 29; step++) scene.Step(0.5f);
+  EXPECT_TRUE(view.FindDescendant("ReviveButton")->IsActive());
+  scene.Step(0.5f);
+  EXPECT_FALSE(view.FindDescendant("ReviveButton")->IsActive());
+  EXPECT_TRUE(view.FindDescendant("RespawnButton")->IsActive());
+}
+
 TEST_F(LevelFlow, APetArrivesBesideTheHero) {
   const int shaman = FindRow<UniqueEquipmentData>("Little Shaman")->ID;
   ItemSystem::GetNewUniqueEquipment(shaman, 0, false, false)->SetToEquip(EquipmentPosition::Pet, 0);

@@ -33,6 +33,7 @@ void GameOverView::Init(bool canRevive) {
   if (GameManager::Instance) GameManager::Instance->SetGamePauseState(true);
   if (HeroPlayer::instance) HeroPlayer::instance->StopMovement();
   ShowPanels(canRevive, !canRevive);
+  reviveRewardVideoButton->Object().SetActive(canRevive);
   timeRemaing = timerMaxTime;
   ShowTime();
 
