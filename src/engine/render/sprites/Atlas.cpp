@@ -56,7 +56,8 @@ bool Atlas::Holds(const AtlasRegion& region) {
 void Atlas::Trim(Clock::time_point time) {
   now = time;
   for (size_t shelf = 0; shelf < shelves.size(); shelf++) {
-    if (shelves[shelf].used > 0 && now - shelves[shelf].lastAsked > kIdleTime) FreeShelf(shelf);
+    const Shelf& it = shelves[shelf];
+    if (it.page > 0 && it.used > 0 && now - it.lastAsked > kIdleTime) FreeShelf(shelf);
   }
   size_t open = 0;
   for (size_t page = 0; page < pages.size(); page++) {
@@ -105,16 +106,28 @@ size_t Atlas::ShelfFor(Int2 size) {
   // Heights are rounded up so that pictures of nearly one size share a shelf.
   const int step = size.y <= 64 ? 8 : 16;
   const int height = (size.y + step - 1) / step * step;
-  for (size_t shelf = 0; shelf < shelves.size(); shelf++) {
-    const Shelf& it = shelves[shelf];
-    if (it.height >= height && it.height <= height + height / 3 && it.used + size.x <= kPageSize) return shelf;
-  }
+  const auto fits = [&](const Shelf& shelf) {
+    return shelf.height >= height && shelf.height <= height + height / 3 && shelf.used + size.x <= kPageSize;
+  };
   // Large pictures leave room in the first page, or the glyphs of one text would be spread over several draw calls.
   const auto roomIn = [&](size_t page) { return page == 0 && height > kTallestSmallPicture ? kPageSize * 5 / 8 : kPageSize; };
-  size_t page = 0;
-  for (; pages[page].usedHeight + height > roomIn(page); page++) {
-    if (page + 1 == pages.size()) pages.emplace_back();
-    if (pages[page + 1].entries.empty()) Open(pages[page + 1]);
+  const auto openPageWithRoom = [&] {
+    size_t page = 0;
+    while (page < pages.size() && (pages[page].entries.empty() || pages[page].usedHeight + height > roomIn(page))) page++;
+    return page;
+  };
+  auto found = std::ranges::find_if(shelves, fits);
+  size_t page = openPageWithRoom();
+  // Before the atlas grows, what has not been shown for a while makes room.
+  if (found == shelves.end() && page == pages.size() && Reclaim()) {
+    found = std::ranges::find_if(shelves, fits);
+    page = openPageWithRoom();
+  }
+  if (found != shelves.end()) return static_cast<size_t>(found - shelves.begin());
+  if (page == pages.size() || pages[page].entries.empty()) {
+    page = static_cast<size_t>(std::ranges::find_if(pages, [](const Page& it) { return it.entries.empty(); }) - pages.begin());
+    if (page == pages.size()) pages.emplace_back();
+    Open(pages[page]);
   }
   const int top = std::exchange(pages[page].usedHeight, pages[page].usedHeight + height);
   const Shelf made{static_cast<int>(page), top, height, 0, NewGeneration(), now};
@@ -126,6 +139,18 @@ size_t Atlas::ShelfFor(Int2 size) {
   }
   shelves.push_back(made);
   return shelves.size() - 1;
+}
+
+bool Atlas::Reclaim() {
+  bool freed = false;
+  for (size_t shelf = 0; shelf < shelves.size(); shelf++) {
+    if (shelves[shelf].used > 0 && now - shelves[shelf].lastAsked > kBusyTime) {
+      FreeShelf(shelf);
+      freed = true;
+    }
+  }
+  for (size_t page = 0; page < pages.size(); page++) Lower(page);
+  return freed;
 }
 
 }  // namespace engine

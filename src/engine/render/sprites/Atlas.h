@@ -18,16 +18,19 @@ struct AtlasRegion {
 };
 
 /// Packs the sprites and glyphs that are being drawn into a few large pages, so that they share draw calls. It is a cache in main
-/// memory; a painter copies it to textures. Pictures lie on shelves, rows of pictures of similar height; a shelf none of whose
-/// pictures has been asked for in a while gives its room back, so that the atlas holds about what is being shown.
+/// memory; a painter copies it to textures. Pictures lie on shelves, rows of pictures of similar height. Before the atlas grows,
+/// a shelf none of whose pictures has been asked for in a second gives its room back, so that the atlas holds about what is being
+/// shown; a later page also gives back what has been idle for longer, and its texture once it is empty.
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;
   /// The longest side that a picture may have.
   static constexpr int kLargestPicture = kPageSize - 18;
   using Clock = std::chrono::steady_clock;
-  /// How long a shelf stays without being asked for.
+  /// How long a shelf of a later page stays without being asked for.
   static constexpr Clock::duration kIdleTime = std::chrono::seconds(10);
+  /// What is freed to make room has not been asked for in this long, and so not in the frame being drawn.
+  static constexpr Clock::duration kBusyTime = std::chrono::seconds(1);
 
   /// A picture with a margin of one texel that repeats its edge, so that filtering never reaches a neighbour.
   struct Entry {
@@ -49,8 +52,8 @@ class Atlas {
   AtlasRegion Add(const Bitmap& picture);
   /// Whether the picture is still there. Asking counts as a use, which keeps its shelf.
   bool Holds(const AtlasRegion& region);
-  /// Frees the shelves and pages that have long been idle, and forgets everything once too many pages have filled up; what is
-  /// still in use comes back as it is drawn. Call it between frames.
+  /// Frees the shelves of later pages that have long been idle, and such pages once they are empty, and forgets everything once
+  /// too many pages have filled up; what is still in use comes back as it is drawn. Call it between frames.
   void Trim(Clock::time_point now = Clock::now());
 
   /// Differs between atlases, and after each time that one has forgotten all its pictures.
@@ -71,6 +74,8 @@ class Atlas {
   void Clear();
   void Open(Page& page);
   void FreeShelf(size_t shelf);
+  /// Frees the shelves that have not been asked for lately, and tells whether there were any.
+  bool Reclaim();
   /// Takes down the free shelves at the top of a page, whose height can then serve pictures of any size.
   void Lower(size_t page);
   size_t ShelfFor(Int2 size);
