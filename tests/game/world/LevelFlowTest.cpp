@@ -84,7 +84,7 @@ TEST_F(LevelFlow, PortalsLeadToTheRightHomeAfterAnUnbrokenWait) {
   levels.SetAct(3);
   levels.SpawnNextActPortal();
   for (int visit = 0; visit < 3; visit++) {
-    StandAt(origin, 1);
+    StandAt(origin, 1.9f);
     StandAt(aside);
   }
   EXPECT_EQ(Here(), "Home_0");
