@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/ui/controls/Button.h"
 #include "game/characters/enemies/Enemy.h"
@@ -7,6 +8,7 @@
 #include "game/data/saves/TetrisEquipmentSaveData.h"
 #include "game/data/saves/TutorialSaveData.h"
 #include "game/data/tables/DropItemsData.h"
+#include "game/data/tables/TetrisEquipmentData.h"
 #include "game/data/text/StringConst.h"
 #include "game/equipment/inventory/InventoryControllerBase.h"
 #include "game/equipment/inventory/InventoryController_Tetris.h"
@@ -152,6 +154,37 @@ TEST_F(DropsTest, APieceStaysOnTheGroundUntilSpaceIsBoughtAndTheBagKeepsHisWound
   EXPECT_NEAR(HeroPlayer::instance->GetHealthRemainRatio(), 0.5f, 0.02f);
   EXPECT_TRUE(RunUntil([&] { return !drop; }, 3));
   EXPECT_EQ(Pieces(), owned + 1);
+}
+
+/// Answers every draw so that an integer range of that span gives `value`.
+struct Drawing : Random {
+  Drawing(int value, int span) : Random(0), next(static_cast<uint32_t>((uint64_t(value) << 32) / span + 1)) {}
+  uint32_t Next() override { return next; }
+  uint32_t next;
+};
+
+TEST(DropRolls, RaritiesWeightsAndNumeralsMeetAtTheirBorders) {
+  for (const auto& [draw, rarity] : {std::pair{0, 0}, {82, 0}, {83, 1}, {92, 1}, {93, 2}, {97, 2}, {98, 3}, {99, 3}}) {
+    Drawing drawing(draw, 100);
+    const RandomOverride scripted(drawing);
+    EXPECT_EQ(DropItemManager::RollItemRarity(), rarity) << draw;
+  }
+
+  std::array<TetrisEquipmentData, 4> rows;
+  for (const int index : {0, 1, 2, 3}) rows[index].DropWeight = std::array{0, 3, -1, 2}[index];
+  const std::vector<const TetrisEquipmentData*> weighted{&rows[0], &rows[1], &rows[2], &rows[3]};
+  for (const auto& [draw, index] : {std::pair{0, 1}, {2, 1}, {3, 3}, {4, 3}}) {
+    Drawing drawing(draw, 5);
+    const RandomOverride scripted(drawing);
+    EXPECT_EQ(DropItemManager::RollTetrisEquipmentByWeight(weighted), &rows[index]) << draw;
+  }
+  EXPECT_EQ(DropItemManager::RollTetrisEquipmentByWeight({&rows[0], &rows[2]}), nullptr);
+  EXPECT_EQ(DropItemManager::RollTetrisEquipmentByWeight({}), nullptr);
+
+  EXPECT_EQ(DropItemManager::GetRomanNeural(0), "I");
+  EXPECT_EQ(DropItemManager::GetRomanNeural(5), "VI");
+  EXPECT_EQ(DropItemManager::GetRomanNeural(6), "--");
+  EXPECT_EQ(DropItemManager::GetRomanNeural(-1), "--");
 }
 
 }  // namespace

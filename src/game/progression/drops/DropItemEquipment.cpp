@@ -84,6 +84,7 @@ void DropItem_Unique::Collect() {
 
 void DropItem_Rune::Initialize(const std::string& prefix, int amn) {
   DropItem::Initialize(prefix, amn);
+  amount = amn;
   if (cloneDropItemLabel) cloneDropItemLabel->SetIconSprite(runeData->GetIcon());
 }
 

@@ -57,6 +57,9 @@ class DropItem_Rune : public DropItem {
   void Bind(const RuneData& data) { runeData = &data; }
   void Initialize(const std::string& prefix, int amn) override;
 
+  /// What it was initialised with; one rune is granted whatever it says.
+  int amount = 0;
+
  private:
   void Collect() override;
 

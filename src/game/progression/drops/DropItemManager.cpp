@@ -109,7 +109,7 @@ void DropItemManager::DropDungeonKey(Vec3 dropPoint) { Spawn("DungeonKey", dropP
 
 void DropItemManager::DropShard(Vec3 dropPoint) {
   const float roll = Rng().Value();
-  Spawn("Shard", dropPoint).Initialize("<sprite name=\"Shard\">" + CurrencyLabel("Shard"), roll > 0.9f ? 5 : roll > 0.5f ? 3 : 1);
+  Spawn("Shard", dropPoint).Initialize(StringConst::ShardIcon + CurrencyLabel("Shard"), roll > 0.9f ? 5 : roll > 0.5f ? 3 : 1);
 }
 
 void DropItemManager::DropMaterial(ItemType material, Vec3 dropPoint) {
@@ -140,20 +140,20 @@ void DropItemManager::DropRune(Vec3 dropPoint) {
 int DropItemManager::GetMagicFindCostForItemType(ItemType itemType) {
   switch (itemType) {
     using enum ItemType;
-    case Gold:
-    case Shards:
-    case Enchant_RandomizeAffix: return 1;
-    case MagicEquipment: return 3;
-    case RareEquipment:
-    case DungeonKey:
-    case Enchant_LockAnAffix: return 5;
-    case Enchant_ConvertToMagic: return 8;
-    case LegendaryEquipment: return 10;
-    case Enchant_ImproveAnAffix: return 12;
-    case Rune:
-    case Enchant_ConvertToRare: return 15;
-    case Enchant_TierUpEquipment: return 20;
-    case UniqueEquipment: return 25;
+    case UniqueEquipment: return UniqueMagicFindCost;
+    case LegendaryEquipment: return LegendaryMagicFindCost;
+    case Rune: return RuneMagicFindCost;
+    case Shards: return ShardMagicFindCost;
+    case MagicEquipment: return MagicMagicFindCost;
+    case RareEquipment: return RareMagicFindCost;
+    case Gold: return GoldMagicFindCost;
+    case DungeonKey: return DungeonKeyMagicFindCost;
+    case Enchant_RandomizeAffix: return EnchantRandomizeAffixMagicFindCost;
+    case Enchant_ConvertToMagic: return EnchantConvertToMagicMagicFindCost;
+    case Enchant_ConvertToRare: return EnchantConvertToRareMagicFindCost;
+    case Enchant_LockAnAffix: return EnchantLockAnAffixMagicFindCost;
+    case Enchant_ImproveAnAffix: return EnchantImproveAnAffixMagicFindCost;
+    case Enchant_TierUpEquipment: return EnchantTierUpEquipmentMagicFindCost;
     default: return 0;
   }
 }

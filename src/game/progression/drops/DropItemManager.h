@@ -18,6 +18,31 @@ struct TetrisEquipmentData;
 struct DropItemManager {
   static constexpr const char* EliteDropData = "EliteDropData";
 
+  // What a row that consumes magic find charges for each kind it drops; the other kinds cost nothing.
+  static constexpr int UniqueMagicFindCost = 25;
+  static constexpr int LegendaryMagicFindCost = 10;
+  static constexpr int RuneMagicFindCost = 15;
+  static constexpr int ShardMagicFindCost = 1;
+  static constexpr int MagicMagicFindCost = 3;
+  static constexpr int RareMagicFindCost = 5;
+  static constexpr int GoldMagicFindCost = 1;
+  static constexpr int DungeonKeyMagicFindCost = 5;
+  static constexpr int EnchantRandomizeAffixMagicFindCost = 1;
+  static constexpr int EnchantConvertToMagicMagicFindCost = 8;
+  static constexpr int EnchantConvertToRareMagicFindCost = 15;
+  static constexpr int EnchantLockAnAffixMagicFindCost = 5;
+  static constexpr int EnchantImproveAnAffixMagicFindCost = 12;
+  static constexpr int EnchantTierUpEquipmentMagicFindCost = 20;
+
+  // The weights of the rarity roll, from common to legendary. A unique is never rolled this way, whatever its weight.
+  static constexpr int commonItemDropWeight = 83;
+  static constexpr int magicItemDropWeight = 10;
+  static constexpr int rareItemDropWeight = 5;
+  static constexpr int legendaryItemDropWeight = 2;
+  static constexpr int uniqueItemDropWeight = 1;
+  /// Seconds between the pieces of a volley.
+  static constexpr float dropDelay = 0.02f;
+
   /// The drops that auto-play may walk to: spawned here and not yet touched.
   static inline std::vector<Ref<grimvale::DropItem>> AllDropItems;
   /// With what was charged, even when the wallet held less.

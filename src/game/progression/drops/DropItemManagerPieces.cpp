@@ -12,11 +12,11 @@
 namespace grimvale {
 namespace {
 
-/// From common to legendary; they add up to 100.
-constexpr std::array kRarityWeights{83, 10, 5, 2};
+constexpr std::array kRarityWeights{DropItemManager::commonItemDropWeight, DropItemManager::magicItemDropWeight,
+                                    DropItemManager::rareItemDropWeight, DropItemManager::legendaryItemDropWeight};
+constexpr int kRarityTotal = kRarityWeights[0] + kRarityWeights[1] + kRarityWeights[2] + kRarityWeights[3];
 constexpr std::array kNumerals{"I", "II", "III", "IV", "V", "VI"};
 constexpr int kVolleyLegendaryPercent = 15;
-constexpr float kDropDelay = 0.02f;
 
 bool ComesIn(const TetrisEquipmentData& row, int rarity) {
   return row.IsUnique ? rarity == GameValue::UniqueRarity : row.MinRarity <= rarity && rarity <= row.MaxRarity;
@@ -67,13 +67,13 @@ Routine DropItemManager::DelayedDropItems(int dropCount, Vec3 dropPosition) {
     const Vec3 position = NavmeshUltility::GenerateRandomPointAroundDonut(dropPosition, 1.5f, 3.f, agent);
     const bool lucky = Rng().Range(0, 100) < kVolleyLegendaryPercent;
     DropTetrisEquipment(position, i == 0 && lucky ? GameValue::UniqueRarity : RollItemRarity());
-    co_await Seconds{kDropDelay};
+    co_await Seconds{dropDelay};
   }
 }
 
 int DropItemManager::RollItemRarity() {
   int rarity = 0;
-  for (int roll = Rng().Range(0, 100); roll >= kRarityWeights[rarity]; rarity++) roll -= kRarityWeights[rarity];
+  for (int roll = Rng().Range(0, kRarityTotal); roll >= kRarityWeights[rarity]; rarity++) roll -= kRarityWeights[rarity];
   return rarity;
 }
 

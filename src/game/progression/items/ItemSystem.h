@@ -30,7 +30,7 @@ struct ItemSystem {
   /// These two come before the grant.
   static inline Event<ItemType, int> OnItemCollected;
   static inline Event<int> OnGoldCollected;
-  /// Shards are never granted, so nothing raises this.
+  /// No grant raises this: shards are granted as a currency like the others, and announce nothing.
   static inline Event<int> OnShardCollected;
   static inline Event<> OnEquipmentCollectionChanged;
 };
