@@ -50,6 +50,10 @@ void Check(const AreaData& row) {
   Expect(row.HandCrafted != row.PrefabPath.empty(), row, "HandCrafted", "it must agree with PrefabPath");
   Expect(row.LightRadius > 0, row, "LightRadius", "the hero would stand in the dark");
   Expect(!row.StartPointPrefabPath.empty(), row, "StartPointPrefabPath", "every area needs one");
+  if (row.GetEndPointType() != EndPointType::None)
+    Expect(!row.EndPointPrefabPath.empty(), row, "EndPointPrefabPath", "its EndPointType builds one at the end marker");
+  if (row.GetEndPointType() == EndPointType::Boss)
+    Expect(!row.BossPool.empty(), row, "BossPool", "its EndPointType spawns the boss at the end marker");
   ExpectTerm(row, "Key", row.Key + "_Name");
   ExpectTerm(row, "Key", "AreaName_" + row.Key);
   if (row.RequireDungeonKey) ExpectTerm(row, "RequireDungeonKey", row.Key + "_Rule_1");
