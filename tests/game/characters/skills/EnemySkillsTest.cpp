@@ -1,5 +1,6 @@
 #include "engine/render/models/ModelRenderer.h"
 #include "game/characters/skills/ChannelSkills.h"
+#include "game/characters/skills/SkillController_DashAttack.h"
 #include "game/combat/abilities/AbilityManager.h"
 #include "game/combat/actors/CharacterView.h"
 #include "support/EnemyFixture.h"
@@ -85,6 +86,8 @@ TEST_F(EnemySkillsTest, ABodyKilledInMidSkillComesBackAsNew) {
     ASSERT_TRUE(RunUntil([&] { return IsOn(enemy, part); }));
     RunFor(0.2f);
     Kill(enemy);
+    for (const auto* dash : enemy.Object().GetComponentsInChildren<SkillController_DashAttack>(Inactive::Include))
+      EXPECT_FALSE(dash->Anticipation);
     victim.RestoreHealth(100);
     ASSERT_EQ(&Idle(key, 0, 14), &enemy);
     const Vec3 home = enemy.Position();
@@ -97,6 +100,20 @@ TEST_F(EnemySkillsTest, ABodyKilledInMidSkillComesBackAsNew) {
     EXPECT_EQ(Wounds(), 0);
     Kill(enemy);
   }
+}
+
+// Its timed end must not come again in the body's next life.
+TEST_F(EnemySkillsTest, AChannelCutShortByDeathEndsThenAndOnlyThen) {
+  Enemy& spider = Alerted("Spider");
+  int releases = 0;
+  spider.Object().GetComponentInChildren<SkillController_ChannelingAttack>()->ReleaseEvents.Subscribe(&victim,
+                                                                                                      [&] { releases++; });
+  ASSERT_TRUE(RunUntil([&] { return IsOn(spider, "Stream"); }));
+  Kill(spider);
+  EXPECT_EQ(releases, 1);
+  ASSERT_EQ(&Idle("Spider", 0, 14), &spider);
+  RunFor(3);
+  EXPECT_EQ(releases, 1);
 }
 
 TEST_F(EnemySkillsTest, ADashThatAGapRefusesLeavesNoHitBox) {

@@ -150,6 +150,33 @@ TEST_F(WornEquipmentTest, BrokenAndTooDemandingPiecesAreNotWorn) {
   EXPECT_THAT(Build().equipments, testing::IsEmpty());
 }
 
+// For the Gunslinger a point of Strength gives a point of MaxArmor, from wherever the point comes.
+TEST_F(WornEquipmentTest, AttributesFromPiecesGiveWhatSpentPointsGive) {
+  using S = StringConst;
+  const auto strengthAndArmor = [](const HeroPlayer& hero) {
+    return std::pair{hero.Final(S::Strength), hero.Final(S::MaxArmor)};
+  };
+  const auto [bareStrength, bareArmor] = strengthAndArmor(Build());
+  Wear("Lucky Coin")->SavedAffixes.push_back({.Key = "Strength_0", .rolledValue = 100, .AffixSaveType = AffixSaveType::Explicit});
+  const int fromPiece = Build().Final(S::Strength) - bareStrength;
+  ASSERT_GT(fromPiece, 0);
+  EXPECT_EQ(strengthAndArmor(*HeroPlayer::instance), std::pair(bareStrength + fromPiece, bareArmor + fromPiece));
+  record->StatSaves = {{"Strength", 1, 3}};
+  EXPECT_EQ(strengthAndArmor(Build()), std::pair(bareStrength + fromPiece + 3, bareArmor + fromPiece + 3));
+}
+
+TEST_F(WornEquipmentTest, AnItemThatRaisesHisMostHealthKeepsHisShareOfIt) {
+  const auto plate = Wear("Warden Plate", EquipmentPosition::Body);
+  HeroPlayer& hero = Build();
+  const int most = hero.Final(StringConst::MaxHealth);
+  hero.GetStat(StringConst::Health).SetBaseValue(most / 3);
+  plate->SavedAffixes.push_back({.Key = "MaxHealth_0", .rolledValue = 100, .AffixSaveType = AffixSaveType::Explicit});
+  hero.InvokeRefreshUniques();
+  ASSERT_GT(hero.Final(StringConst::MaxHealth), most);
+  EXPECT_EQ(hero.Final(StringConst::Health),
+            FloorToInt(hero.Final(StringConst::MaxHealth) * (most / 3) / static_cast<float>(most)));
+}
+
 TEST_F(WornEquipmentTest, HeadgearReplacesHisHat) {
   Wear("Raider Helm", EquipmentPosition::Head);
   HeroPlayer& hero = Build();
