@@ -89,8 +89,10 @@ MEASURE(Areas) {
       if (!play.driver.FreeJoystickPoint()) play.driver.Tap(play.driver.PressPoint("CloseButton"));
     }
   };
-  // The first rounds fill the caches of models, templates and glyphs.
-  visit(20);
+  // The first rounds fill the caches of models, templates and glyphs, and the interface's atlas. Some pictures first show after
+  // four minutes of play or more: the heap grows by 17 MiB between the 50th visit and the 100th, and not from the 100th to the
+  // 200th.
+  visit(90);
   const double resident = ResidentMebibytes(), heap = HeapMebibytes();
   visit(100);
   ReportAtMost("building a generated area in the game, bake and hero included: median", builds.Median(), 250, "ms");
