@@ -15,7 +15,9 @@ void HapticPreference::Describe(Schema<HapticPreference>& schema) {
   schema.Field("button", &HapticPreference::button);
 }
 
-bool HapticPreference::AreHapticsEnabled() { return Stage::GetScene().Get<Preferences>().GetInt(kKey) == 1; }
+bool HapticPreference::AreHapticsEnabled() {
+  return Stage::GetScene().Get<Preferences>().GetInt(HapticPrefKey, DefaultHapticState ? 1 : 0) == 1;
+}
 
 void HapticPreference::Start() {
   button->onClick.Subscribe(this, &HapticPreference::Toggle);
@@ -24,7 +26,7 @@ void HapticPreference::Start() {
 
 void HapticPreference::Toggle() {
   Preferences& preferences = GetScene().Get<Preferences>();
-  preferences.SetInt(kKey, AreHapticsEnabled() ? 0 : 1);
+  preferences.SetInt(HapticPrefKey, AreHapticsEnabled() ? 0 : 1);
   preferences.Flush();
   crossSign->SetActive(!AreHapticsEnabled());
 }

@@ -14,7 +14,9 @@ class HapticPreference : public Component {
  public:
   static void Describe(Schema<HapticPreference>& schema);
 
-  static constexpr const char* kKey = "HapticEnabled";
+  static constexpr const char* HapticPrefKey = "HapticEnabled";
+  /// Before the player first chooses.
+  static constexpr bool DefaultHapticState = false;
 
   static bool AreHapticsEnabled();
   void Toggle();
