@@ -65,7 +65,7 @@ void BattlepassItemContainer::Bind(const BattlePassRewardsData& rewardsData, Bat
   const std::string path = OfColumn(rewardsData.FreeItemPrefabPath, rewardsData.PremiumItemPrefabPath);
   if (path.empty()) return LogWarning("Column {} of tier {} names no card", static_cast<int>(rewardTierType), rewardsData.ID);
   const GameObject* cardTemplate = AssetManager::LoadAsset(path);
-  if (!cardTemplate) return LogError("There is no reward card \"{}\"", path);
+  if (!cardTemplate) return LogError("Failed to load prefab at path: {}", path);
 
   const Ref<ItemCardReference> card = GetScene().Instantiate(*cardTemplate, &*itemContainer).GetComponent<ItemCardReference>();
   if (const auto entry = OnlyEntryOf(Reward())) card->SetAmountText(entry->value);
