@@ -88,6 +88,19 @@ TEST_F(BulletTest, TheShippedBasesHurtWhoeverStandsThere) {
   }
 }
 
+TEST_F(BulletTest, AHostileBombMarksWhereItWillLandWhileItsShadowRunsBelowIt) {
+  attacker.Target = &Foe({0, 0, 6});
+  AddTemplate("MyBomb", R"({"extends": "HostileBombBase", "children": {"Blast": {"AttackAOE": {"sourceKey": "Burn"}}}})");
+  const Bullet& bomb = Launch(Prefab("MyBomb"));
+  ASSERT_TRUE(bomb.Object().FindDescendant("Mark"));
+  const GameObject &mark = *bomb.Object().FindDescendant("Mark"), &shadow = *bomb.Object().FindDescendant("Shadow");
+  EXPECT_THAT(mark.Position(), IsNear(Vec3(0, 0, 6), 0.01f));
+  RunFor(0.5f);
+  EXPECT_THAT(mark.Position(), IsNear(Vec3(0, 0, 6), 0.01f));
+  EXPECT_THAT(shadow.Position(), IsNear(Flat(bomb.Position()), 0.01f));
+  EXPECT_GT(Distance(shadow.Position(), mark.Position()), 2);
+}
+
 TEST_F(BulletTest, BulletsThatNeedTheirOwnerEndWhenHeIsGone) {
   CharacterActor& foe = Foe({0, 0, 8});
   Launch(BulletTemplate("Follower", "BulletWander", R"("followOwner": true)"));

@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/characters/enemies/Boss.h"
 #include "game/data/text/StringConst.h"
+#include "game/interface/PopUpView.h"
 #include "game/interface/UIController.h"
 #include "game/progression/drops/DropItem.h"
 #include "game/progression/drops/DropItemManager.h"
@@ -106,6 +107,26 @@ TEST_F(GuidesAndTraps, TheMinimapRevealsAMarkForGoodOnceTheHeroIsNear) {
     StandAt({0, 0, z});
     EXPECT_EQ(mark->IsActiveAndEnabled(), shown) << z;
   }
+}
+
+TEST_F(GuidesAndTraps, AHeroPutOnAWaypointGetsOneMap) {
+  Enter("Forest1");
+  // Both of its triggers take him in at once, as when he is rebuilt there.
+  StandAt(Places().CachedWaypoint->Position(), 0.5f);
+  EXPECT_EQ(std::ranges::count_if(scene.FindComponents<PopUpView>(),
+                                  [](const PopUpView* view) { return view->Object().name.starts_with("AreaView_SelectView"); }),
+            1);
+}
+
+TEST_F(GuidesAndTraps, ARebuiltHeroIsToldTheSizeOfHisMapRing) {
+  Enter("Forest1");
+  const auto ring = [] { return HeroPlayer::instance->Object().FindDescendant("MinimapRing")->LocalScale().x; };
+  RunFor(1.1f);
+  const float told = ring();
+  LevelManager::BuildHero();
+  ASSERT_NE(ring(), told);
+  RunFor(1.1f);
+  EXPECT_FLOAT_EQ(ring(), told);
 }
 
 TEST_F(GuidesAndTraps, AutoPlayReportsOnlyOnceTheBossesLootIsGathered) {

@@ -106,6 +106,15 @@ TEST_F(LevelFlow, PortalsLeadToTheRightHomeAfterAnUnbrokenWait) {
   EXPECT_EQ(Here(), "Forest1") << "a dead hero has left the portal";
 }
 
+TEST_F(LevelFlow, AHeroWhoStandsWhereAPortalOpensIsCountedIn) {
+  Enter("Forest1");
+  const Vec3 spot = HeroPlayer::instance->Position();
+  StandAt(spot, 1);
+  levels.SpawnReturnPortal(spot);
+  RunFor(2.5f);
+  EXPECT_EQ(Here(), "Home_0");
+}
+
 TEST_F(LevelFlow, HomeOnlyObjectsShowOnlyThere) {
   const char* json = R"({"UITag": {"Tag": "Home"}})";
   const GameObject& early = Spawn(json);

@@ -14,6 +14,7 @@ void BulletParabola::Describe(Schema<BulletParabola>& schema) {
   schema.Field("travelTime", &BulletParabola::travelTime);
   schema.Field("distance", &BulletParabola::distance);
   schema.Field("shadow", &BulletParabola::shadow);
+  schema.Field("landingMark", &BulletParabola::landingMark);
   schema.Field("pivot", &BulletParabola::pivot);
 }
 
@@ -30,6 +31,7 @@ Vec3 BulletParabola::CalculateQuadraticBezier(Vec3 p0, Vec3 p2, float height, fl
 void BulletParabola::Launched() {
   parabolaHeightValue = Rng().Range(parabolaHeight.x, parabolaHeight.y);
   targetPosition = m_target ? m_target->Position() : spawnPosition + Object().Forward() * Rng().Range(distance.x, distance.y);
+  if (landingMark) landingMark->SetPosition(Flat(targetPosition));
 }
 
 void BulletParabola::PhysicsStep() {
@@ -43,6 +45,7 @@ void BulletParabola::PhysicsStep() {
     pivot->LookAt(PointAt(t + 0.01f));
   }
   if (shadow) shadow->SetPosition(Flat(Position()));
+  if (landingMark) landingMark->SetPosition(Flat(targetPosition));
 }
 
 void BulletRaindown::Describe(Schema<BulletRaindown>& schema) {

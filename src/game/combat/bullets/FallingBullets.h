@@ -26,6 +26,8 @@ class BulletParabola : public Bullet {
   Vec2 distance{0.f};
   /// Kept on the ground below it.
   Ref<GameObject> shadow;
+  /// Kept on the ground where it will come down, so that a blast is marked where it lands, not under the flight.
+  Ref<GameObject> landingMark;
   /// Turned along the arc.
   Ref<GameObject> pivot;
 
