@@ -11,6 +11,7 @@
 #include "game/data/tables/TetrisEquipmentData.h"
 #include "game/data/tables/UniqueEquipmentData.h"
 #include "game/equipment/cards/PieceShape.h"
+#include "game/equipment/runes/RuneView.h"
 
 namespace grimvale {
 
@@ -174,6 +175,14 @@ CONTENT_CHECK(EquipmentTables) {
   ForEachRow<TetrisEquipmentData>(
       [&](const TetrisEquipmentData& row) { CheckIcon(row, scene.GetAssets().Shared<SpriteLibrary>()); });
   RequireIDs<RuneData>(0, 15);
+  // The merge screen binds its rune buttons to the rows in table order, so a rune without a button cannot be made or seen.
+  if (const GameObject* ladder = scene.GetAssets().FindTemplate("RuneMergeView")) {
+    const size_t buttons = ladder->GetComponentsInChildren<RuneView>(Inactive::Include).size();
+    if (buttons != AllRows<RuneData>().size()) {
+      LogError("RuneMergeView has {} rune buttons for {} rows of RuneData: list one RuneButton in runeViews for each", buttons,
+               AllRows<RuneData>().size());
+    }
+  }
   RequireIDs<TetrisEquipmentData>(kStarterWeaponID, kStarterWeaponID);
   RequireIDs<UniqueEquipmentData>(0, 4);
   RequireIDs<UniqueEquipmentData>(kFirstPetID, kLastPetID);
