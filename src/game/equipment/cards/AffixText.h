@@ -39,7 +39,7 @@ class AffixText : public Component, public IPointerHandler {
   std::optional<SourceRange> ClickableRange(SourceRange word) const;
 
   /// The colour of a name while it is pressed.
-  Color clickedWordColor{0.5f, 0.5f, 0.5f, 1.f};
+  Color clickedWordColor = Color::Hex(0x808080);
   /// Affix families by lower-case word.
   StringMap<std::string> clickableStringDict;
   /// The family of the name that is being pressed.
