@@ -12,6 +12,7 @@
 #include "game/data/saves/TetrisEquipmentSaveData.h"
 #include "game/data/saves/UniqueEquipmentSaveData.h"
 #include "game/data/tables/CharacterData.h"
+#include "game/data/text/GameDataValue.h"
 #include "game/equipment/details/TetrisEquipmentCard_DetailView_Inventory.h"
 #include "game/equipment/inventory/InventoryController_Tetris.h"
 #include "game/equipment/uniques/InventoryController_Unique.h"
@@ -46,6 +47,8 @@ void HeroPlayer::Initialize(int lv) {
   instance = this;
   SpawnAbilityCardPanel();
   HeroBase::Initialize(lv);
+  // Texts and ability values that name the hero's stats read them here; setting the mana below brings them up to date.
+  GameDataValue::heroUnit = GetCombatUnit();
   const auto player = PlayerSaveData::GetPlayerSaveData();
   if (!player) return;
   GetStat(StringConst::Mana).SetBaseValue(player->HeroMana);

@@ -21,8 +21,7 @@ std::optional<DynamicFunctions::Call> ReadCall(std::string_view input) {
   const size_t open = input.find('(');
   if (open == std::string_view::npos || !input.ends_with(')')) return {};
   const std::string_view inside = input.substr(open + 1, input.size() - open - 2);
-  return DynamicFunctions::Call{std::string(input.substr(0, open)),
-                                IsBlank(inside) ? DynamicFunctions::Texts{} : Split(inside, ',')};
+  return DynamicFunctions::Call{std::string(input.substr(0, open)), Split(inside, ',')};
 }
 
 bool Compare(CompareType compareType, int found, int count) {

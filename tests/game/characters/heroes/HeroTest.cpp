@@ -7,6 +7,7 @@
 #include "game/characters/heroes/views/HeroRankView.h"
 #include "game/characters/heroes/views/StatsBarEquipment.h"
 #include "game/characters/skills/SkillControllerBase.h"
+#include "game/data/tables/AttackData.h"
 #include "support/HeroFixture.h"
 
 namespace grimvale {
@@ -120,6 +121,34 @@ TEST_F(HeroTest, AHitFlashesRedAndShowsItsNumberAndSoDoesADodge) {
   hit.isDodge = true;
   hero.Dodge(&hit);
   EXPECT_TRUE(shows("Dodge"));
+}
+
+TEST_F(HeroTest, SimplicityGivesDamageForTheManaThatHeHolds) {
+  Wear("Lucky Coin")->SavedAffixes.push_back({"Simplicity_0", 100, false, AffixSaveType::Explicit});
+  player->HeroMana = 0;
+  HeroPlayer& hero = Build();
+  const int plain = hero.Final(StringConst::Damage);
+  hero.GetStat(StringConst::Mana).SetBaseValue(57);
+  EXPECT_EQ(hero.Final(StringConst::Damage), plain + 5 * 2);
+  hero.GetStat(StringConst::Mana).SetBaseValue(9);
+  EXPECT_EQ(hero.Final(StringConst::Damage), plain);
+}
+
+TEST_F(HeroTest, DeathDefianceRaisesHimOnceUntilHeGoesHome) {
+  Wear("Leather Vest")->SavedAffixes.push_back({"DeathDefiance_0", 100, false, AffixSaveType::Explicit});
+  const auto deadly = [&](HeroPlayer& hero) {
+    AttackMessage hit{.damage = 100000, .attacker = &victim, .defender = &hero, .attackData = FindRow<AttackData>("Goblin_Club")};
+    hero.TakeDamage(&hit);
+    return hero.IsDead;
+  };
+  HeroPlayer& hero = Build();
+  EXPECT_FALSE(deadly(hero));
+  EXPECT_EQ(hero.Final(StringConst::Health), CeilToInt(0.15f * static_cast<float>(hero.Final(StringConst::MaxHealth))));
+  EXPECT_TRUE(player->DeathDefianceUsed && hero.HasAbility("DeathDefianceUsed"));
+  EXPECT_TRUE(deadly(hero));
+
+  player->ResetDeathSave();
+  EXPECT_FALSE(deadly(Build()));
 }
 
 }  // namespace
