@@ -2,14 +2,18 @@
 #include "engine/render/effects/WorldSprite.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/enemies/Boss.h"
+#include "game/data/saves/UniqueEquipmentSaveData.h"
+#include "game/data/tables/UniqueEquipmentData.h"
 #include "game/data/text/StringConst.h"
 #include "game/interface/PopUpView.h"
 #include "game/interface/UIController.h"
 #include "game/progression/drops/DropItem.h"
 #include "game/progression/drops/DropItemManager.h"
+#include "game/progression/items/ItemSystem.h"
 #include "game/world/guides/BottingManager.h"
 #include "game/world/guides/GPSSYSTEM_FOOTPRINT.h"
 #include "game/world/maps/MiniMapManager.h"
+#include "game/world/spawning/EnemySpawnPoint.h"
 #include "support/WorldFixture.h"
 
 namespace grimvale {
@@ -127,6 +131,23 @@ TEST_F(GuidesAndTraps, ARebuiltHeroIsToldTheSizeOfHisMapRing) {
   ASSERT_NE(ring(), told);
   RunFor(1.1f);
   EXPECT_FLOAT_EQ(ring(), told);
+}
+
+TEST_F(GuidesAndTraps, AutoPlayLetsAnUltimateRunToItsActionPoint) {
+  EnterEmptyHalls(R"("End": null,)");
+  ItemSystem::GetNewUniqueEquipment(FindRow<UniqueEquipmentData>("Peacekeeper")->ID, 0, false, false)
+      ->SetToEquip(EquipmentPosition::MainHand, 0);
+  LevelManager::BuildHero();
+  Enemy* foe = EnemySpawnPoint::DynamicSpawnEnemy("Monolith", 30, {0, 0, 3});
+  ASSERT_TRUE(foe);
+  foe->SetToAlert(false);
+  Hero().GetStat(StringConst::Mana).SetBaseValue(150);
+  BottingManager& run =
+      *scene.Instantiate("AutoPlay", {&UIController::GetRectTransformWithLayer(7)->Object()}).GetComponent<BottingManager>();
+  Frames(1);
+  run.StartBotting();
+  // It is paid when it fires; cast anew every frame, it would never get there.
+  EXPECT_TRUE(RunUntil([] { return Hero().GetCurrentMana() < 100; }, 3));
 }
 
 TEST_F(GuidesAndTraps, AutoPlayReportsOnlyOnceTheBossesLootIsGathered) {

@@ -9,6 +9,7 @@
 #include "game/interface/PopUpView.h"
 #include "game/interface/UIController.h"
 #include "game/progression/items/ItemSystem.h"
+#include "game/services/clock/GameTimerSaveData.h"
 #include "game/shell/GameManager.h"
 #include "game/world/props/AreaSwitcher.h"
 #include "support/WorldFixture.h"
@@ -113,6 +114,21 @@ TEST_F(LevelFlow, AHeroWhoStandsWhereAPortalOpensIsCountedIn) {
   levels.SpawnReturnPortal(spot);
   RunFor(2.5f);
   EXPECT_EQ(Here(), "Home_0");
+}
+
+TEST_F(LevelFlow, StatueRefreshesThatOverlapCountADayOnce) {
+  constexpr int kDruid = 3;
+  RunFor(0.5f);
+  const auto days = GameTimerSaveData::Find(std::to_string(kDruid));
+  ASSERT_TRUE(days);
+  const int before = days->CountRemain;
+  days->SetTime(days->SavedTime - 86'400'000);
+  // Each wallet change refreshes the statue's button, and both wait for the server's time together.
+  const auto gold = CurrencySaveData::GetCurrencySave(CurrencyType::Gold);
+  gold->ChangeAmount(1);
+  gold->ChangeAmount(1);
+  RunFor(1);
+  EXPECT_EQ(days->CountRemain, before - 1);
 }
 
 TEST_F(LevelFlow, HomeOnlyObjectsShowOnlyThere) {

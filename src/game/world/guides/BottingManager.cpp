@@ -6,6 +6,7 @@
 #include "game/characters/enemies/Boss.h"
 #include "game/characters/heroes/HeroPlayer.h"
 #include "game/characters/skills/SkillControllerBase.h"
+#include "game/characters/skills/SkillController_StylizedAnimationBase.h"
 #include "game/combat/actions/StylizedAnimationEvent.h"
 #include "game/combat/actors/GameActorContainer.h"
 #include "game/data/saves/LevelSaveData.h"
@@ -25,9 +26,12 @@ namespace {
 constexpr const char* kResultView = "BottingResultView";
 constexpr float kSearchRange = 8, kFightingRange = 5;
 
-/// Casting again would restart the animation before it has fired.
+/// Casting again would restart the animation before it has fired. A skill that an animation drives names it, and it may lie
+/// beside the skill rather than below it.
 bool IsAnimating(const SkillControllerBase& skill) {
-  const auto* animation = skill.Object().GetComponentInChildren<StylizedAnimationEvent>();
+  const auto* driven = dynamic_cast<const SkillController_StylizedAnimationBase*>(&skill);
+  const StylizedAnimationEvent* animation =
+      driven ? driven->stylizedAnimatedEvent.Get() : skill.Object().GetComponentInChildren<StylizedAnimationEvent>();
   return animation && animation->IsPlaying();
 }
 
