@@ -41,12 +41,13 @@ void FramePainter::PaintInto(Scene& scene, const Gpu::Destination& destination, 
   gpu.counters = {};
   const Vec2 pixels = destination.viewport.size, logical = scene.Get<Screen>().LogicalSize();
 
-  // The interface is collected first, because that tells which cameras' textures are on show.
+  // The interface is collected first, because that tells which cameras' textures are on show, and whether it hides the world.
   atlas.Trim();
-  scene.Get<CanvasSystem>().Draw(interface, pixels.x / logical.x);
+  CanvasSystem& canvases = scene.Get<CanvasSystem>();
+  canvases.Draw(interface, pixels.x / logical.x);
   for (Camera* camera : scene.Get<CameraSystem>().cameras) camera->PaintRequestedPicture(gpu);
 
-  const Camera* camera = Camera::Main(scene);
+  const Camera* camera = canvases.CoversScreen() ? nullptr : Camera::Main(scene);
   if (camera) {
     worldImage.Prepare(gpu, glm::round(pixels * renderScale), true);
     gpu.DrawInto(worldImage);

@@ -56,15 +56,36 @@ void CanvasSystem::Collect(const GameObject& object, Entry entry) {
   for (int i = 0; i < object.ChildCount(); i++) Collect(object.Child(i), entry);
 }
 
+Mat4 CanvasSystem::TransformOf(const Entry& entry) const {
+  const Mat4 transform = toScreen * entry.rect->Object().WorldMatrix();
+  return entry.zoom == 1 ? transform : Compose({entry.shift, 0.f}, kNoRotation, Vec3(entry.zoom)) * transform;
+}
+
+// Whatever a full-screen cover hides costs nothing to leave out, and the world behind the interface need not be painted at all:
+// the map that covers an area's build would otherwise hide several frames of painting.
+std::vector<CanvasSystem::Entry>::const_iterator CanvasSystem::FindCover(const Rect& screen) const {
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    const Graphic* graphic = entry->rect->graphic;
+    if (!graphic || entry->alpha < 1 || !graphic->IsOpaque()) continue;
+    const Mat4 transform = TransformOf(*entry);
+    // Turned, the rectangle's bounds would claim more than it covers.
+    if (std::abs(transform[0].y) > 1e-4f || std::abs(transform[1].x) > 1e-4f) continue;
+    const Rect covered = entry->rect->OwnArea().Bounds(transform).Intersection(entry->clip);
+    if (covered.Contains(screen.min) && covered.Contains(screen.max)) return std::prev(entry.base());
+  }
+  return entries.end();
+}
+
 void CanvasSystem::Draw(DrawList& list, float pixelsPerUnit) {
   Collect();
   list.Reset(pixelsPerUnit);
   const Rect screen{Vec2(0.f), scene.Get<Screen>().LogicalSize()};
-  for (const Entry& entry : entries) {
+  const auto cover = FindCover(screen);
+  coversScreen = cover != entries.end();
+  for (const Entry& entry : std::ranges::subrange(coversScreen ? cover : entries.begin(), entries.end())) {
     Graphic* graphic = entry.rect->graphic;
     if (!graphic) continue;
-    Mat4 transform = toScreen * graphic->Object().WorldMatrix();
-    if (entry.zoom != 1) transform = Compose({entry.shift, 0.f}, kNoRotation, Vec3(entry.zoom)) * transform;
+    const Mat4 transform = TransformOf(entry);
     const Rect area = entry.rect->OwnArea(), bounds = area.Bounds(transform);
     if (entry.clip.Intersection(screen).Intersection({bounds.min - kOverhang, bounds.max + kOverhang}).IsEmpty()) continue;
     list.SetTransform(transform);

@@ -34,8 +34,11 @@ class CanvasSystem {
     float opacity;
   };
 
-  /// Resets the list and fills it, in logical units from the screen's bottom left, for a picture of so many pixels a unit.
+  /// Resets the list and fills it, in logical units from the screen's bottom left, for a picture of so many pixels a unit. What
+  /// lies behind an opaque graphic that covers the whole screen is left out.
   void Draw(DrawList& list, float pixelsPerUnit);
+  /// Whether the last Draw found such a graphic, so that nothing behind the interface can show.
+  bool CoversScreen() const { return coversScreen; }
   /// The foremost object that takes the pointer at a point of the screen.
   GameObject* HitTest(Vec2 logical);
   /// Back to front. What is merely covered by something else is included.
@@ -59,11 +62,15 @@ class CanvasSystem {
 
   void Collect();
   void Collect(const GameObject& object, Entry entry);
+  Mat4 TransformOf(const Entry& entry) const;
+  /// The foremost entry that hides the whole screen, or the end.
+  std::vector<Entry>::const_iterator FindCover(const Rect& screen) const;
 
   Scene& scene;
   ActiveList<Canvas> roots;
   std::vector<Entry> entries;
   Mat4 toScreen{1.f};
+  bool coversScreen = false;
 };
 
 }  // namespace engine

@@ -21,6 +21,8 @@ class Graphic : public Widget {
   virtual float PreferredHeight(float width) const { return 0; }
   /// The words that the player reads here, without mark-up.
   virtual std::string VisibleText() const { return {}; }
+  /// Whether it fills its whole rectangle with colour that lets nothing behind it through.
+  virtual bool IsOpaque() const { return false; }
 
   Color GetColor() const { return color; }
   void SetColor(Color value) { color = value; }

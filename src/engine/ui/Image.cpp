@@ -36,6 +36,11 @@ void Image::SetNativeSize() {
   rect.SetSizeDelta(sprite->Size());
 }
 
+bool Image::IsOpaque() const {
+  const bool opaqueGradient = std::ranges::all_of(gradient.stops, [](const Gradient::Stop& stop) { return stop.color.a >= 1; });
+  return !sprite && !blank && !texture && !additive && fill >= 1 && color.a >= 1 && opaqueGradient;
+}
+
 void Image::Draw(DrawList& list, const Rect& area) {
   if (blank && !texture) return;
   ImageShape shape{

@@ -27,6 +27,8 @@ class Image : public Graphic {
   void Draw(DrawList& list, const Rect& area) override;
   float PreferredWidth() const override { return sprite ? sprite->Size().x : 0; }
   float PreferredHeight(float width) const override { return sprite ? sprite->Size().y : 0; }
+  /// Only plain colour counts: a sprite's texels are not known until it is drawn.
+  bool IsOpaque() const override;
 
   /// Multiplies the colour, from the bottom up.
   Gradient gradient;

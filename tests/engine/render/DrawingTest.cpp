@@ -5,6 +5,7 @@
 #include "engine/render/camera/VirtualCamera.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "engine/ui/CameraImage.h"
+#include "engine/ui/Image.h"
 #include "support/SceneFixture.h"
 
 namespace engine {
@@ -92,6 +93,33 @@ TEST_F(Drawing, ACameraShowsItsOwnLayersInAPanel) {
   canvas.GetComponentInChildren<CameraImage>()->camera = above.GetComponent<Camera>();
   Frames(1);
   EXPECT_THAT(Middle(), Is(255, 0, 0));
+}
+
+TEST_F(Drawing, AnOpaqueCoverOverTheWholeScreenSparesTheWorld) {
+  GameObject& canvas = Spawn(R"({"RectTransform": {}, "Canvas": {}, "children": {
+      "Behind": {"RectTransform": {"size": 100}, "Image": {"color": "#00FF00"}},
+      "Cover": {"RectTransform": {"anchor": "stretch"}, "Image": {"color": "#0000FF"}}}})");
+  Image& cover = *canvas.FindChild("Cover")->GetComponent<Image>();
+  EXPECT_THAT(Middle(), Is(0, 0, 255));
+  EXPECT_EQ(painter.gpu.counters.drawCalls, 1) << "neither the ball nor what the cover hides";
+
+  const auto showsTheBall = [&] {
+    Middle();
+    return painter.gpu.counters.drawCalls == 2;
+  };
+  cover.SetAlpha(0.5f);
+  EXPECT_TRUE(showsTheBall()) << "translucent";
+  cover.SetAlpha(1);
+  cover.gradient.stops = {{0, kWhite}, {1, kWhite.WithAlpha(0.5f)}};
+  EXPECT_TRUE(showsTheBall()) << "a translucent stop";
+  cover.gradient = {};
+  cover.Object().GetComponent<RectTransform>()->SetSizeDelta({-2, 0});
+  EXPECT_TRUE(showsTheBall()) << "an edge left open";
+  cover.Object().GetComponent<RectTransform>()->SetSizeDelta({0, 0});
+  cover.Object().SetRotation(AngleAxis(10, kForward));
+  EXPECT_TRUE(showsTheBall()) << "turned";
+  cover.Object().SetRotation(kNoRotation);
+  EXPECT_THAT(Middle(), Is(0, 0, 255));
 }
 
 }  // namespace
