@@ -99,6 +99,7 @@ std::vector<ColumnRule> ColumnRules() {
       {equipment, "IconPath;AlternativeIconPath", SpriteIn(EquipmentData::IconFolder)},
       {"UniqueEquipmentData", "ImplicitAffixes", ListOf(KeyOf("AffixData"))},
       {"UniqueEquipmentData", "SpecificHero", IDOf("HeroData")},
+      {"UniqueEquipmentData", "SkillData", KeyOf("SkillData")},
       {"RuneData", "IconPath", SpriteIn("RuneIcons/")},
       {"RunewordData", "Runewords", ListOf(IDOf("RuneData"))},
       {"SkillData", "IconPath", SpriteIn("SkillIcons/")},
