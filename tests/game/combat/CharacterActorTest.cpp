@@ -104,6 +104,38 @@ TEST_F(CharacterActorTest, HealingIsBoundedButAnnouncesWhatWasAsked) {
   EXPECT_THAT(healed, ElementsAre(50));
 }
 
+TEST_F(CharacterActorTest, PoolsFillToTheirMaximaAndStaminaReturnsAtFive) {
+  std::vector<int> announced;
+  fighter.OnHealthValueChanged.Subscribe([&](int value) { announced.push_back(value); });
+  fighter.GetStat(StringConst::MaxHealth).SetBaseValue(333);
+  fighter.RestoreHealth(50);
+  EXPECT_EQ(Health(), 167);
+  fighter.GetStat(StringConst::MaxHealth).SetBaseValue(100);
+  fighter.GetStat(StringConst::Health).SetBaseValue(90);
+  fighter.RecoverHealth(50);
+  EXPECT_EQ(Health(), 100);
+  EXPECT_THAT(announced, ElementsAre(333, 140));
+
+  fighter.GetStat(StringConst::MaxMana).SetBaseValue(300);
+  fighter.GetStat(StringConst::Mana).SetBaseValue(10);
+  fighter.SetMana(-30);
+  EXPECT_EQ(fighter.Final(StringConst::Mana), -20);
+  fighter.RecoverMana(500);
+  EXPECT_EQ(fighter.Final(StringConst::Mana), 300);
+
+  int exhausted = 0;
+  fighter.OnExhausted.Subscribe([&] { exhausted++; });
+  fighter.GetStat(StringConst::MaxStamina).SetBaseValue(10);
+  fighter.GetStat(StringConst::Stamina).SetBaseValue(3);
+  std::vector<bool> states;
+  for (const int step : {-4, -1, 6, 1}) {
+    fighter.SetStamina(step);
+    states.push_back(fighter.IsExhausted);
+  }
+  EXPECT_THAT(states, ElementsAre(true, true, true, false));
+  EXPECT_EQ(exhausted, 1);
+}
+
 TEST_F(CharacterActorTest, AKnockBackEndsByItselfAndAPullWhenRemoved) {
   row.Knockback = 30;
   row.KnockAway = true;
