@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/ShippedContent.h"
+#include "engine/render/Rehearsal.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/CameraSystem.h"
 #include "engine/scene/Scene.h"
@@ -38,6 +39,7 @@ Bitmap FramePainter::Screenshot(Scene& scene, Int2 size) {
 }
 
 void FramePainter::PaintInto(Scene& scene, const Gpu::Destination& destination, float renderScale) {
+  if (!std::exchange(rehearsed, true)) Rehearsals::Perform(gpu);
   gpu.counters = {};
   const Vec2 pixels = destination.viewport.size, logical = scene.Get<Screen>().LogicalSize();
 

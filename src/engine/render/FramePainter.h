@@ -10,7 +10,8 @@ namespace engine {
 class Scene;
 
 /// Paints whole frames: the main camera's picture, then the interface. It changes nothing that the simulation reads.
-/// Make it after the GL context, and free it before.
+/// Make it after the GL context, and free it before. Its first frame also performs the rehearsals, so that a splash screen
+/// pays for what the first picture of the world would otherwise take.
 class FramePainter {
  public:
   FramePainter();
@@ -33,6 +34,7 @@ class FramePainter {
   Atlas atlas;
   DrawList interface{atlas};
   DrawListPainter interfacePainter;
+  bool rehearsed = false;
 };
 
 }  // namespace engine

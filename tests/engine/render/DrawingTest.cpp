@@ -83,6 +83,16 @@ TEST_F(Drawing, ARenderersLooksReachThePicture) {
   EXPECT_EQ(painter.gpu.counters.drawCalls, 0);
 }
 
+// The first frame also readies the driver for every kind of draw, the ball's among them, and none of that may show or count.
+TEST_F(Drawing, TheFirstFrameRehearsesOutOfSight) {
+  ball->RootBone()->SetLocalPosition({50, 0, 0});
+  const Bitmap first = painter.Screenshot(scene, {27, 48});
+  EXPECT_TRUE(std::ranges::all_of(first.texels, [](Texel texel) { return texel.r + texel.g + texel.b == 0; }));
+  EXPECT_EQ(painter.gpu.counters.drawCalls, 0);
+  ball->RootBone()->SetLocalPosition({0, 0, 0});
+  EXPECT_THAT(Middle(), Is(255, 0, 0));
+}
+
 TEST_F(Drawing, ACameraShowsItsOwnLayersInAPanel) {
   ball->Object().SetLayer(Layer::Named("Minimap"));
   EXPECT_THAT(Middle(), Is(0, 0, 0));

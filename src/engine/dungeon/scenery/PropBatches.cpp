@@ -1,5 +1,6 @@
 #include "engine/dungeon/scenery/PropBatches.h"
 
+#include "engine/render/Rehearsal.h"
 #include "engine/render/RenderView.h"
 
 namespace engine {
@@ -57,6 +58,12 @@ bool IsWithin(const RenderView& view, const Bounds& bounds, float margin) {
 }
 
 }  // namespace
+
+REHEARSE(Props) {
+  view.gpu.Set(kSolid);
+  view.UsePropShader();
+  Rehearsals::Triangle().Draw(view.gpu);
+}
 
 PropBatches::PropBatches(const Scenery& scenery) : batches(ChunkAt(scenery.low), ChunkAt(scenery.high)) {
   for (const Prop& prop : scenery.props) {

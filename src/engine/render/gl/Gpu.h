@@ -59,6 +59,7 @@ class Gpu : public Tracked {
   /// and precision lines are supplied, and `#include "file"` works. Throws a DataError for a faulty one.
   Shader& Use(std::string_view name, std::string_view defines = {});
   void Set(const DrawState& state);
+  const DrawState& State() const { return current; }
 
   void DrawInto(const RenderTarget& target);
   void DrawIntoWindow(PixelRect viewport) { DrawInto({0, viewport}); }

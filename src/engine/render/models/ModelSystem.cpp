@@ -1,5 +1,6 @@
 #include "engine/render/models/ModelSystem.h"
 
+#include "engine/render/Rehearsal.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "engine/scene/Scene.h"
@@ -16,7 +17,27 @@ struct ShadowCorner {
 
 constexpr float kShadowAlpha = 0.55f;
 
+void DrawShadowCorners(const RenderView& view, Geometry& shadows, const std::vector<ShadowCorner>& corners) {
+  view.Use("blob_shadow");
+  shadows.UploadQuads(view.gpu, {{3}, {3}}, corners);
+  shadows.Draw(view.gpu);
+}
+
 }  // namespace
+
+// The characters, and their shadows among the decals.
+REHEARSE(Models) {
+  view.gpu.Set(kSolid);
+  view.Use("model", "SKINNED");
+  Rehearsals::Triangle().Draw(view.gpu);
+  view.gpu.Set(kOverlay);
+  Geometry shadows;
+  std::vector<ShadowCorner> corners;
+  for (const Vec2 place : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+    corners.push_back({Vec3(place.x, 0, place.y), place, 1});
+  }
+  DrawShadowCorners(view, shadows, corners);
+}
 
 ModelSystem::ModelSystem(Scene& scene) {
   StartDrawing(scene.Get<RenderWorld>(), {Pass::Decals, Pass::Characters, Pass::Sprites});
@@ -41,9 +62,7 @@ void ModelSystem::DrawShadows(const RenderView& view) {
     }
   });
   if (corners.empty()) return;
-  view.Use("blob_shadow");
-  shadows.UploadQuads(view.gpu, {{3}, {3}}, corners);
-  shadows.Draw(view.gpu);
+  DrawShadowCorners(view, shadows, corners);
 }
 
 }  // namespace engine

@@ -1,9 +1,20 @@
 #include "engine/render/sprites/DrawListPainter.h"
 
+#include "engine/render/Rehearsal.h"
+#include "engine/render/RenderView.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/sprites/DrawList.h"
 
 namespace engine {
+
+// The effects, on the ground and standing. The interface draws in the first frame anyway, and only it shows grey.
+REHEARSE(DrawLists) {
+  Atlas atlas;
+  DrawList list(atlas);
+  DrawListPainter painter;
+  list.Quad({}, {{-1, -1}, {1, 1}});
+  for (const DrawState& state : {kOverlay, kTranslucent}) painter.Paint(view.gpu, list, view.viewProjection, state);
+}
 
 void DrawListPainter::Paint(Gpu& gpu, const DrawList& list, const Mat4& listToClip, const DrawState& state) {
   if (list.Batches().empty()) return;
