@@ -107,11 +107,12 @@ TEST_F(LevelFlow, PortalsLeadToTheRightHomeAfterAnUnbrokenWait) {
   EXPECT_EQ(Here(), "Forest1") << "a dead hero has left the portal";
 }
 
-TEST_F(LevelFlow, AHeroWhoStandsWhereAPortalOpensIsCountedIn) {
+TEST_F(LevelFlow, AHeroWhoStandsOnTheRingWhereAPortalOpensIsCountedIn) {
   Enter("Forest1");
   const Vec3 spot = HeroPlayer::instance->Position();
   StandAt(spot, 1);
-  levels.SpawnReturnPortal(spot);
+  // Near the edge of its ring of runes, which is 3.6 across.
+  levels.SpawnReturnPortal(spot + Vec3(1.7f, 0, 0));
   RunFor(2.5f);
   EXPECT_EQ(Here(), "Home_0");
 }
