@@ -46,10 +46,10 @@ void Rig::Release() {
 }
 
 void Rig::Show(Bone& bone, Vec3 move, Vec3 turn, Vec3 growth) {
-  GameObject& object = *bone.object;
-  if (std::exchange(bone.shownMove, move) != move) object.SetLocalPosition(bone.position + move);
-  if (std::exchange(bone.shownTurn, turn) != turn) object.SetLocalRotation(Euler(turn) * bone.rotation);
-  if (std::exchange(bone.shownGrowth, growth) != growth) object.SetLocalScale(bone.scale * (1.f + growth));
+  // Most channels of most bones hold still from one frame to the next, and those leave the bone's object untouched.
+  if (std::exchange(bone.shownMove, move) != move) bone.object->SetLocalPosition(bone.position + move);
+  if (std::exchange(bone.shownTurn, turn) != turn) bone.object->SetLocalRotation(Euler(turn) * bone.rotation);
+  if (std::exchange(bone.shownGrowth, growth) != growth) bone.object->SetLocalScale(bone.scale * (1.f + growth));
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ class ActiveList {
  public:
   void Add(T& item, ListSlot& slot) {
     if (slot.IsListed()) return;
-    if (holes > 64 && holes * 2 > entries.size()) Compact();
+    if (IsSparse()) Compact();
     slot.index = static_cast<int>(entries.size());
     entries.push_back({&item, &slot});
   }
@@ -33,7 +33,8 @@ class ActiveList {
   /// Visits those that were there when the walk began and still are.
   template <class Visit>
   void ForEach(Visit&& visit) {
-    Compact();
+    // Holes are skipped; closing them walks and rewrites the whole list, so it waits until they are many.
+    if (IsSparse()) Compact();
     struct Walk {
       int& depth;
       ~Walk() { depth--; }
@@ -50,6 +51,8 @@ class ActiveList {
     T* item = nullptr;
     ListSlot* slot = nullptr;
   };
+
+  bool IsSparse() const { return holes > 64 && holes * 2 > entries.size(); }
 
   void Compact() {
     if (walking > 0 || holes == 0) return;

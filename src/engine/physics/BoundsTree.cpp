@@ -7,6 +7,9 @@ namespace {
 
 /// A leaf that has moved is kept this much too large, so that most steps leave the tree alone.
 constexpr float kSlack = 0.3f;
+/// A leaf that has left its room gets more of it ahead, in the way it went, up to this far: a shot then stays in its leaf for
+/// several steps rather than one.
+constexpr float kLongestLead = 2.f;
 constexpr float kLongestCast = 1e6f;
 
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
@@ -47,7 +50,11 @@ BoundsTree::Leaf* BoundsTree::Insert(Body& body, const WorldBounds& bounds) {
 
 void BoundsTree::Move(Leaf* leaf, const WorldBounds& bounds) {
   btDbvtVolume volume = ToBullet(bounds);
-  nodes->tree.update(leaf, volume, kSlack);
+  if (leaf->volume.Contain(volume)) return;
+  // The old room's middle lies ahead of where the body was, so this underestimates a steady motion rather than running away.
+  btVector3 lead = (volume.Center() - leaf->volume.Center()) * 2.f;
+  if (lead.length2() > kLongestLead * kLongestLead) lead *= kLongestLead / lead.length();
+  nodes->tree.update(leaf, volume, lead, kSlack);
 }
 
 void BoundsTree::Remove(Leaf* leaf) {

@@ -15,10 +15,7 @@ void GameObject::Describe(Schema<GameObject>& schema) {
 GameObject::GameObject(Scene* scene, std::string name) : name(std::move(name)), scene(scene) {}
 GameObject::~GameObject() = default;
 
-Scene& GameObject::GetScene() const {
-  if (!scene) throw std::logic_error("the template \"" + name + "\" is in no scene");
-  return *scene;
-}
+void GameObject::ThrowNoScene() const { throw std::logic_error("the template \"" + name + "\" is in no scene"); }
 
 void GameObject::SetLayer(Layer newLayer) {
   if (std::exchange(layer, newLayer) != newLayer) NotifyHierarchyChanged();
@@ -71,6 +68,7 @@ Component& GameObject::Attach(const ClassInfo& info) {
   std::unique_ptr<Tracked> made = info.create ? info.create() : nullptr;
   if (!dynamic_cast<Component*>(made.get())) throw DataError(info.name + " cannot be a component");
   Component& component = *components.emplace_back(static_cast<Component*>(made.release()));
+  moveHearersKnown = false;
   component.object = this;
   component.info = &info;
   if (scene) component.serial = ++scene->componentsMade;

@@ -28,6 +28,21 @@ enum class Keep { WorldPose, LocalPose };
 /// A named node with a pose, children and components. It lives in a scene, or in the asset store as a template, where no hook
 /// runs.
 class GameObject final : public Tracked, public std::enable_shared_from_this<GameObject> {
+  // What marking a move and reading the world pose touch comes first and together, since a frame does both to thousands of
+  // objects, and each one it reaches is mostly a miss in the cache.
+  GameObject* parent = nullptr;
+  PoseDriver* poseDriver = nullptr;
+  std::vector<std::shared_ptr<GameObject>> children;
+  /// Moving is frequent and few components hear of it, so they are listed apart; the list is made again after any change.
+  std::vector<Component*> moveHearers;
+  mutable bool poseStale = true;
+  bool moveHearersKnown = false;
+  Vec3 localPosition{0.f}, localScale{1.f};
+  Quat localRotation = kNoRotation;
+  mutable Mat4 worldMatrix{1.f};
+  mutable Quat worldRotation = kNoRotation;
+  mutable Vec3 worldScale{1.f};
+
  public:
   static void Describe(Schema<GameObject>& schema);
 
@@ -39,7 +54,11 @@ class GameObject final : public Tracked, public std::enable_shared_from_this<Gam
   Layer GetLayer() const { return layer; }
   void SetLayer(Layer newLayer);
   /// Throws for a template.
-  Scene& GetScene() const;
+  Scene& GetScene() const {
+    if (!scene) [[unlikely]]
+      ThrowNoScene();
+    return *scene;
+  }
   bool IsTemplate() const { return !scene; }
 
   // Life
@@ -162,6 +181,7 @@ class GameObject final : public Tracked, public std::enable_shared_from_this<Gam
   static void Append(Component* component, void* list) {
     if (T* match = dynamic_cast<T*>(component)) static_cast<std::vector<T*>*>(list)->push_back(match);
   }
+  [[noreturn]] void ThrowNoScene() const;
   void* FindHere(Cast cast) const;
   void* FindAbove(Cast cast) const;
   void* FindBelow(Cast cast, Inactive inactive) const;
@@ -175,24 +195,17 @@ class GameObject final : public Tracked, public std::enable_shared_from_this<Gam
   void SpreadActive(std::vector<Component*>& changed);
   void MarkDestroyed();
   void MarkMoved();
+  /// The components whose class still takes the Moved hook, active or not.
+  const std::vector<Component*>& MoveHearers();
   void UpdateWorldPose() const;
   void NotifyHierarchyChanged();
   void NotifyChildrenChanged();
 
   Scene* scene;
-  GameObject* parent = nullptr;
-  std::vector<std::shared_ptr<GameObject>> children;
   /// Removed components are kept in `retired` for as long as a task may still run on them.
   std::vector<std::unique_ptr<Component>> components, retired;
-  PoseDriver* poseDriver = nullptr;
   Layer layer;
   bool activeSelf = true, active = false, destroyed = false, isSceneRoot = false;
-  mutable bool poseStale = true;
-  Vec3 localPosition{0.f}, localScale{1.f};
-  Quat localRotation = kNoRotation;
-  mutable Mat4 worldMatrix{1.f};
-  mutable Quat worldRotation = kNoRotation;
-  mutable Vec3 worldScale{1.f};
 };
 
 }  // namespace engine

@@ -45,9 +45,21 @@ Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
 void GameObject::MarkMoved() {
   if (std::exchange(poseStale, true)) return;
   for (const auto& child : children) child->MarkMoved();
-  for (const auto& component : components) {
-    if (component->live && component->Uses(Component::MovedHook)) component->Moved();
+  for (Component* component : MoveHearers()) {
+    if (component->live) component->Moved();
+    // The base hook drops itself, for its whole class.
+    if (!component->Uses(Component::MovedHook)) moveHearersKnown = false;
   }
+}
+
+const std::vector<Component*>& GameObject::MoveHearers() {
+  if (!std::exchange(moveHearersKnown, true)) {
+    moveHearers.clear();
+    for (const auto& component : components) {
+      if (component->Uses(Component::MovedHook)) moveHearers.push_back(component.get());
+    }
+  }
+  return moveHearers;
 }
 
 void GameObject::UpdateWorldPose() const {

@@ -149,6 +149,7 @@ void Scene::FreeDoomed() {
       component->Expire();
       owner.retired.push_back(std::move(*entry));
       owner.components.erase(entry);
+      owner.moveHearersKnown = false;
       if (owner.weak_from_this().use_count() == 1) owner.retired.clear();
     }
     for (const auto& object : objects) Free(*object->Detach());

@@ -81,6 +81,25 @@ TEST_F(PhysicsTest, ComingBackEntersAgainAndVanishingSendsNoExit) {
   EXPECT_THAT(Step(), IsEmpty());
 }
 
+// An object lists the components that hear of its moves, so that list must follow what is added and taken off.
+TEST_F(PhysicsTest, AColliderAddedOrRemovedAfterMovesFollowsTheLaterOnes) {
+  GameObject& body = scene.CreateObject("body");
+  body.SetLayer(Layer::Named("Wall"));
+  body.AddComponent<Listener>();
+  for (const float x : {10.f, 20.f}) {
+    body.SetPosition({x, 0, 0});
+    (void)body.Position();
+  }
+  Collider& ball = body.AddComponent<SphereCollider>();
+  body.SetPosition({30, 0, 0});
+  EXPECT_THAT(physics.OverlapSphere({30, 0, 0}, 1), ElementsAre(&ball));
+  ball.Remove();
+  Frames(1);
+  body.SetPosition({40, 0, 0});
+  EXPECT_THAT(physics.OverlapSphere({40, 0, 0}, 1), IsEmpty());
+  EXPECT_THAT(physics.OverlapSphere({30, 0, 0}, 1), IsEmpty());
+}
+
 TEST_F(PhysicsTest, AHookMayDestroyOrThrow) {
   Ball("first", "HurtBox", Vec3(0));
   GameObject& second = Ball("second", "HurtBox", Vec3(0));
