@@ -1,11 +1,18 @@
 #include "engine/render/sprites/DrawListPainter.h"
 
+#include <bit>
+
 #include "engine/render/Rehearsal.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/sprites/DrawList.h"
 
 namespace engine {
+namespace {
+
+constexpr int kLeastPageHeight = 64;
+
+}  // namespace
 
 // The effects, on the ground and standing. The interface draws in the first frame anyway, and only it shows grey.
 REHEARSE(DrawLists) {
@@ -23,9 +30,12 @@ void DrawListPainter::Paint(Gpu& gpu, const DrawList& list, const Mat4& listToCl
   gpu.Set(state);
   for (const DrawList::Batch& batch : list.Batches()) {
     Shader& shader = gpu.Use("draw_list", batch.saturation == 1 ? "" : "SATURATION");
+    const Texture& picture = batch.texture ? *batch.texture : pages[batch.page].texture;
     shader.Set("uListToClip", listToClip);
     shader.Set("uSaturation", batch.saturation);
-    shader.Set("uPicture", batch.texture ? *batch.texture : pages[batch.page].texture);
+    // The atlas places its pictures on a whole page.
+    shader.Set("uUvScale", batch.texture ? Vec2(1) : Vec2(Atlas::kPageSize) / Vec2(picture.Size()));
+    shader.Set("uPicture", picture);
     geometry.Draw(gpu, batch.firstIndex, batch.indexCount);
   }
 }
@@ -45,9 +55,16 @@ void DrawListPainter::CatchUp(Gpu& gpu, const Atlas& atlas) {
     // An emptied page gives its memory back.
     if (entries.empty()) copy.texture = Texture();
     if (entries.empty() || entries.back().serial <= copy.copiedSerial) continue;
-    if (!copy.texture.IsReady()) copy.texture.Upload(gpu, Int2(Atlas::kPageSize), nullptr);
-    const auto fresh =
+    auto fresh =
         std::ranges::partition_point(entries, [&](const Atlas::Entry& entry) { return entry.serial <= copy.copiedSerial; });
+    int reach = 0;
+    for (auto entry = fresh; entry != entries.end(); ++entry) reach = std::max(reach, entry->corner.y + entry->bitmap.size.y);
+    if (!copy.texture.IsReady() || reach > copy.texture.Size().y) {
+      const int height =
+          std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(reach))), kLeastPageHeight, Atlas::kPageSize);
+      copy.texture.Upload(gpu, {Atlas::kPageSize, height}, nullptr);
+      fresh = entries.begin();
+    }
     for (auto entry = fresh; entry != entries.end(); ++entry) {
       copy.texture.Update(entry->corner, entry->bitmap.size, reinterpret_cast<const uint8_t*>(entry->bitmap.texels.data()));
     }

@@ -22,7 +22,9 @@ class DrawListPainter {
  private:
   void CatchUp(Gpu& gpu, const Atlas& atlas);
 
-  /// The texture of one page of the atlas, and the last of the page's pictures that it holds.
+  /// The texture of one page of the atlas, and the last of the page's pictures that it holds. It is as wide as the page, and
+  /// only as tall as the page's pictures reach, rounded up to a power of two: a driver clears a new texture, which for a whole
+  /// page is 16 MiB.
   struct Copy {
     Texture texture;
     uint64_t copiedSerial = 0;

@@ -10,17 +10,35 @@
 namespace engine {
 namespace {
 
-TEST(DrawListPainter, RoomThatAnIdlePictureGaveBackShowsWhatTookItsPlace) {
+class DrawListPainterTest : public testing::Test {
+ protected:
+  /// The texel in the middle of a picture, where the page's texture holds it.
+  Texel MiddleOf(const AtlasRegion& region) {
+    const Texture& texture = painter.PageTexture(gpu, atlas, region.page);
+    const Int2 texel = region.uv.Center() * float{Atlas::kPageSize};
+    if (texel.y >= texture.Size().y) return {};
+    return TexelsOf(texture, texture.Size()).At(texel.x, texel.y);
+  }
+
   GlSurface surface;
-  Gpu gpu(SourceFolder() + "/content/shaders");
+  Gpu gpu{SourceFolder() + "/content/shaders"};
   Atlas atlas;
   DrawListPainter painter;
-  const auto middleOf = [&](const AtlasRegion& region) {
-    const Bitmap page = TexelsOf(painter.PageTexture(gpu, atlas, region.page), Int2(Atlas::kPageSize));
-    const Int2 texel = region.uv.Center() * float{Atlas::kPageSize};
-    return page.At(texel.x, texel.y);
-  };
   const Texel red{255, 0, 0, 255}, green{0, 255, 0, 255};
+};
+
+TEST_F(DrawListPainterTest, APagesTextureGrowsWithItsPicturesAndKeepsThem) {
+  const AtlasRegion first = atlas.Add(Bitmap({20, 20}, red));
+  EXPECT_EQ(MiddleOf(first), red);
+  EXPECT_LT(painter.PageTexture(gpu, atlas, 0).Size().y, Atlas::kPageSize / 8) << "a page that holds little is small";
+  const AtlasRegion tall = atlas.Add(Bitmap({10, 700}, green));
+  ASSERT_EQ(tall.page, 0);
+  EXPECT_EQ(MiddleOf(tall), green);
+  EXPECT_EQ(MiddleOf(first), red);
+}
+
+TEST_F(DrawListPainterTest, RoomThatAnIdlePictureGaveBackShowsWhatTookItsPlace) {
+  const auto middleOf = [&](const AtlasRegion& region) { return MiddleOf(region); };
   // Large pictures beyond this one go to the second page.
   const AtlasRegion stays = atlas.Add(Bitmap({1, 1100}, green));
   const AtlasRegion large = atlas.Add(Bitmap({300, 300}, red)), small = atlas.Add(Bitmap({50, 50}, red));
