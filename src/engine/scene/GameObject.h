@@ -32,10 +32,11 @@ class GameObject final : public Tracked, public std::enable_shared_from_this<Gam
   // objects, and each one it reaches is mostly a miss in the cache.
   GameObject* parent = nullptr;
   PoseDriver* poseDriver = nullptr;
-  std::vector<std::shared_ptr<GameObject>> children;
+  /// The children whose world pose is up to date, each once: a move need not reach the others, nor anything below them.
+  mutable std::vector<GameObject*> freshChildren;
   /// Moving is frequent and few components hear of it, so they are listed apart; the list is made again after any change.
   std::vector<Component*> moveHearers;
-  mutable bool poseStale = true;
+  mutable bool poseStale = true, listedFresh = false;
   bool moveHearersKnown = false;
   Vec3 localPosition{0.f}, localScale{1.f};
   Quat localRotation = kNoRotation;
@@ -202,6 +203,7 @@ class GameObject final : public Tracked, public std::enable_shared_from_this<Gam
   void NotifyChildrenChanged();
 
   Scene* scene;
+  std::vector<std::shared_ptr<GameObject>> children;
   /// Removed components are kept in `retired` for as long as a task may still run on them.
   std::vector<std::unique_ptr<Component>> components, retired;
   Layer layer;

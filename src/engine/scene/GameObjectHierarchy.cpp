@@ -35,6 +35,7 @@ void GameObject::SetParent(GameObject* newParent, Keep keep) {
 std::shared_ptr<GameObject> GameObject::Detach() {
   std::shared_ptr<GameObject> self = shared_from_this();
   if (GameObject* former = std::exchange(parent, nullptr)) {
+    if (std::exchange(listedFresh, false)) std::erase(former->freshChildren, this);
     std::erase(former->children, self);
     former->NotifyChildrenChanged();
   }

@@ -41,10 +41,15 @@ Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
   return std::abs(glm::determinant(basis)) < 1e-30f ? Vec3(0.f) : glm::inverse(basis) * (world - Position());
 }
 
-// Everything below a stale object is stale too, so marking can stop at one.
+// Everything below a stale object is stale too, so marking can stop at one, and only the fresh children need it.
 void GameObject::MarkMoved() {
   if (std::exchange(poseStale, true)) return;
-  for (const auto& child : children) child->MarkMoved();
+  while (!freshChildren.empty()) {
+    GameObject& child = *freshChildren.back();
+    freshChildren.pop_back();
+    child.listedFresh = false;
+    child.MarkMoved();
+  }
   for (Component* component : MoveHearers()) {
     if (component->live) component->Moved();
     // The base hook drops itself, for its whole class.
@@ -70,6 +75,7 @@ void GameObject::UpdateWorldPose() const {
     worldMatrix = parent->WorldMatrix() * worldMatrix;
     worldRotation = parent->worldRotation * localRotation;
     worldScale *= parent->worldScale;
+    if (!std::exchange(listedFresh, true)) parent->freshChildren.push_back(const_cast<GameObject*>(this));
   }
   poseStale = false;
 }

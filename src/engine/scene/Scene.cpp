@@ -158,6 +158,7 @@ void Scene::FreeDoomed() {
 
 void Scene::Free(GameObject& object) {
   object.Expire();
+  object.freshChildren.clear();
   for (const auto& component : object.components) component->Expire();
   for (const auto& child : std::exchange(object.children, {})) {
     child->parent = nullptr;

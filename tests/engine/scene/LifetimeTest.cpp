@@ -186,5 +186,31 @@ TEST_F(Lifetime, ReparentingKeepsTheWorldPose) {
   EXPECT_THROW(worker.Object().SetParent(&kid), std::logic_error);
 }
 
+// A move is passed on only to the children whose pose was read since the last one, so each read must leave them listed.
+TEST_F(Lifetime, AMoveReachesWhatWasReadSinceInWhateverOrderAndAfterAChangeOfParent) {
+  GameObject& top = Spawn(R"({"children": {"Arm": {"at": [1, 0, 0], "children": {"Hand": {"at": [1, 0, 0]}}}, "Leg": {}}})");
+  GameObject &arm = *top.FindChild("Arm"), &hand = *top.FindChild("Arm/Hand"), &leg = *top.FindChild("Leg");
+  const auto near = [](Vec3 a, Vec3 b) { return Distance(a, b) < 1e-5f; };
+  EXPECT_TRUE(near(hand.Position(), {2, 0, 0}));
+  arm.SetLocalPosition({0, 0, 1});
+  EXPECT_TRUE(near(hand.Position(), {1, 0, 1}));
+  top.SetPosition({0, 5, 0});
+  EXPECT_TRUE(near(hand.Position(), {1, 5, 1}));
+  EXPECT_TRUE(near(arm.Position(), {0, 5, 1}));
+  top.SetPosition({0, 6, 0});
+  EXPECT_TRUE(near(arm.Position(), {0, 6, 1})) << "the arm first, then the hand";
+  EXPECT_TRUE(near(hand.Position(), {1, 6, 1}));
+
+  EXPECT_TRUE(near(leg.Position(), {0, 6, 0}));
+  leg.SetParent(&hand, Keep::LocalPose);
+  EXPECT_TRUE(near(leg.Position(), {1, 6, 1}));
+  top.SetRotation(Yaw(90));
+  EXPECT_TRUE(near(leg.Position(), {1, 6, -1}));
+  leg.SetParent(nullptr);
+  top.SetPosition(Vec3(0));
+  EXPECT_TRUE(near(leg.Position(), {1, 6, -1}));
+  EXPECT_TRUE(near(hand.Position(), {1, 0, -1}));
+}
+
 }  // namespace
 }  // namespace engine
