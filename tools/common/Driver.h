@@ -55,6 +55,8 @@ class Driver {
   Target Find(std::string_view name);
   /// Where a press reaches the named thing. Throws when something else would take it.
   Vec2 PressPoint(std::string_view name);
+  /// Where those words stand inside a shown text; the first of them is tapped.
+  Vec2 WordPoint(std::string_view words);
 
   void Press(Vec2 point);
   void Move(Vec2 point);

@@ -3,6 +3,7 @@
 #include "common/Driver.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/input/Input.h"
 
 namespace grimvale {
@@ -80,6 +81,26 @@ Vec2 Driver::PressPoint(std::string_view name) {
   }
   const GameObject* taker = input.PressTargetAt(Find(name).centre);
   throw DriveError(fmt::format("a press on \"{}\" goes to {}", name, taker ? taker->PathName() : "nothing"));
+}
+
+Vec2 Driver::WordPoint(std::string_view phrase) {
+  const std::string first = Split(phrase, ' ').front();
+  for (const auto& shown : game.scene.Get<CanvasSystem>().ListShown()) {
+    Text* text = shown.object->GetComponent<Text>();
+    if (!text || !Contains(PlainText(shown.text), phrase)) continue;
+    // The layout knows which word lies under a point, not where a word lies: feel along the lines for it.
+    RectTransform& rect = RectTransform::Of(*shown.object);
+    const Rect local = rect.LocalRect(), screen = rect.ScreenRect();
+    const Vec2 scale = screen.Size() / glm::max(local.Size(), Vec2(1e-3f));
+    for (float y = local.min.y + 2; y < local.max.y; y += 4) {
+      for (float x = local.min.x + 2; x < local.max.x; x += 4) {
+        const std::optional<SourceRange> word = text->WordAt({x, y});
+        if (word && std::string_view(text->GetText()).substr(word->begin, word->end - word->begin) == first)
+          return screen.min + (Vec2(x, y) - local.min) * scale;
+      }
+    }
+  }
+  throw DriveError(fmt::format("no shown text holds the words \"{}\"", phrase));
 }
 
 }  // namespace grimvale

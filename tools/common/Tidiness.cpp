@@ -13,6 +13,8 @@ namespace {
 
 /// The least side of a button that a thumb can hit, in logical units on a screen 1080 wide.
 constexpr float kThumb = 110;
+/// The least size of a text that a player reads, in logical units on a screen 1080 wide.
+constexpr float kLeastText = 23;
 /// How far words may reach into another's before they count as overlapping, and beyond the screen's edge.
 constexpr float kTouch = 3;
 /// What is drawn at least this opaque hides what lies behind it; a text fainter than legible is a mark in the background.
@@ -29,6 +31,13 @@ Rect WordsOnScreen(RectTransform& rect, Text& text) {
   const Rect local = rect.LocalRect(), screen = rect.ScreenRect(), words = text.WordsArea();
   const Vec2 scale = screen.Size() / glm::max(local.Size(), Vec2(1e-3f));
   return {screen.min + (words.min - local.min) * scale, screen.min + (words.max - local.min) * scale};
+}
+
+/// How large its smallest letters are drawn on the screen, in logical units.
+float ShownSize(const CanvasSystem::Shown& shown, Text& text) {
+  RectTransform& rect = RectTransform::Of(*shown.object);
+  const Vec2 scale = rect.ScreenRect().Size() / glm::max(rect.LocalRect().Size(), Vec2(1e-3f));
+  return text.ShownSize() * std::min(scale.x, scale.y);
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -71,6 +80,9 @@ class Inspection {
   void CheckText(const CanvasSystem::Shown& each, Text& text) {
     if (Contains(PlainText(each.text), "TRANSLATION AT")) faults.push_back("an untranslated term: " + Describe(each));
     if (!text.Fits()) faults.push_back("a text that runs over its room: " + Describe(each));
+    // A faint mark in the background, such as a record's identifier, is not there to be read.
+    if (const float size = ShownSize(each, text); size < kLeastText - 0.5f && each.opacity >= kLegible)
+      faults.push_back(fmt::format("a text of {:.0f}, smaller than the least ({:.0f}): {}", size, kLeastText, Describe(each)));
     // What follows the world may stand at the screen's edge, and drift under the interface or over its like.
     if (OverWorld(*each.object)) return;
     const Rect area = WordsOnScreen(RectTransform::Of(*each.object), text);

@@ -1,6 +1,7 @@
 #include "content/ContentCheck.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Layout.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 /// The least side of a button that a thumb can hit, in logical units on a screen 1080 wide.
 constexpr float kThumb = 110;
+/// The least size of a text that a player reads, in the same units. A fainter text is a mark in the background.
+constexpr float kLeastText = 23, kLegible = 0.5f;
 
 /// Reports the buttons of a fixed size below a thumb's. What stretches, fits, flexes, fills a layout across or sits in a grid's
 /// cell is sized only when it is shown, and is left to the driver's look at the screens.
@@ -29,14 +32,29 @@ void ReportSmallButtons(const GameObject& object, const std::string& file, const
     ReportSmallButtons(*child, file, path.empty() ? child->name : path + "/" + child->name);
 }
 
-}  // namespace
+/// Reports the texts that are written, or may shrink, below the least size.
+void ReportSmallTexts(const GameObject& object, const std::string& file, const std::string& path) {
+  if (const Text* text = object.GetComponent<Text>(); text && text->color.a >= kLegible) {
+    const float least = text->MinSize() > 0 ? std::min(text->MinSize(), text->FontSize()) : text->FontSize();
+    if (least < kLeastText)
+      LogError("{}: {} is a text of {}, smaller than the least that a player reads ({})", file, path, least, kLeastText);
+  }
+  for (const GameObject* child : object.Children())
+    ReportSmallTexts(*child, file, path.empty() ? child->name : path + "/" + child->name);
+}
 
-CONTENT_CHECK(Buttons) {
+void EachTemplate(Scene& scene, void (*report)(const GameObject&, const std::string&, const std::string&)) {
   Assets& assets = scene.GetAssets();
   for (const ContentFile* file : assets.files.Under("templates")) {
     if (file->ReadJson().Find("abstract")) continue;
-    if (const GameObject* original = assets.FindTemplate(file->name)) ReportSmallButtons(*original, file->path, "");
+    if (const GameObject* original = assets.FindTemplate(file->name)) report(*original, file->path, "");
   }
 }
+
+}  // namespace
+
+CONTENT_CHECK(Buttons) { EachTemplate(scene, ReportSmallButtons); }
+
+CONTENT_CHECK(Texts) { EachTemplate(scene, ReportSmallTexts); }
 
 }  // namespace grimvale

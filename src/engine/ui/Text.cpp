@@ -78,6 +78,13 @@ const TextLayout& Text::Arranged(const Rect& area) {
   return layout;
 }
 
+float Text::ShownSize() {
+  const TextLayout& arranged = Arranged(GetRect().LocalRect());
+  float least = size;
+  for (const TextLayout::Slot& slot : arranged.Slots()) least = std::min(least, slot.size);
+  return least * arranged.Scale();
+}
+
 void Text::Draw(DrawList& list, const Rect& area) {
   if (text.empty()) return;
   DrawText(list, Arranged(area),

@@ -17,12 +17,16 @@ class Text : public Graphic {
   /// Off, tags are shown as they are written: use it for what a player typed.
   void SetRichText(bool on);
   float FontSize() const { return size; }
+  /// How far it may shrink to fit; 0 if it keeps its size.
+  float MinSize() const { return minSize; }
   void SetFontSize(float value);
   void SetVisibleCharacters(size_t count) { visibleCharacters = count; }
   void Tint(SourceRange range, Color tint) { tints.push_back({range, tint}); }
   void ClearTints() { tints.clear(); }
   /// Whether its words keep within its rectangle, shrunk no further than allowed.
   bool Fits() { return Arranged(GetRect().LocalRect()).Fits(); }
+  /// The size of its smallest letters as they are drawn, once shrunk to fit, in the object's own units.
+  float ShownSize();
   /// Where its lines lie, in the object's own space.
   Rect WordsArea() { return Arranged(GetRect().LocalRect()).Bounds(); }
   /// The word under a point of the object's own space.

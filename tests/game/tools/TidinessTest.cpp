@@ -26,17 +26,21 @@ TEST_F(TidinessTest, NamesEachFaultOfAScreen) {
     "Frame": {"RectTransform": {"at": [0, 800], "size": [300, 30], "clip": true}, "children": {
       "Framed": {"RectTransform": {"size": [300, 60]}, "Text": {"text": "Framed"}}}},
     "List": {"RectTransform": {"at": [0, -800], "size": [300, 30], "clip": true}, "ScrollView": {"content": "Content"},
-      "children": {"Content": {"RectTransform": {"size": [300, 60]}, "Text": {"text": "Scrolled"}}}}
+      "children": {"Content": {"RectTransform": {"size": [300, 60]}, "Text": {"text": "Scrolled"}}}},
+    "Print": {"RectTransform": {"at": [0, 450], "size": [400, 40]}, "Text": {"text": "Fine print", "size": 18}},
+    "Squeezed": {"RectTransform": {"at": [0, 150], "size": [120, 40]}, "Text": {"text": "Shrunk to fit", "size": 30, "minSize": 15}}
   )");
   const std::vector<std::string> faults = Untidiness(scene);
-  ASSERT_EQ(faults.size(), 7u) << testing::PrintToString(faults);
+  ASSERT_EQ(faults.size(), 9u) << testing::PrintToString(faults);
   EXPECT_THAT(faults[0], HasSubstr("a button of 300 x 80, too small for a thumb: Test1(Clone)/Small"));
   EXPECT_THAT(faults[1], HasSubstr("a button cut by the screen's edge: Test1(Clone)/Low"));
   EXPECT_THAT(faults[2], HasSubstr("a text that runs over its room: Test1(Clone)/Long"));
   EXPECT_THAT(faults[3], HasSubstr("an untranslated term: Test1(Clone)/Term"));
   EXPECT_THAT(faults[4], HasSubstr("a text cut by the screen's edge: Test1(Clone)/Left \"Edge\""));
   EXPECT_THAT(faults[5], HasSubstr("a text cut by its frame: Frame/Framed \"Framed\""));
-  EXPECT_THAT(faults[6],
+  EXPECT_THAT(faults[6], HasSubstr("a text of 18, smaller than the least (23): Test1(Clone)/Print"));
+  EXPECT_THAT(faults[7], HasSubstr("smaller than the least (23): Test1(Clone)/Squeezed"));
+  EXPECT_THAT(faults[8],
               HasSubstr("texts over each other: Test1(Clone)/First \"One and\" and Test1(Clone)/Second \"the other\""));
 }
 
@@ -44,7 +48,7 @@ TEST_F(TidinessTest, LetsAButtonBeCoveredAndAFaintMarkLieBehind) {
   SpawnCanvas(R"(
     "Small": {"RectTransform": {"size": [80, 80]}, "Image": {}, "Button": {}},
     "Blocker": {"Image": {"color": "#00000080", "takesPointer": true}},
-    "Mark": {"RectTransform": {"at": [0, 500], "size": [400, 60]}, "Text": {"text": "910a2dec", "color": "#FFFFFF40"}},
+    "Mark": {"RectTransform": {"at": [0, 500], "size": [400, 60]}, "Text": {"text": "910a2dec", "size": 18, "color": "#FFFFFF40"}},
     "Word": {"RectTransform": {"at": [0, 500], "size": [400, 60]}, "Text": {"text": "Readable"}}
   )");
   EXPECT_THAT(Untidiness(scene), IsEmpty());

@@ -11,8 +11,9 @@ DRIVE_COMMAND(until, "[no] NAME: runs frames until it shows, or no longer does; 
   if (!driver.Until([&] { return driver.FindAll(name).empty() == gone; })) throw DriveError("it did not happen in 30 s");
 }
 
-DRIVE_COMMAND(tap, "NAME, or: at X Y") {
-  driver.Tap(words.Take("at") ? Vec2{words.Number(), words.Number()} : driver.PressPoint(words.Rest()));
+DRIVE_COMMAND(tap, "NAME, or: at X Y, or: word WORDS, for words inside a shown text") {
+  if (words.Take("at")) return driver.Tap({words.Number(), words.Number()});
+  driver.Tap(words.Take("word") ? driver.WordPoint(words.Rest()) : driver.PressPoint(words.Rest()));
 }
 
 DRIVE_COMMAND(hold, "NAME SECONDS") {

@@ -5,6 +5,7 @@
 #include "game/data/saves/RuneSaveData.h"
 #include "game/data/saves/TetrisEquipmentSaveData.h"
 #include "game/data/saves/UniqueEquipmentSaveData.h"
+#include "game/data/tables/AffixData.h"
 #include "game/data/tables/GameDataManager.h"
 #include "game/data/tables/RuneData.h"
 #include "game/data/tables/TetrisEquipmentData.h"
@@ -41,6 +42,11 @@ void GivePiece(Words& words) {
   std::shared_ptr<TetrisEquipmentSaveData> piece;
   for (int i = 0; i < count; i++) piece = ItemSystem::GetNewEquipment(id, tier, rarity, 1, true, true);
   if (!piece) throw DriveError("no piece was made");
+  if (words.Take("affix")) {
+    const std::string key = words.Text();
+    if (!FindRow<AffixData>(key)) throw DriveError("there is no affix " + key);
+    piece->SavedAffixes.push_back(AffixSave::Roll(key, AffixSaveType::Explicit));
+  }
   if (!words.Take("at")) return;
   const int x = words.Integer(), y = words.Integer();
   piece->EquipToGrid(x, y, SelectedHero());
@@ -55,9 +61,10 @@ void GiveUnique(Words& words) {
 
 }  // namespace
 
-DRIVE_COMMAND(give,
-              "CURRENCY N, or: piece ROW [tier N] [rarity N] [count N] [at X Y], or: unique ROW [sockets N] [on SLOT], or: "
-              "rune ROW [count N]; a ROW is an id or a key, and \"at\" and \"on\" put it on") {
+DRIVE_COMMAND(
+    give,
+    "CURRENCY N, or: piece ROW [tier N] [rarity N] [count N] [affix KEY] [at X Y], or: unique ROW [sockets N] [on SLOT], or: "
+    "rune ROW [count N]; a ROW is an id or a key, and \"at\" and \"on\" put it on") {
   if (words.Take("piece")) {
     GivePiece(words);
   } else if (words.Take("unique")) {

@@ -1,9 +1,11 @@
 #include "drive/Command.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
 #include "game/characters/heroes/HeroPlayer.h"
 #include "game/data/saves/MissionSaveData.h"
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/progression/drops/DropItemManager.h"
+#include "game/progression/mail/MailBoxView.h"
 #include "game/progression/missions/MainMissionPanel.h"
 #include "game/progression/offers/RewardWithTimerManager.h"
 #include "game/services/Stage.h"
@@ -33,6 +35,15 @@ DRIVE_COMMAND(drop, "unique | legendary: lets a random one fall at the hero's fe
   if (kind == "unique") return DropItemManager::DropUnique(place);
   if (kind != "legendary") throw DriveError("there is no such drop");
   DropItemManager::DropTetrisEquipment(place, 3);
+}
+
+DRIVE_COMMAND(mail, "TITLE | TEXT: puts a letter with 25 gems into the open mail box; the game itself sends none") {
+  MailBoxView* box = Stage::GetScene().FindComponent<MailBoxView>();
+  if (!box) throw DriveError("the mail box is not open");
+  const std::vector<std::string> parts = Split(words.Rest(), '|');
+  if (parts.size() != 2) throw DriveError("expected TITLE | TEXT");
+  box->SpawnMail(std::string(Trim(parts[0])), std::string(Trim(parts[1])), CurrencyType::Gem, 25, nullptr);
+  driver.Frames(2);
 }
 
 DRIVE_COMMAND(offer, "gold | gems | magnet: brings up that offer, as a kill may") {
