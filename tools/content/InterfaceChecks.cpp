@@ -4,6 +4,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Layout.h"
+#include "game/data/tables/AreaData.h"
+#include "game/data/tables/GameDataManager.h"
+#include "game/world/levels/LevelManager.h"
+#include "game/world/maps/AreaView.h"
 
 namespace grimvale {
 namespace {
@@ -56,5 +60,22 @@ void EachTemplate(Scene& scene, void (*report)(const GameObject&, const std::str
 CONTENT_CHECK(Buttons) { EachTemplate(scene, ReportSmallButtons); }
 
 CONTENT_CHECK(Texts) { EachTemplate(scene, ReportSmallTexts); }
+
+/// Each area of an act's chain has a button on that act's travel map, or a player cannot travel back to it; the dungeons and
+/// landmarks are reached from their entrances.
+CONTENT_CHECK(TravelMaps) {
+  for (const AreaData* area : AllRows<AreaData>()) {
+    if (area->IsSpecialDungeon) continue;
+    const std::string map =
+        area->Act > LevelManager::lastActID ? "AreaView_EndGame" : fmt::format("AreaView_Act{}", area->Act + 1);
+    const GameObject* view = scene.GetAssets().FindTemplate(map);
+    const auto buttons =
+        view ? view->GetComponentsInChildren<AreaSelectButton>(Inactive::Include) : std::vector<AreaSelectButton*>();
+    if (std::ranges::none_of(buttons, [&](const AreaSelectButton* button) { return button->sourceKey == area->Key; }))
+      LogError(
+          "templates/world/maps/{}.json: no AreaSelectButton has the sourceKey \"{}\", so its travel map leaves that area out",
+          map, area->Key);
+  }
+}
 
 }  // namespace grimvale
