@@ -28,8 +28,10 @@ void PrintRow(const std::string& what, double measured, const std::string& unit,
 
 }  // namespace
 
-void Samples::TimeThread(const std::function<void()>& work) { milliseconds.push_back(Timed(CLOCK_THREAD_CPUTIME_ID, work)); }
-void Samples::TimeClock(const std::function<void()>& work) { milliseconds.push_back(Timed(CLOCK_MONOTONIC, work)); }
+double Samples::TimeThread(const std::function<void()>& work) {
+  return milliseconds.emplace_back(Timed(CLOCK_THREAD_CPUTIME_ID, work));
+}
+double Samples::TimeClock(const std::function<void()>& work) { return milliseconds.emplace_back(Timed(CLOCK_MONOTONIC, work)); }
 
 double Samples::Percentile(double percent) const {
   std::vector<double> sorted = milliseconds;

@@ -6,8 +6,6 @@
 #include "bench/game/Playthrough.h"
 #include "common/Bot.h"
 #include "common/ChildProcess.h"
-#include "engine/platform/GlSurface.h"
-#include "engine/render/FramePainter.h"
 #include "game/characters/enemies/Enemy.h"
 #include "game/characters/heroes/HeroPlayer.h"
 #include "game/data/tables/AreaData.h"
@@ -17,18 +15,6 @@ namespace grimvale {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-/// Stands in for the window.
-struct Easel {
-  void Paint(Scene& scene) {
-    painter.Paint(scene, target, kBenchWindow);
-    painter.gpu.Finish();
-  }
-
-  GlSurface surface;
-  FramePainter painter;
-  RenderTarget target;
-};
 
 /// Runs and paints frames in real time, as the window does, until the condition holds.
 void PlayUntil(Scene& scene, Easel& easel, const std::function<bool()>& condition) {

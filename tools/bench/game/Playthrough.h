@@ -2,6 +2,8 @@
 
 #include "common/Driver.h"
 #include "common/TempFolder.h"
+#include "engine/platform/GlSurface.h"
+#include "engine/render/FramePainter.h"
 
 namespace grimvale {
 
@@ -19,6 +21,18 @@ class Playthrough {
   Enemy& Spawn(std::string_view key, float nearest, float furthest);
 
   Driver driver;
+};
+
+/// Stands in for the window: paints into a texture of the measurements' size, and waits for the picture.
+struct Easel {
+  void Paint(Scene& scene) {
+    painter.Paint(scene, target, kBenchWindow);
+    painter.gpu.Finish();
+  }
+
+  GlSurface surface;
+  FramePainter painter;
+  RenderTarget target;
 };
 
 /// Gives an actor more health than a measurement can take.

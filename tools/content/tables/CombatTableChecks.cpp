@@ -1,4 +1,7 @@
 #include "content/tables/TableCheck.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/scene/GameObject.h"
 #include "game/data/tables/AbilityData.h"
 #include "game/data/tables/AttackData.h"
 #include "game/data/tables/CharacterData.h"
@@ -7,6 +10,7 @@
 #include "game/data/tables/SkillData.h"
 #include "game/data/text/GameDataValue.h"
 #include "game/interface/text/StringExtension.h"
+#include "game/services/Stage.h"
 
 namespace grimvale {
 
@@ -45,8 +49,16 @@ void Check(const HeroData& row) {
   }
 }
 
+/// Whether the effect, or something below it, plays a sound as it shows.
+bool IsHeard(const GameObject& effect) {
+  const auto sources = effect.GetComponentsInChildren<SoundSource>(Inactive::Include);
+  return std::ranges::any_of(sources, [](const SoundSource* source) { return source->sound && source->playOnEnable; });
+}
+
 void Check(const AttackData& row) {
   Require(!row.HitFXPrefab.empty(), "AttackData", "the HitFXPrefab of " + row.Key);
+  const GameObject* effect = Stage::GetAssets().FindTemplate(row.HitFXPrefab);
+  Expect(!effect || IsHeard(*effect), row, "HitFXPrefab", "every hit is heard: name an effect with a sound");
   Expect(row.MaxDamage == 0 || row.MaxDamage >= row.MinDamage, row, "MaxDamage", "it is below MinDamage");
   Expect(row.Key != "SpikeFloorDamage" || !row.CanProcSkills, row, "CanProcSkills", "spikes have no attacker");
 }
