@@ -4,8 +4,8 @@
 #include "engine/core/Json.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Schema.h"
+#include "game/combat/abilities/AttackAbilityHandler.h"
 #include "game/combat/actors/GameActor.h"
-#include "game/combat/attacks/Attack.h"
 #include "game/data/tables/AbilityData.h"
 #include "game/data/tables/GameDataManager.h"
 
@@ -59,27 +59,19 @@ class AbilityTrigger : public Component, public IOwnerSettable {
 };
 REGISTER_CLASS(AbilityTrigger);
 
-/// Gives an ability, from the attacker, whenever one attack hits.
-class AttackAbilityHandler : public Component {
- public:
-  static void Describe(Schema<AttackAbilityHandler>& schema) {
-    schema.Field("sourceKey", &AttackAbilityHandler::sourceKey);
-    schema.Field("attack", &AttackAbilityHandler::attack);
-  }
-  void Validate(const Json& fields, Reader&) override {
-    ValidateAbilityKey(fields, "sourceKey", sourceKey);
-    if (!attack) fields.Fail("\"attack\" must name the attack whose hits give the ability");
-  }
+void AttackAbilityHandler::Describe(Schema<AttackAbilityHandler>& schema) {
+  schema.Field("sourceKey", &AttackAbilityHandler::sourceKey);
+  schema.Field("attack", &AttackAbilityHandler::attack);
+}
 
- protected:
-  void Give(const AttackMessage& hit, GameActor* receiver) {
-    if (receiver) receiver->AddAbility(sourceKey, hit.attacker, receiver);
-  }
+void AttackAbilityHandler::Validate(const Json& fields, Reader&) {
+  ValidateAbilityKey(fields, "sourceKey", sourceKey);
+  if (!attack) fields.Fail("\"attack\" must name the attack whose hits give the ability");
+}
 
-  /// The ability's key.
-  std::string sourceKey = "Default";
-  Ref<Attack> attack;
-};
+void AttackAbilityHandler::Give(const AttackMessage& hit, GameActor* receiver) {
+  if (receiver) receiver->AddAbility(sourceKey, hit.attacker, receiver);
+}
 
 /// To the attacker, before the damage.
 class GiveAbilityToAttacker_OnAttack : public AttackAbilityHandler {

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/effects/TrailEffect.h"
+#include "game/combat/abilities/AbilityManager.h"
 #include "game/combat/bullets/Bullet.h"
 #include "game/data/tables/AttackData.h"
 #include "game/equipment/worn/pets/SupportingPets.h"
@@ -189,7 +190,8 @@ TEST_F(WornEquipmentTest, HeadgearReplacesHisHat) {
 
 TEST_F(WornEquipmentTest, FightingPetsWound) {
   const std::map<std::string, std::string> statusOfBite = {
-      {"Winter Wolf", "Chill"}, {"Clover", "Poison"}, {"Pinch", "Rend"}, {"Rattles", "Ignite"}};
+      {"Winter Wolf", "Chill"}, {"Clover", "Poison"}, {"Pinch", "Bleed"}, {"Rattles", "Ignite"}};
+  AbilityManager::Instance->Resume();
   for (const UniqueEquipmentData* row : AllRows<UniqueEquipmentData>()) {
     if (row->GetEquipmentGroup() != EquipmentGroup::Pets || (row->AttackRange == 0 && row->Key != "Wisp")) continue;
     SCOPED_TRACE(row->Key);
@@ -198,8 +200,11 @@ TEST_F(WornEquipmentTest, FightingPetsWound) {
     AttackMessage blow{.damage = 1, .attacker = &victim, .defender = &Build(), .attackData = FindRow<AttackData>("GunShot")};
     blow.defender->TakeDamage(&blow);
     EXPECT_TRUE(RunUntil([&] { return Wounds() > 0; }, 3));
-    if (const auto status = statusOfBite.find(row->Key); status != statusOfBite.end())
+    if (const auto status = statusOfBite.find(row->Key); status != statusOfBite.end()) {
       EXPECT_TRUE(victim.HasAbility(status->second)) << status->second;
+      // Long enough for its ticks, which a pet must be able to deal.
+      RunFor(1.5f);
+    }
   }
 }
 
