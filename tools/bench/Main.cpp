@@ -5,10 +5,12 @@
 #include "bench/Budget.h"
 #include "common/ChildProcess.h"
 #include "engine/core/Random.h"
+#include "engine/platform/LargePages.h"
 
 using namespace grimvale;
 
 int main(int argc, char** argv) {
+  engine::BackHeapWithLargePages();
   CLI::App app("Measures Grimvale on its shipped content and prints each figure beside its budget.");
   std::vector<std::string> chosen;
   app.add_option("names", chosen, "The measurements to run; by default all")->check(CLI::IsMember(Measurements()));

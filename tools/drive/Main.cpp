@@ -8,6 +8,7 @@
 #include "drive/Command.h"
 #include "drive/Script.h"
 #include "engine/core/Random.h"
+#include "engine/platform/LargePages.h"
 
 using namespace grimvale;
 
@@ -55,6 +56,7 @@ bool RunLaunches(std::span<const ScriptLine> lines, LaunchOptions options, uint6
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::BackHeapWithLargePages();
   CLI::App app("Plays Grimvale from a script, without a window.");
   app.footer(CommandList());
   std::string script, data, backendUrl;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/platform/Desktop.h"
+#include "engine/platform/LargePages.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FramePainter.h"
 #include "game/shell/Game.h"
@@ -9,6 +10,7 @@
 using namespace grimvale;
 
 int main(int argc, char** argv) {
+  engine::BackHeapWithLargePages();
   CLI::App app("Grimvale: drag to steer, lift to cast.");
   LaunchOptions options{.dataFolder = Desktop::DataFolder("grimvale")};
   bool verbose = false;
