@@ -103,8 +103,14 @@ class GameObject final : public Tracked, public std::enable_shared_from_this<Gam
     if (poseDriver) poseDriver->Settle();
     return localPosition;
   }
-  Quat LocalRotation() const { return localRotation; }
-  Vec3 LocalScale() const { return localScale; }
+  Quat LocalRotation() const {
+    if (poseDriver) poseDriver->Settle();
+    return localRotation;
+  }
+  Vec3 LocalScale() const {
+    if (poseDriver) poseDriver->Settle();
+    return localScale;
+  }
   void SetLocalPosition(Vec3 position);
   void SetLocalRotation(Quat rotation);
   void SetLocalScale(Vec3 scale);

@@ -3,22 +3,26 @@
 namespace engine {
 
 void GameObject::SetLocalPosition(Vec3 position) {
+  if (poseDriver) poseDriver->BeforeWrite();
   localPosition = position;
   MarkMoved();
   if (poseDriver) poseDriver->PositionWritten(position);
 }
 
 void GameObject::SetLocalRotation(Quat rotation) {
+  if (poseDriver) poseDriver->BeforeWrite();
   localRotation = rotation;
   MarkMoved();
 }
 
 void GameObject::SetLocalScale(Vec3 scale) {
+  if (poseDriver) poseDriver->BeforeWrite();
   localScale = scale;
   MarkMoved();
 }
 
 void GameObject::SetLocalPose(Vec3 position, Quat rotation, Vec3 scale) {
+  if (poseDriver) poseDriver->BeforeWrite();
   localRotation = rotation;
   localScale = scale;
   SetLocalPosition(position);

@@ -34,6 +34,7 @@ GameObject& Scene::Instantiate(const GameObject& original, const Placement& plac
       to.layer = from.layer;
       to.activeSelf = from.activeSelf;
       to.active = to.activeSelf && to.parent->active;
+      if (from.poseDriver) from.poseDriver->Settle();
       to.SetLocalPose(from.localPosition, from.localRotation, from.localScale);
       for (const auto& component : from.components) {
         if (component->removed) continue;

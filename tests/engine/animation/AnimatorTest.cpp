@@ -36,6 +36,43 @@ TEST_F(AnimatorTest, PosesBonesFromTheirRestAndStartsOverWhenPooled) {
   EXPECT_EQ(animator.GetFloat("y"), 0);
 }
 
+// Bones that nobody reads are written only when read; a figure looked at every frame must stand exactly like one looked at once.
+TEST_F(AnimatorTest, AFigureReadOnlyAtTheEndStandsLikeOneReadEveryFrame) {
+  const std::string figure = R"({"Animator": {"controller": "Biped"}, "children": {"Root": {"children": {"Body": {"children": {
+    "ArmR": {"children": {"HandR": {"children": {"Tip": {"at": [0, -1, 0]}}}}}}}}}}})";
+  GameObject &watched = Spawn(figure), &unwatched = Spawn(figure);
+  GameObject& watchedTip = *watched.FindDescendant("Tip");
+  for (GameObject* each : {&watched, &unwatched}) {
+    each->GetComponent<Animator>()->SetFloat("y", 1);
+    each->GetComponent<Animator>()->Play("Attack");
+  }
+  std::vector<Vec3> path;
+  for (int frame = 0; frame < 20; frame++) {
+    Frames(1);
+    path.push_back(watchedTip.Position());
+  }
+  EXPECT_NE(path.front(), path.back());
+  EXPECT_EQ(unwatched.FindDescendant("Tip")->Position(), watchedTip.Position());
+  EXPECT_EQ(unwatched.FindDescendant("ArmR")->LocalRotation(), watched.FindDescendant("ArmR")->LocalRotation());
+  // Once read, the next pose reaches what hangs below the bones at once.
+  Frames(1);
+  EXPECT_NE(unwatched.FindDescendant("Tip")->Position(), path.back());
+  EXPECT_EQ(unwatched.FindDescendant("Tip")->Position(), watchedTip.Position());
+}
+
+TEST_F(AnimatorTest, CodeThatDrivesABoneAfterAPoseHasTheLastWord) {
+  GameObject& figure = Spawn(R"({"Animator": {"controller": "Biped"}, "children": {"Root": {"children": {"Body": {}}}}})");
+  GameObject& body = *figure.FindDescendant("Body");
+  figure.GetComponent<Animator>()->SetFloat("y", 1);
+  Frames(3);
+  const Quat driven = Yaw(90);
+  body.SetLocalRotation(driven);
+  EXPECT_EQ(body.LocalRotation(), driven);
+  Frames(1);
+  // The running clip turns the body every frame, so the next pose takes it back.
+  EXPECT_NE(body.LocalRotation(), driven);
+}
+
 TEST_F(AnimatorTest, UnscaledClipsMoveTheRootAndCallOperationsInAPause) {
   assets.files.AddFile("animations/Leave.json", R"({"states": {"Go": {"clip": "Go"}},
     "clips": {"Go": {"move": [0, 0, 2], "events": "10:Absent.Play 20:Misspelt 100:Destroy"}}})");
