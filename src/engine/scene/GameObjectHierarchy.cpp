@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Slab.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
@@ -68,7 +69,9 @@ GameObject* GameObject::FindDescendant(std::string_view descendantName) const {
 }
 
 GameObject& GameObject::NewChild(std::string childName) {
-  GameObject& child = *children.emplace_back(std::make_shared<GameObject>(scene, std::move(childName)));
+  // The objects of one copy, made one after another, lie side by side, which a frame that moves them feels.
+  GameObject& child =
+      *children.emplace_back(std::allocate_shared<GameObject>(SlabAllocator<GameObject>(), scene, std::move(childName)));
   child.parent = this;
   child.destroyed = destroyed;
   return child;
