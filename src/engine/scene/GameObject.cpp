@@ -12,7 +12,7 @@ void GameObject::Describe(Schema<GameObject>& schema) {
   schema.Operation("DestroyAfter", &GameObject::DestroyAfter);
 }
 
-GameObject::GameObject(Scene* scene, std::string name) : name(std::move(name)), scene(scene) {}
+GameObject::GameObject(Scene* scene, std::string name) : scene(scene), name(std::move(name)) {}
 GameObject::~GameObject() = default;
 
 void GameObject::ThrowNoScene() const { throw std::logic_error("the template \"" + name + "\" is in no scene"); }

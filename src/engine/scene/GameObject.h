@@ -28,8 +28,10 @@ enum class Keep { WorldPose, LocalPose };
 /// A named node with a pose, children and components. It lives in a scene, or in the asset store as a template, where no hook
 /// runs.
 class GameObject final : public Tracked, public std::enable_shared_from_this<GameObject> {
-  // What marking a move and reading the world pose touch comes first and together, since a frame does both to thousands of
-  // objects, and each one it reaches is mostly a miss in the cache.
+  // What marking a move, reading the world pose and a component's look-up of its scene and activity touch comes first and
+  // together, since a frame does these to thousands of objects, and each one it reaches is mostly a miss in the cache.
+  Scene* scene;
+  bool activeSelf = true, active = false, destroyed = false, isSceneRoot = false;
   GameObject* parent = nullptr;
   PoseDriver* poseDriver = nullptr;
   /// The children whose world pose is up to date, each once: a move need not reach the others, nor anything below them.
@@ -208,12 +210,10 @@ class GameObject final : public Tracked, public std::enable_shared_from_this<Gam
   void NotifyHierarchyChanged();
   void NotifyChildrenChanged();
 
-  Scene* scene;
   std::vector<std::shared_ptr<GameObject>> children;
   /// Removed components are kept in `retired` for as long as a task may still run on them.
   std::vector<std::unique_ptr<Component>> components, retired;
   Layer layer;
-  bool activeSelf = true, active = false, destroyed = false, isSceneRoot = false;
 };
 
 }  // namespace engine
