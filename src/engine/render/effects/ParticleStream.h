@@ -21,6 +21,10 @@ class ParticleStream {
   void Begin();
   /// Ages and moves the particles.
   void Move(const ParticleEmitter& emitter, const Mat4& toWorld, float seconds);
+  /// Whether moving its particles needs to know where the system stands: a world stream that pulls or turns them.
+  bool MovesAboutItsSystem(const ParticleEmitter& emitter) const {
+    return !particles.empty() && !emitter.local && (emitter.gravity != 0.f || emitter.wander != 0.f || emitter.orbit != 0.f);
+  }
   /// Runs the timeline on. `travel` is how far the object has moved meanwhile, in the world.
   void Emit(const ParticleEmitter& emitter, const Mat4& toWorld, Vec3 travel, float seconds, Random& random);
   bool HasMoreToEmit(const ParticleEmitter& emitter) const;

@@ -69,6 +69,18 @@ void ParticleSystem::WatchCollider(Collider* collider) { watched = collider; }
 Mat4 ParticleSystem::SimulationSpace() const { return onCanvas ? Mat4(1) : Object().WorldMatrix(); }
 
 void ParticleSystem::Advance(float seconds) {
+  // Particles already in the world go their own way, so a system that has stopped emitting seldom needs to know where it stands,
+  // and reading it would keep its place, and its parents', worked out every frame that its carrier moves.
+  const bool watching = watched && watched->IsActiveAndEnabled();
+  if (!fresh && !emitting && !watching) {
+    bool placed = false;
+    for (size_t i = 0; i < streams.size() && !placed; i++) placed = streams[i].MovesAboutItsSystem(emitters[i]);
+    if (!placed) {
+      for (size_t i = 0; i < streams.size(); i++) streams[i].Move(emitters[i], Mat4(1), seconds);
+      if (!IsPlaying()) GetScene().Get<EffectSystem>().playing.Remove(simulationSlot);
+      return;
+    }
+  }
   const Mat4 toWorld = SimulationSpace();
   if (std::exchange(fresh, false)) {
     constexpr float kPrewarmStep = 0.05f, kLongestPrewarm = 10;
@@ -77,7 +89,7 @@ void ParticleSystem::Advance(float seconds) {
   }
   Step(toWorld, seconds);
   if (!IsPlaying()) GetScene().Get<EffectSystem>().playing.Remove(simulationSlot);
-  if (watched && watched->IsActiveAndEnabled()) ReportEntering(toWorld);
+  if (watching) ReportEntering(toWorld);
 }
 
 void ParticleSystem::Step(const Mat4& toWorld, float seconds) {

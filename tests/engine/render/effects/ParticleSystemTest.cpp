@@ -48,6 +48,22 @@ TEST_F(ParticleSystemTest, ReportsEachParticleOnceAsItEnters) {
   EXPECT_NEAR(hits[0].x, 3, 0.11f);
 }
 
+// After its burst a system stops looking up where it stands, except for what needs it: here, gravity at its scale.
+TEST_F(ParticleSystemTest, ParticlesFallAtTheirSystemsScaleAfterTheBurst) {
+  GameObject& big = Spawn(
+      R"({"scale": 2, "children": {"Fx": {"ParticleSystem": {"emitters": [{"count": 1, "life": 5, "speed": 0, "gravity": 1}]}}}})");
+  ParticleSystem& effect = *big.FindChild("Fx")->GetComponent<ParticleSystem>();
+  RunFor(1);
+  EXPECT_FALSE(effect.IsEmitting());
+  std::vector<Vec3> seen;
+  effect.OnParticlesEnter.Subscribe([&](const std::vector<Vec3>& entered) { seen = entered; });
+  effect.WatchCollider(Spawn(R"({"SphereCollider": {"radius": 50}})").GetComponent<Collider>());
+  Frames(1);
+  ASSERT_EQ(seen.size(), 1u);
+  // Pulled down at twice the rate for a second or so: about 2 g t² / 2.
+  EXPECT_NEAR(seen[0].y, -1.05f, 0.05f);
+}
+
 TEST_F(ParticleSystemTest, TheShippedEffectsLeaveTheGamesChanceAlone) {
   Random untouched = Rng();
   for (const ContentFile* file : assets.files.Under("templates/effects")) {
