@@ -53,7 +53,7 @@ struct AttackFixture : ArenaFixture {
   /// A bullet of that kind and those fields, which hits with "Jab".
   const Bullet& BulletTemplate(const std::string& name, const std::string& kind, const std::string& fields = "") {
     AddTemplate(name, fmt::format(R"({{"extends": "BulletBase", "{}": {{"replaces": "Bullet", "initSpeed": 10 {}}},
-                                      "children": {{"Root/Hit": {{"AttackOnTriggerEnter": {{"sourceKey": "Jab"}}}}}}}})",
+                                      "children": {{"Root": {{"AttackOnTriggerEnter": {{"sourceKey": "Jab"}}}}}}}})",
                                   kind, fields.empty() ? "" : ", " + fields));
     return Prefab(name);
   }

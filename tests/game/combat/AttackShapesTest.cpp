@@ -108,7 +108,7 @@ TEST_F(AttackShapesTest, TheUsualAuthoringMistakesAreReported) {
       {R"("Attack": {"sourceKey": "Nothing"})", "AttackData row"},
       {R"("AttackOnTriggerEnter": {"sourceKey": "Jab"})", "trigger"},
       {R"("extends": "ZoneBase", "children": {"Root/Hit": {"AttackDamageOverTime": {"sourceKey": "Jab"}}})", "TickRate"},
-      {R"("extends": "ProjectileBase", "BulletProjectile": {"root": "Look"}, "children": {"Root/Hit": {"AttackOnTriggerEnter": {"sourceKey": "Jab"}}})",
+      {R"("extends": "ProjectileBase", "BulletProjectile": {"root": "Look"}, "children": {"Root": {"AttackOnTriggerEnter": {"sourceKey": "Jab"}}})",
        "goes on hitting"},
       {R"("BulletWander": {})", "LifeTime"},
       {R"("Attack": {"sourceKey": "Jab"}, "GiveAbilityToDefender_OnAttackHit": {"sourceKey": "Slowness", "attack": "."})",

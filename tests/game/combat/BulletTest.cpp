@@ -70,7 +70,7 @@ TEST_F(BulletTest, ABulletEndsAtItsFirstFoeUnlessItPierces) {
 }
 
 TEST_F(BulletTest, TheShippedBasesHurtWhoeverStandsThere) {
-  const std::pair<const char*, const char*> cases[] = {{"HostileProjectileBase", R"("Root/Hit": {"AttackOnTriggerEnter")"},
+  const std::pair<const char*, const char*> cases[] = {{"HostileProjectileBase", R"("Root": {"AttackOnTriggerEnter")"},
                                                        {"LobbedBombBase", R"("Blast": {"AttackAOE")"},
                                                        {"MeteorBase", R"("Blast": {"AttackAOE")"},
                                                        {"DelayedBlastBase", R"("Blast": {"AttackAOE")"},
