@@ -33,6 +33,12 @@ bool NavMeshAgent::CalculatePath(Vec3 target, NavMeshPath& path) {
   return walker.CalculatePath(target, path);
 }
 
+bool NavMeshAgent::CurrentPath(NavMeshPath& path) {
+  Sync();
+  walker.TracePath(path);
+  return path.status != NavPathStatus::Invalid;
+}
+
 void NavMeshAgent::SetVelocity(Vec3 velocity) {
   if (Sync()) walker.SetVelocity(velocity);
 }

@@ -26,6 +26,9 @@ class NavMeshAgent : public Component, public AgentSettings {
   void ResetPath() { walker.ResetPath(); }
   /// True for a complete or a partial path. Its own path stays as it is.
   bool CalculatePath(Vec3 target, NavMeshPath& path);
+  /// The path it is walking, from where it stands; false without one. Right after SetDestination it is the path that
+  /// CalculatePath would give for that point, and cheaper, since the destination is not aimed at again.
+  bool CurrentPath(NavMeshPath& path);
 
   /// A stopped agent keeps its path but does not walk it. Disabling lifts it.
   bool IsStopped() const { return walker.stopped; }

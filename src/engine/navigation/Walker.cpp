@@ -54,10 +54,18 @@ bool Walker::CalculatePath(Vec3 target, NavMeshPath& path) const {
   return true;
 }
 
+void Walker::TracePath(NavMeshPath& path) const {
+  if (query) {
+    route.Trace(*query, place.position, path);
+  } else {
+    path.Clear();
+  }
+}
+
 float Walker::RemainingDistance() const {
   if (route.IsEmpty()) return 0.f;
   static NavMeshPath path;
-  route.Trace(*query, place.position, path);
+  TracePath(path);
   return path.Length();
 }
 

@@ -57,6 +57,8 @@ class Walker {
   const Route& GetRoute() const { return route; }
   /// Leaves its own route as it is.
   bool CalculatePath(Vec3 target, NavMeshPath& path) const;
+  /// The corners of its own route, from where it stands: what CalculatePath gives for its destination, without aiming anew.
+  void TracePath(NavMeshPath& path) const;
   float RemainingDistance() const;
 
   Vec3 Velocity() const { return velocity; }

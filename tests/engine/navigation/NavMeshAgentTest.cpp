@@ -26,6 +26,10 @@ TEST_F(NavMeshAgentTest, AttachesWhenAMeshAppearsAndOutlivesIt) {
   ASSERT_TRUE(agent.SetDestination(behindWall));
   EXPECT_NEAR(agent.Position().y, 0, 0.01f);
   EXPECT_GT(agent.RemainingDistance(), 12);
+  NavMeshPath walked, asked;
+  ASSERT_TRUE(agent.CurrentPath(walked));
+  ASSERT_TRUE(agent.CalculatePath(behindWall, asked));
+  EXPECT_EQ(walked.corners, asked.corners);
   Frames(20);
   EXPECT_GT(agent.Object().Forward().x, 0.3f) << "faces the wall's end";
 
@@ -37,6 +41,8 @@ TEST_F(NavMeshAgentTest, AttachesWhenAMeshAppearsAndOutlivesIt) {
   surface.Object().Destroy();
   Frames(2);
   EXPECT_FALSE(agent.IsOnNavMesh());
+  EXPECT_FALSE(agent.CurrentPath(walked));
+  EXPECT_TRUE(walked.corners.empty());
   EXPECT_FALSE(scene.Get<Navigation>().SamplePosition(Vec3(0), 10));
 }
 

@@ -67,6 +67,26 @@ TEST_F(WalkerTest, PathsAreCompletePartialOrInvalid) {
   EXPECT_TRUE(path.corners.empty());
 }
 
+TEST_F(WalkerTest, ItsOwnRouteIsThePathToItsDestination) {
+  Bake({Ground({}, {40, 40}), Block({}, {1, 10}), Block({12, 0, 0}, {0.02f, 60}, 10)});
+  Walker& walker = Add({-5, 0, 0});
+  NavMeshPath own;
+  walker.TracePath(own);
+  EXPECT_EQ(own.status, NavPathStatus::Invalid);
+  // In sight, round the block, out of reach behind the paper-thin wall, and off the mesh; each goal drifts while it walks.
+  for (const Vec3 start : {Vec3(-17, 0, 17), Vec3(5, 0, 0), Vec3(17, 0, 0), Vec3(50, 0, 0)}) {
+    for (int frame = 0; frame < 40; frame++) {
+      const Vec3 target = start + Vec3(0, 0, 0.05f * static_cast<float>(frame));
+      const bool aimed = walker.SetDestination(target);
+      walker.TracePath(own);
+      ASSERT_EQ(walker.CalculatePath(target, path), aimed);
+      ASSERT_EQ(own.corners, path.corners) << "to " << target.x << " " << target.z;
+      ASSERT_EQ(own.status, path.status) << "to " << target.x << " " << target.z;
+      Run(1);
+    }
+  }
+}
+
 TEST_F(WalkerTest, PathsOverOpenGroundAreNearlyTheShortest) {
   Bake({Ground({}, {100, 100}), Block({7, 0, 7}, {1, 12})});
   for (float z = -30; z < 45; z += 3.1f) {

@@ -76,8 +76,10 @@ void CharacterActor::MoveAgentWithDestionation(Vec3 destination) {
   agent->SetDestination(destination);
   if (animator) animator->SetFloat(anim_y, 1);
   if (agent->speed <= 0) return;
-  const NavMeshPath* path = PathTo(*agent, destination);
-  LookDirection((path && path->corners.size() >= 2 ? path->corners[1] : destination) - Position(), 1);
+  // Just aimed, the path it walks is the path to the destination.
+  static NavMeshPath path;
+  const bool found = agent->CurrentPath(path);
+  LookDirection((found && path.corners.size() >= 2 ? path.corners[1] : destination) - Position(), 1);
 }
 
 void CharacterActor::StopMovement() {
