@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectRoster.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 
@@ -13,7 +14,9 @@ void GameObject::Describe(Schema<GameObject>& schema) {
 }
 
 GameObject::GameObject(Scene* scene, std::string name) : scene(scene), name(std::move(name)) {}
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  if (roster) roster->Drop(rosterPlace);
+}
 
 void GameObject::ThrowNoScene() const { throw std::logic_error("the template \"" + name + "\" is in no scene"); }
 
@@ -40,6 +43,7 @@ void GameObject::RefreshActive() {
 void GameObject::SpreadActive(std::vector<Component*>& changed) {
   const bool now = activeSelf && !destroyed && parent && parent->active;
   if (std::exchange(active, now) == now) return;
+  if (roster) roster->Mark(rosterPlace, now);
   for (const auto& component : components) {
     if (!now) component->StopAllRoutines();
     changed.push_back(component.get());

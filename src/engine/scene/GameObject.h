@@ -13,6 +13,7 @@
 namespace engine {
 
 class Component;
+class ObjectRoster;
 class Scene;
 struct ClassInfo;
 template <class T>
@@ -178,6 +179,7 @@ class GameObject final : public Tracked, public std::enable_shared_from_this<Gam
 
  private:
   friend class Component;
+  friend class ObjectRoster;
   friend class Scene;
 
   using Cast = void* (*)(Component*);
@@ -214,6 +216,9 @@ class GameObject final : public Tracked, public std::enable_shared_from_this<Gam
   /// Removed components are kept in `retired` for as long as a task may still run on them.
   std::vector<std::unique_ptr<Component>> components, retired;
   Layer layer;
+  /// The roster it is on, told of each change of `active`, and its place there.
+  ObjectRoster* roster = nullptr;
+  uint32_t rosterPlace = 0;
 };
 
 }  // namespace engine

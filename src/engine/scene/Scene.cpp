@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/ObjectRoster.h"
+
 namespace engine {
 namespace {
 
@@ -158,6 +160,7 @@ void Scene::FreeDoomed() {
 
 void Scene::Free(GameObject& object) {
   object.Expire();
+  if (object.roster) object.roster->Drop(object.rosterPlace);
   object.freshChildren.clear();
   for (const auto& component : object.components) component->Expire();
   for (const auto& child : std::exchange(object.children, {})) {

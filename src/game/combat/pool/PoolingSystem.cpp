@@ -11,13 +11,12 @@ void PoolingSystem::Describe(Schema<PoolingSystem>& schema) { schema.Field("useP
 
 GameObject& PoolingSystem::GetObjectFromPool(const GameObject& prefab, bool childOfPoolingSystem) {
   if (!usePooling) return GetScene().Instantiate(prefab);
-  std::vector<Ref<GameObject>>& copies = poolDictionary[&prefab];
-  for (auto entry = copies.begin(); entry != copies.end();) {
-    GameObject* copy = *entry;
+  // The first free copy in the order they were made; the active ones before it are not visited.
+  ObjectRoster& copies = poolDictionary[&prefab];
+  for (size_t place; (place = copies.FirstInactive()) != ObjectRoster::kNone;) {
+    GameObject* copy = copies.At(place);
     if (!copy || copy->IsDestroyed()) {
-      entry = copies.erase(entry);
-    } else if (copy->IsActive()) {
-      ++entry;
+      copies.RemoveAt(place);
     } else {
       copy->SetActive(true);
       return *copy;
@@ -26,7 +25,7 @@ GameObject& PoolingSystem::GetObjectFromPool(const GameObject& prefab, bool chil
   GameObject& made = GetScene().Instantiate(prefab);
   if (childOfPoolingSystem) made.SetParent(&Object());
   // Looked up anew, because the new object's hooks may have used the pool.
-  poolDictionary[&prefab].emplace_back(&made);
+  poolDictionary[&prefab].Add(made);
   return made;
 }
 
@@ -62,7 +61,7 @@ void PoolingSystem::Deactivate(GameObject* go, bool childOfPoolingSystem) {
 
 void PoolingSystem::ClearPool() {
   for (const auto& [prefab, copies] : std::exchange(poolDictionary, {})) {
-    for (GameObject* copy : copies) DestroyObjectFromPool(copy);
+    for (size_t place = 0; place < copies.Size(); place++) DestroyObjectFromPool(copies.At(place));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectRoster.h"
 #include "game/combat/bullets/FirePointSetting.h"
 
 namespace grimvale {
@@ -51,8 +52,8 @@ class PoolingSystem : public Component {
 
   /// When off, nothing is reused.
   bool usePooling = true;
-  /// Each template's copies, oldest first.
-  std::unordered_map<Ref<const GameObject>, std::vector<Ref<GameObject>>> poolDictionary;
+  /// Each template's copies, oldest first. The copies stay where they are when the map grows.
+  std::unordered_map<Ref<const GameObject>, ObjectRoster> poolDictionary;
   std::vector<Return> returns;
   RoutineHandle countdown;
 };
