@@ -59,9 +59,10 @@ struct LogCapture {
 /// Logs the exception being handled as an error.
 void LogCurrentException(std::string_view where);
 
-/// Runs a call; an exception that leaves it is logged and goes no further.
-template <class Call>
-void Guarded(std::string_view where, Call&& call) {
+/// Runs a call; an exception that leaves it is logged and goes no further. `where` is read only then: a name held by reference
+/// costs nothing on the way through, which counts for calls made for thousands of objects a frame.
+template <class Where, class Call>
+void Guarded(const Where& where, Call&& call) {
   try {
     call();
   } catch (...) {
