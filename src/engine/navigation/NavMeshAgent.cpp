@@ -93,10 +93,16 @@ void NavMeshAgent::ShowPosition() {
 void NavMeshAgent::ShowStep(float deltaTime) {
   if (!walker.IsOnMesh()) return;
   const Vec3 heading = Normalized(walker.Velocity());
-  if (updateRotation && walker.IsWalking() && heading != Vec3(0.f)) {
-    Object().SetRotation(RotateTowards(Object().Rotation(), LookRotation(heading), angularSpeed * deltaTime));
+  if (!updateRotation || !walker.IsWalking() || heading == Vec3(0.f)) return ShowPosition();
+  GameObject& object = Object();
+  const Quat turned = RotateTowards(object.Rotation(), LookRotation(heading), angularSpeed * deltaTime);
+  // Turning leaves the position where it was, so it can be compared before the turn, and one write carries both.
+  if (updatePosition && walker.Position() != object.Position()) {
+    object.SetPositionAndRotation(walker.Position(), turned);
+  } else {
+    object.SetRotation(turned);
   }
-  ShowPosition();
+  shown = object.Position();
 }
 
 }  // namespace engine

@@ -132,6 +132,8 @@ class GameObject final : public Tracked, public std::enable_shared_from_this<Gam
   Vec3 Up() const { return Rotation() * kUp; }
   void SetPosition(Vec3 position);
   void SetRotation(Quat rotation);
+  /// Leaves the pose that SetRotation and then SetPosition would, and marks the move once.
+  void SetPositionAndRotation(Vec3 position, Quat rotation);
   /// Turns +z toward a point; does nothing when standing on it.
   void LookAt(Vec3 point);
   Vec3 TransformPoint(Vec3 local) const { return Vec3(WorldMatrix() * Vec4(local, 1.f)); }

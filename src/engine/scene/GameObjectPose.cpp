@@ -34,6 +34,16 @@ void GameObject::SetRotation(Quat rotation) {
   SetLocalRotation(glm::normalize(Parent() ? glm::conjugate(parent->Rotation()) * rotation : rotation));
 }
 
+void GameObject::SetPositionAndRotation(Vec3 position, Quat rotation) {
+  // Neither write moves the parent, so both can be worked out from its pose before either is made.
+  const GameObject* above = Parent();
+  const Quat local = glm::normalize(above ? glm::conjugate(above->Rotation()) * rotation : rotation);
+  const Vec3 at = above ? above->InverseTransformPoint(position) : position;
+  if (poseDriver) poseDriver->BeforeWrite();
+  localRotation = local;
+  SetLocalPosition(at);
+}
+
 void GameObject::LookAt(Vec3 point) {
   const Vec3 direction = Normalized(point - Position());
   if (direction != Vec3(0.f)) SetRotation(LookRotation(direction));

@@ -186,6 +186,21 @@ TEST_F(Lifetime, ReparentingKeepsTheWorldPose) {
   EXPECT_THROW(worker.Object().SetParent(&kid), std::logic_error);
 }
 
+TEST_F(Lifetime, OneWriteOfPositionAndRotationLeavesWhatTwoWould) {
+  GameObject& holder = Spawn(R"({"at": [1, 2, 3], "turn": 37, "scale": 1.7, "children": {"A": {"at": [0.3, 0, 1]}, "B": {}}})");
+  const Vec3 position(4.1f, -0.7f, 2.9f);
+  const Quat rotation = glm::angleAxis(0.7f, Normalized(Vec3(1, 2, 0.5f)));
+  for (GameObject* parent : {&holder, static_cast<GameObject*>(nullptr)}) {
+    GameObject &two = parent ? *holder.FindChild("A") : Spawn("{}"), &one = parent ? *holder.FindChild("B") : Spawn("{}");
+    two.SetRotation(rotation);
+    two.SetPosition(position);
+    one.SetPositionAndRotation(position, rotation);
+    EXPECT_EQ(one.LocalPosition(), two.LocalPosition());
+    EXPECT_EQ(one.LocalRotation(), two.LocalRotation());
+    EXPECT_EQ(one.WorldMatrix(), two.WorldMatrix());
+  }
+}
+
 // A move is passed on only to the children whose pose was read since the last one, so each read must leave them listed.
 TEST_F(Lifetime, AMoveReachesWhatWasReadSinceInWhateverOrderAndAfterAChangeOfParent) {
   GameObject& top = Spawn(R"({"children": {"Arm": {"at": [1, 0, 0], "children": {"Hand": {"at": [1, 0, 0]}}}, "Leg": {}}})");
