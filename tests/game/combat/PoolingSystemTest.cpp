@@ -41,13 +41,13 @@ TEST_F(PoolingSystemTest, HandsOutTheFirstFreeCopyHoweverCopiesWereFreed) {
   const Ref<GameObject> made = take();
   EXPECT_EQ(std::ranges::count(copies, made), 0);
 
-  // Gone from the scene, two copies on either side of the 64th leave places that the later ones move into.
+  // Gone from the scene, two copies leave places that the later ones move into, the free ones across the 64th place.
   copies[5]->Destroy();
   copies[64]->Destroy();
   Frames(1);
   ASSERT_FALSE(copies[64]);
-  for (const int i : {69, 67, 68}) copies[static_cast<size_t>(i)]->SetActive(false);
-  for (const int i : {67, 68, 69}) EXPECT_EQ(take(), copies[static_cast<size_t>(i)]) << i;
+  for (const int i : {69, 66, 65}) copies[static_cast<size_t>(i)]->SetActive(false);
+  for (const int i : {65, 66, 69}) EXPECT_EQ(take(), copies[static_cast<size_t>(i)]) << i;
 
   GameObject& shelf = scene.CreateObject("Shelf");
   shelf.SetActive(false);
