@@ -6,7 +6,21 @@
 #include <new>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace engine {
+
+#ifdef ENGINE_ADDRESS_SANITIZER
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
 
 /// Blocks of one size, cut from large chunks, so that things made one after another lie side by side in memory: walking the
 /// objects of one pooled copy then stays within a few neighbouring cache lines. A freed block is the next one handed out.
@@ -15,6 +29,8 @@ template <size_t Size, size_t Align>
 class Slab {
  public:
   static void* Take() {
+    // The address sanitizer can only tell a freed object from a live one when each has a block of its own.
+    if constexpr (kSanitized) return ::operator new(Size, std::align_val_t(Align));
     Slab& slab = Own();
     if (!slab.free) slab.Grow();
     Link* block = slab.free;
@@ -23,6 +39,7 @@ class Slab {
   }
 
   static void Give(void* block) {
+    if constexpr (kSanitized) return ::operator delete(block, std::align_val_t(Align));
     Slab& slab = Own();
     slab.free = new (block) Link{slab.free};
   }
