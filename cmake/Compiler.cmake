@@ -13,6 +13,14 @@ add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter)
 # Without a timestamp, a precompiled header can be cached.
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+# Paths inside the tree are written relative to it, so two checkouts of one commit build the same objects.
+add_compile_options("-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=")
+# The compiler cache takes precompiled headers only when told to, and paths below the tree only when it may rewrite them.
+if(CMAKE_CXX_COMPILER_LAUNCHER STREQUAL "ccache")
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ccache)
+endif()
 add_link_options(-fuse-ld=mold)
 
 if(GRIMVALE_SANITIZE)

@@ -27,3 +27,19 @@ endfunction()
 set(GRIMVALE_COMMON_HEADERS
   <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span> <string> <unordered_map>
   <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# A precompiled header holds the absolute paths of the tree it was made in, so the compiler cache could share no object that
+# uses one between two checkouts. Through the cache, every checkout after the first builds in a fraction of the time; without it,
+# the precompiled header halves a clean build.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(GRIMVALE_PRECOMPILE_DEFAULT OFF)
+else()
+  set(GRIMVALE_PRECOMPILE_DEFAULT ON)
+endif()
+option(GRIMVALE_PRECOMPILE "Precompile the common headers" ${GRIMVALE_PRECOMPILE_DEFAULT})
+
+function(grimvale_precompile target)
+  if(GRIMVALE_PRECOMPILE)
+    target_precompile_headers(${target} PRIVATE ${GRIMVALE_COMMON_HEADERS} ${ARGN})
+  endif()
+endfunction()

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <thread>
 
 #include "backend/http/HttpClient.h"

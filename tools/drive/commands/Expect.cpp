@@ -1,3 +1,5 @@
+#include <span>
+
 #include "drive/Command.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/CanvasSystem.h"

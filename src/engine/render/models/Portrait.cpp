@@ -1,5 +1,6 @@
 #include "engine/render/models/Portrait.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/Assets.h"

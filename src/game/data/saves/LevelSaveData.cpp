@@ -1,5 +1,7 @@
 #include "game/data/saves/LevelSaveData.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Strings.h"
 #include "engine/scene/Schema.h"
 #include "game/data/tables/Cells.h"

@@ -1,5 +1,7 @@
 #include "game/data/saves/MissionSaveData.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Schema.h"
 #include "game/data/tables/GameDataManager.h"

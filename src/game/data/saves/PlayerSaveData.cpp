@@ -1,5 +1,7 @@
 #include "game/data/saves/PlayerSaveData.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Schema.h"

@@ -1,5 +1,7 @@
 #include "game/data/tables/GameDataManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace grimvale {

@@ -1,5 +1,7 @@
 #include "game/data/tables/Table.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace grimvale {
