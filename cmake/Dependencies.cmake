@@ -9,7 +9,7 @@ pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fontconfig libpcre2-8)
 pkg_check_modules(Store REQUIRED IMPORTED_TARGET sqlite3 libpq libsodium)
-pkg_check_modules(Network REQUIRED IMPORTED_TARGET cpp-httplib libcurl)
+pkg_check_modules(Network REQUIRED IMPORTED_TARGET libmicrohttpd libcurl)
 
 add_library(Recast INTERFACE)
 target_link_libraries(Recast INTERFACE -lRecast -lDetour -lDetourCrowd)

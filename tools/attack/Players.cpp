@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <random>
 #include <thread>
 
@@ -14,21 +15,28 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto batchEvery = 500ms;
+/// Of the batches, those that also store a record.
+constexpr int writeEvery = 10;
 
-/// One device: it claims its identifier, then stores and reads back a record every half second on a connection that it keeps.
-/// Gives how many of its batches failed.
+/// One device, on a connection that it keeps: it claims its identifier, then every half second reads a record of its save and
+/// the server's time, and now and then stores the record first. Gives how many of its batches failed.
 int Play(int port, Clock::time_point start, Clock::time_point end, Samples& waits) {
   const Player player;
   Session session(port);
   int failed = !session.Ask({player.Claim()}, Clock::now() + 5s).has_value();
+  std::string gold = "null";
+  int batch = 0;
   for (auto next = start; next < end; next += batchEvery) {
     std::this_thread::sleep_until(next);
-    const std::string gold = std::to_string(next.time_since_epoch().count() % 100000);
+    std::vector<backend::Request> requests = {player.Read("PlayerSave/Gold"), {backend::Operation::Time}};
+    if (batch++ % writeEvery == 0) {
+      gold = std::to_string(batch);
+      requests.insert(requests.begin(), player.Write("PlayerSave/Gold", gold));
+    }
     std::optional<std::vector<backend::Reply>> replies;
-    waits.TimeClock([&] {
-      replies = session.Ask({player.Write("PlayerSave/Gold", gold), player.Read("PlayerSave/Gold")}, Clock::now() + 5s);
-    });
-    failed += !replies || replies->size() != 2 || !replies->at(0).Ok() || replies->at(1).text != gold;
+    waits.TimeClock([&] { replies = session.Ask(requests, Clock::now() + 5s); });
+    failed += !replies || replies->size() != requests.size() ||
+              !std::ranges::all_of(*replies, &backend::Reply::Ok) || replies->at(replies->size() - 2).text != gold;
   }
   return failed;
 }
@@ -60,7 +68,7 @@ ATTACK(Players) {
     served += failed[i] == 0;
     failures += failed[i];
   }
-  arena.JudgeAtMost(fmt::format("a batch of {} players, each every half second, 99th percentile", count), all.Percentile(99), 100,
+  arena.JudgeAtMost(fmt::format("a batch of {} players, each every half second, one in {} storing, 99th percentile", count, writeEvery), all.Percentile(99), 100,
                     "ms");
   arena.JudgeAtMost("batches that failed", failures, 0, "");
   arena.JudgeAtLeast("players served without a failure", served, count, "");

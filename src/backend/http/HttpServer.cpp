@@ -1,18 +1,38 @@
 #include "backend/http/HttpServer.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
+#include <microhttpd.h>
+#include <netdb.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <utility>
 
+#include "backend/http/Deadlines.h"
 #include "backend/http/Wire.h"
 
 namespace backend {
 namespace {
 
-/// An open connection occupies a thread.
-constexpr size_t threadCount = 256;
+using Clock = Deadlines::Clock;
+using namespace std::chrono_literals;
+
+/// Each serves its share of the connections. The service runs one batch at a time, so more would only wait for it.
+constexpr unsigned threadCount = 8;
+/// A request's head must arrive whole within this, and its body at no less than `slowestBodyBytesPerSecond` after it. A kept
+/// connection that stays silent as long is closed.
+constexpr auto requestDeadline = 10s;
+constexpr size_t slowestBodyBytesPerSecond = 16 << 10;
+/// What the bodies being received may hold in all, so that many slow uploads cannot fill the memory.
+constexpr size_t bodyBudgetBytes = 256 << 20;
+/// Files kept for the store, the log and the like when the connections are counted.
+constexpr long reservedFiles = 64;
+
 constexpr const char* resetPath = "/reset";
 constexpr const char* plainText = "text/plain; charset=utf-8";
 
@@ -22,9 +42,13 @@ constexpr const char* resetPage = R"(<!doctype html><meta charset="utf-8"><meta 
 <form method="post"><input type="password" name="password" minlength="6" autocomplete="new-password" required autofocus>
 <button>Set password</button></form>)";
 
-void Say(httplib::Response& response, int status, const std::string& text) {
-  response.status = status;
-  response.set_content(text + "\n", plainText);
+enum class Route { Batch, ResetPage, Reset, Unknown };
+
+Route RouteOf(std::string_view method, std::string_view path) {
+  if (method == MHD_HTTP_METHOD_GET) return path == resetPath ? Route::ResetPage : Route::Unknown;
+  if (method != MHD_HTTP_METHOD_POST) return Route::Unknown;
+  if (path == wire::batchPath) return Route::Batch;
+  return path == resetPath ? Route::Reset : Route::Unknown;
 }
 
 bool IsCostly(const Request& request) {
@@ -33,95 +57,238 @@ bool IsCostly(const Request& request) {
   return asked == CreateAccount || asked == SignIn || asked == SendPasswordReset || asked == ResetPassword;
 }
 
-using BodyHandler = std::function<void(const httplib::Request&, const std::string& body, httplib::Response&)>;
+/// One request, from its head to its answer.
+struct Exchange {
+  Route route;
+  std::string body;
+  /// Of the budget of bodies.
+  size_t reserved = 0;
+  /// Set when the body cannot be taken. It is still received, and dropped, so that the client hears why.
+  unsigned refusal = 0;
+  std::string refusalText;
+};
 
-/// Reads the body itself, because the library's limit does not hold for one that is chunked or compressed.
-httplib::Server::HandlerWithContentReader WithBody(BodyHandler handle) {
-  return [handle](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-    if (request.is_multipart_form_data()) return Say(response, 415, "Multipart bodies are not taken.");
-    std::string body;
-    const bool whole =
-        read([&body](const char* bytes, size_t count) { return body.append(bytes, count).size() <= wire::maxBodyBytes; });
-    if (body.size() > wire::maxBodyBytes || response.status == 413) return Say(response, 413, "The body is too large.");
-    if (!whole) return Say(response, 400, "The body is incomplete.");
-    try {
-      handle(request, body, response);
-    } catch (const wire::Malformed& error) {
-      Say(response, 400, error.what());
-    } catch (const std::exception& error) {
-      fmt::print(stderr, "{}\n", error.what());
-      Say(response, 503, "The server cannot answer now.");
+MHD_Result Respond(MHD_Connection* connection, unsigned status, std::string text, const char* type = plainText) {
+  // The reply may be large: the response takes it over rather than copying it.
+  auto* owned = new std::string(std::move(text));
+  MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+      owned->size(), owned->data(), [](void* kept) { delete static_cast<std::string*>(kept); }, owned);
+  MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, type);
+  const MHD_Result queued = MHD_queue_response(connection, status, response);
+  MHD_destroy_response(response);
+  return queued;
+}
+
+MHD_Result Say(MHD_Connection* connection, unsigned status, const std::string& text) {
+  return Respond(connection, status, text + "\n");
+}
+
+int SocketOf(MHD_Connection* connection) {
+  return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+}
+
+/// A member of a form's urlencoded body, or "" when it has none.
+std::string FormField(std::string_view body, std::string_view name) {
+  for (size_t start = 0; start <= body.size();) {
+    const size_t end = std::min(body.find('&', start), body.size());
+    const std::string_view member = body.substr(start, end - start);
+    if (member.size() > name.size() && member.starts_with(name) && member[name.size()] == '=') {
+      std::string value(member.substr(name.size() + 1));
+      std::ranges::replace(value, '+', ' ');
+      value.resize(MHD_http_unescape(value.data()));
+      return value;
     }
-  };
+    start = end + 1;
+  }
+  return "";
 }
 
-void AddRoutes(httplib::Server& server, Service& service) {
-  server.Post(
-      wire::batchPath, WithBody([&service](const httplib::Request&, const std::string& body, httplib::Response& response) {
-        const std::vector<Request> requests = wire::ReadRequests(body);
-        // Hashing a password holds the store for a noticeable time.
-        if (std::ranges::count_if(requests, IsCostly) > 8) throw wire::Malformed("The batch holds too many account requests.");
-        response.set_content(wire::WriteReplies(service.Execute(requests, SystemTime(), Sender::Remote)), "application/json");
-      }));
-  server.Get(resetPath,
-             [](const httplib::Request&, httplib::Response& response) { response.set_content(resetPage, "text/html"); });
-  server.Post(
-      resetPath, WithBody([&service](const httplib::Request& request, const std::string& body, httplib::Response& response) {
-        httplib::Params form;
-        httplib::detail::parse_query_text(body, form);
-        const auto password = form.find("password");
-        const Request reset{.operation = Operation::ResetPassword,
-                            .password = password == form.end() ? "" : password->second,
-                            .credential = request.get_param_value("code")};
-        const Reply reply = service.Execute({&reset, 1}, SystemTime(), Sender::Remote).front();
-        Say(response, reply.Ok() ? 200 : 400, reply.Ok() ? "Your password is set. Log in with it in the game." : reply.text);
-      }));
-  // Anything else is turned away before its body is read.
-  server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-    const bool known =
-        request.method == "POST" ? request.path == wire::batchPath || request.path == resetPath : request.method == "GET";
-    if (known) return httplib::Server::HandlerResponse::Unhandled;
-    Say(response, 404, "There is nothing here.");
-    return httplib::Server::HandlerResponse::Handled;
-  });
-}
-
-std::unique_ptr<httplib::Server> MakeServer(const ListenSettings& settings) {
-  if (settings.certificate.empty()) return std::make_unique<httplib::Server>();
-  auto server = std::make_unique<httplib::SSLServer>(settings.certificate.c_str(), settings.privateKey.c_str());
-  if (!server->is_valid()) throw std::runtime_error("Cannot use the TLS certificate and key.");
-  return server;
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  if (!file) throw std::runtime_error("Cannot use the TLS certificate and key.");
+  return text.str();
 }
 
 }  // namespace
 
-HttpServer::HttpServer(Service& service, const ListenSettings& settings) : server(MakeServer(settings)), port(settings.port) {
-  AddRoutes(*server, service);
-  server->new_task_queue = [] { return new httplib::ThreadPool(threadCount); };
-  server->set_payload_max_length(wire::maxBodyBytes)
-      .set_tcp_nodelay(true)
-      .set_keep_alive_timeout(1)
-      .set_keep_alive_max_count(100);
+struct HttpServer::Daemon {
+  explicit Daemon(Service& service) : service(service) {}
 
-  // The library's own options would let a second server share the port unnoticed, and its backlog is 5 connections.
-  const auto listening = std::make_shared<int>(-1);
-  server->set_socket_options([listening](int socket) {
-    const int on = 1;
-    setsockopt(*listening = socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  });
-  const bool bound = port == 0 ? (port = server->bind_to_any_port(settings.host)) > 0 : server->bind_to_port(settings.host, port);
-  if (!bound || listen(*listening, SOMAXCONN) != 0)
-    throw std::runtime_error(fmt::format("Cannot listen on {}:{}.", settings.host, settings.port));
+  MHD_Result Begin(MHD_Connection* connection, const char* path, const char* method, void** context) {
+    const Route route = RouteOf(method, path);
+    if (route == Route::Unknown) return Say(connection, MHD_HTTP_NOT_FOUND, "There is nothing here.");
+    if (route == Route::ResetPage) return Respond(connection, MHD_HTTP_OK, resetPage, "text/html");
 
-  listener = std::thread([this] { server->listen_after_bind(); });
-  // Until then a stop would be missed.
-  while (!server->is_running()) std::this_thread::yield();
+    // Anything that cannot be taken is turned away before its body is read.
+    const char* type = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_TYPE);
+    if (type && std::string_view(type).starts_with("multipart/"))
+      return Say(connection, MHD_HTTP_UNSUPPORTED_MEDIA_TYPE, "Multipart bodies are not taken.");
+    const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    const size_t expected = length ? std::strtoull(length, nullptr, 10) : 0;
+    if (expected > wire::maxBodyBytes) return Say(connection, MHD_HTTP_CONTENT_TOO_LARGE, "The body is too large.");
+    auto exchange = std::make_unique<Exchange>(Exchange{route});
+    if (!Reserve(*exchange, expected)) return Say(connection, MHD_HTTP_SERVICE_UNAVAILABLE, "The server is busy.");
+
+    const auto bodySeconds = std::chrono::seconds(expected / slowestBodyBytesPerSecond);
+    deadlines.Arm(connection, Clock::now() + requestDeadline + bodySeconds);
+    *context = exchange.release();
+    underWay++;
+    return MHD_YES;
+  }
+
+  void Take(Exchange& exchange, const char* bytes, size_t count) {
+    if (exchange.refusal) return;
+    const size_t size = exchange.body.size() + count;
+    if (size > wire::maxBodyBytes) return Refuse(exchange, MHD_HTTP_CONTENT_TOO_LARGE, "The body is too large.");
+    // A body of unknown length takes its share of the budget as it grows.
+    if (size > exchange.reserved && !Reserve(exchange, std::min(std::max(size, 2 * exchange.reserved), wire::maxBodyBytes)))
+      return Refuse(exchange, MHD_HTTP_SERVICE_UNAVAILABLE, "The server is busy.");
+    exchange.body.append(bytes, count);
+  }
+
+  MHD_Result Finish(MHD_Connection* connection, Exchange& exchange) {
+    if (exchange.refusal) return Say(connection, exchange.refusal, exchange.refusalText);
+    try {
+      if (exchange.route == Route::Batch) return Respond(connection, MHD_HTTP_OK, Batch(exchange.body), "application/json");
+      return ResetPassword(connection, exchange.body);
+    } catch (const wire::Malformed& error) {
+      return Say(connection, MHD_HTTP_BAD_REQUEST, error.what());
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "{}\n", error.what());
+      return Say(connection, MHD_HTTP_SERVICE_UNAVAILABLE, "The server cannot answer now.");
+    }
+  }
+
+  void Complete(MHD_Connection* connection, Exchange* exchange) {
+    if (exchange) {
+      Release(*exchange);
+      delete exchange;
+      underWay--;
+    }
+    // The next request on a kept connection must arrive in time as well.
+    deadlines.Arm(connection, Clock::now() + requestDeadline);
+  }
+
+  std::string Batch(const std::string& body) {
+    const std::vector<Request> requests = wire::ReadRequests(body);
+    // Hashing a password holds the store for a noticeable time.
+    if (std::ranges::count_if(requests, IsCostly) > 8) throw wire::Malformed("The batch holds too many account requests.");
+    return wire::WriteReplies(service.Execute(requests, SystemTime(), Sender::Remote));
+  }
+
+  MHD_Result ResetPassword(MHD_Connection* connection, const std::string& body) {
+    const char* code = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "code");
+    const Request reset{
+        .operation = Operation::ResetPassword, .password = FormField(body, "password"), .credential = code ? code : ""};
+    const Reply reply = service.Execute({&reset, 1}, SystemTime(), Sender::Remote).front();
+    if (!reply.Ok()) return Say(connection, MHD_HTTP_BAD_REQUEST, reply.text);
+    return Say(connection, MHD_HTTP_OK, "Your password is set. Log in with it in the game.");
+  }
+
+  bool Reserve(Exchange& exchange, size_t total) {
+    const size_t more = total > exchange.reserved ? total - exchange.reserved : 0;
+    for (size_t held = bodyBytes.load(); held + more <= bodyBudgetBytes;)
+      if (bodyBytes.compare_exchange_weak(held, held + more)) return (exchange.reserved += more, true);
+    return false;
+  }
+  void Release(Exchange& exchange) { bodyBytes -= std::exchange(exchange.reserved, 0); }
+  void Refuse(Exchange& exchange, unsigned status, const char* text) {
+    exchange.refusal = status;
+    exchange.refusalText = text;
+    std::string().swap(exchange.body);
+    Release(exchange);
+  }
+
+  Service& service;
+  std::string certificate, privateKey;
+  Deadlines deadlines;
+  std::atomic<size_t> bodyBytes = 0;
+  std::atomic<int> underWay = 0;
+  MHD_Daemon* running = nullptr;
+};
+
+namespace {
+
+MHD_Result Answer(void* daemon, MHD_Connection* connection, const char* path, const char* method, const char*,
+                  const char* upload, size_t* uploadSize, void** context) {
+  auto& self = *static_cast<HttpServer::Daemon*>(daemon);
+  auto* exchange = static_cast<Exchange*>(*context);
+  // Called once the head has arrived, then with each piece of the body, then once more to answer.
+  if (!exchange) return self.Begin(connection, path, method, context);
+  if (*uploadSize > 0) {
+    self.Take(*exchange, upload, std::exchange(*uploadSize, 0));
+    return MHD_YES;
+  }
+  self.deadlines.Disarm(connection);
+  return self.Finish(connection, *exchange);
+}
+
+void Completed(void* daemon, MHD_Connection* connection, void** context, MHD_RequestTerminationCode) {
+  static_cast<HttpServer::Daemon*>(daemon)->Complete(connection, static_cast<Exchange*>(std::exchange(*context, nullptr)));
+}
+
+void Notify(void* daemon, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
+  Deadlines& deadlines = static_cast<HttpServer::Daemon*>(daemon)->deadlines;
+  if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+    deadlines.Add(connection, SocketOf(connection), Clock::now() + requestDeadline);
+  } else {
+    deadlines.Forget(connection);
+  }
+}
+
+}  // namespace
+
+HttpServer::HttpServer(Service& service, const ListenSettings& settings) : daemon(std::make_unique<Daemon>(service)) {
+  const std::string where = fmt::format("{}:{}", settings.host, settings.port);
+  const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
+  addrinfo* found = nullptr;
+  if (getaddrinfo(settings.host.c_str(), std::to_string(settings.port).c_str(), &hints, &found) != 0)
+    throw std::runtime_error(fmt::format("Cannot listen on {}: no such address.", where));
+  const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> address(found, freeaddrinfo);
+
+  unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC;
+  if (address->ai_family == AF_INET6) flags |= MHD_USE_IPv6;
+  const auto callback = [](auto function) { return reinterpret_cast<intptr_t>(function); };
+  std::vector<MHD_OptionItem> options = {
+      {MHD_OPTION_SOCK_ADDR, 0, address->ai_addr},
+      {MHD_OPTION_LISTEN_BACKLOG_SIZE, SOMAXCONN, nullptr},
+      {MHD_OPTION_THREAD_POOL_SIZE, threadCount, nullptr},
+      {MHD_OPTION_CONNECTION_LIMIT, std::max(RaiseOpenFileLimit() - reservedFiles, 16L), nullptr},
+      {MHD_OPTION_CONNECTION_TIMEOUT, std::chrono::seconds(requestDeadline).count(), nullptr},
+      {MHD_OPTION_NOTIFY_CONNECTION, callback(&Notify), daemon.get()},
+      {MHD_OPTION_NOTIFY_COMPLETED, callback(&Completed), daemon.get()},
+  };
+  if (!settings.certificate.empty()) {
+    if (MHD_is_feature_supported(MHD_FEATURE_TLS) != MHD_YES) throw std::runtime_error("This server cannot speak TLS.");
+    flags |= MHD_USE_TLS;
+    daemon->certificate = ReadFile(settings.certificate);
+    daemon->privateKey = ReadFile(settings.privateKey);
+    options.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, daemon->certificate.data()});
+    options.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, daemon->privateKey.data()});
+  }
+  options.push_back({MHD_OPTION_END, 0, nullptr});
+
+  daemon->running = MHD_start_daemon(flags, static_cast<uint16_t>(settings.port), nullptr, nullptr, &Answer, daemon.get(),
+                                     MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
+  if (!daemon->running) {
+    const bool tls = !settings.certificate.empty();
+    throw std::runtime_error(tls ? fmt::format("Cannot listen on {}, or cannot use the TLS certificate and key.", where)
+                                 : fmt::format("Cannot listen on {}.", where));
+  }
 }
 
 HttpServer::~HttpServer() {
-  server->stop();
-  listener.join();
+  // No new connection is taken, and the requests under way get a few seconds to finish.
+  const MHD_socket listening = MHD_quiesce_daemon(daemon->running);
+  for (const auto until = Clock::now() + 3s; daemon->underWay > 0 && Clock::now() < until;)
+    std::this_thread::sleep_for(10ms);
+  MHD_stop_daemon(daemon->running);
+  if (listening != MHD_INVALID_SOCKET) close(listening);
 }
+
+int HttpServer::Port() const { return MHD_get_daemon_info(daemon->running, MHD_DAEMON_INFO_BIND_PORT)->port; }
 
 long RaiseOpenFileLimit() {
   rlimit limit{};

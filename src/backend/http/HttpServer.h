@@ -2,14 +2,9 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "backend/http/Transfer.h"
 #include "backend/service/Service.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace backend {
 
@@ -22,6 +17,7 @@ struct ListenSettings {
 };
 
 /// Serves a service to remote clients, and the page that a reset mail links to, on its own threads for as long as it lives.
+/// A few threads watch all connections, so one that is slow or idle costs a file and a little memory, and no thread.
 class HttpServer {
  public:
   /// Throws when it cannot listen.
@@ -29,12 +25,12 @@ class HttpServer {
   /// Finishes the requests under way.
   ~HttpServer();
 
-  int Port() const { return port; }
+  int Port() const;
+
+  struct Daemon;
 
  private:
-  std::unique_ptr<httplib::Server> server;
-  int port = 0;
-  std::thread listener;
+  std::unique_ptr<Daemon> daemon;
 };
 
 /// Raises this process's soft limit of open files to its hard one, since each connection takes a file. Gives the limit.
