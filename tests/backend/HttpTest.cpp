@@ -133,6 +133,29 @@ TEST_P(HttpTest, TwoServersOnOneDatabaseServeAPlayerInTurn) {
   }
 }
 
+TEST_P(HttpTest, ASaveHasItsRoomAndABatchThatAsksTooMuchIsRefusedWholeWhileTheDeviceGoesOn) {
+  const auto device = Device("first");
+  ASSERT_TRUE(Ask(*device, {.operation = Claim, .identifier = guid}).Ok());
+  const auto record = [this](const char* name) { return Address{"saves", fmt::format("users/{}/{}", guid, name)}; };
+  const std::string third = fmt::format("\"{}\"", std::string((maxTreeBytes / 3), 'a'));
+  ASSERT_TRUE(Ask(*device, {Write, record("A"), third}).Ok());
+  ASSERT_TRUE(Ask(*device, {Write, record("B"), third}).Ok());
+  EXPECT_EQ(Ask(*device, {Write, record("C"), third}).status, Status::Refused) << "beyond the room";
+  EXPECT_TRUE(Ask(*device, {Write, record("B"), third}).Ok()) << "what a write replaces makes room for it";
+
+  std::vector<Reply> replies;
+  const auto keep = [&replies](const Reply& reply) { replies.push_back(reply); };
+  device->Send({Write, record("Gold"), "7"}, keep);
+  for (size_t read = 0; read * maxTreeBytes / 3 <= maxReplyBytes; read++) device->Send({Read, record("A")}, keep);
+  device->EndFrame(1);
+  device->Pump();
+  ASSERT_GT(replies.size(), 2);
+  for (const Reply& reply : replies) EXPECT_EQ(reply.status, Status::Refused) << reply.text;
+  EXPECT_TRUE(device->IsConnected());
+  EXPECT_EQ(Ask(*device, {Read, record("Gold")}).text, "null") << "none of the batch was done";
+  EXPECT_TRUE(Ask(*device, {Write, record("Gold"), "8"}).Ok());
+}
+
 TEST_P(HttpTest, TheLinkInAResetMailSetsANewPassword) {
   const auto device = Device("first");
   const Request askForMail{.operation = SendPasswordReset, .email = "ann@example.org"};

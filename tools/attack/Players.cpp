@@ -35,8 +35,8 @@ int Play(int port, Clock::time_point start, Clock::time_point end, Samples& wait
     }
     std::optional<std::vector<backend::Reply>> replies;
     waits.TimeClock([&] { replies = session.Ask(requests, Clock::now() + 5s); });
-    failed += !replies || replies->size() != requests.size() ||
-              !std::ranges::all_of(*replies, &backend::Reply::Ok) || replies->at(replies->size() - 2).text != gold;
+    failed += !replies || replies->size() != requests.size() || !std::ranges::all_of(*replies, &backend::Reply::Ok) ||
+              replies->at(replies->size() - 2).text != gold;
   }
   return failed;
 }
@@ -68,8 +68,9 @@ ATTACK(Players) {
     served += failed[i] == 0;
     failures += failed[i];
   }
-  arena.JudgeAtMost(fmt::format("a batch of {} players, each every half second, one in {} storing, 99th percentile", count, writeEvery), all.Percentile(99), 100,
-                    "ms");
+  arena.JudgeAtMost(
+      fmt::format("a batch of {} players, each every half second, one in {} storing, 99th percentile", count, writeEvery),
+      all.Percentile(99), 100, "ms");
   arena.JudgeAtMost("batches that failed", failures, 0, "");
   arena.JudgeAtLeast("players served without a failure", served, count, "");
 }

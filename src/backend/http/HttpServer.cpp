@@ -211,8 +211,8 @@ struct HttpServer::Daemon {
 
 namespace {
 
-MHD_Result Answer(void* daemon, MHD_Connection* connection, const char* path, const char* method, const char*,
-                  const char* upload, size_t* uploadSize, void** context) {
+MHD_Result Answer(void* daemon, MHD_Connection* connection, const char* path, const char* method, const char*, const char* upload,
+                  size_t* uploadSize, void** context) {
   auto& self = *static_cast<HttpServer::Daemon*>(daemon);
   auto* exchange = static_cast<Exchange*>(*context);
   // Called once the head has arrived, then with each piece of the body, then once more to answer.
@@ -282,8 +282,7 @@ HttpServer::HttpServer(Service& service, const ListenSettings& settings) : daemo
 HttpServer::~HttpServer() {
   // No new connection is taken, and the requests under way get a few seconds to finish.
   const MHD_socket listening = MHD_quiesce_daemon(daemon->running);
-  for (const auto until = Clock::now() + 3s; daemon->underWay > 0 && Clock::now() < until;)
-    std::this_thread::sleep_for(10ms);
+  for (const auto until = Clock::now() + 3s; daemon->underWay > 0 && Clock::now() < until;) std::this_thread::sleep_for(10ms);
   MHD_stop_daemon(daemon->running);
   if (listening != MHD_INVALID_SOCKET) close(listening);
 }

@@ -8,6 +8,9 @@
 
 namespace backend {
 
+Clerk::TooMuchAsked::TooMuchAsked()
+    : std::runtime_error(fmt::format("The batch asks for more than the {} MiB that one answer may hold.", maxReplyBytes >> 20)) {}
+
 Clerk::Clerk(Transaction& rows, const ServiceSettings& settings, int64_t now, Sender sender)
     : rows(rows), settings(settings), now(now), remote(sender == Sender::Remote) {}
 
@@ -28,7 +31,7 @@ Reply Clerk::Perform(const Request& request, size_t place) {
     return {Status::Ok, players.PublicProfile(Tree::ParsePath(request.address.path).at(1))};
 
   switch (request.operation) {
-    case Operation::Read: return {Status::Ok, OpenTree(request.address.database).Read(request.address.path)};
+    case Operation::Read: return Read(request.address, place);
     case Operation::Write: Write(request.address, request.json); break;
     case Operation::Delete: Write(request.address, "null"); break;
     case Operation::Time: return {Status::Ok, std::to_string(now)};
@@ -58,15 +61,38 @@ Tree Clerk::OpenTree(const std::string& database) const {
   throw Refusal(fmt::format("There is no database \"{}\".", database));
 }
 
+Reply Clerk::Read(const Address& address, size_t place) {
+  Tree::Found found = OpenTree(address.database).Fetch(address.path);
+  // Counted before anything is made of the rows, which is the costly part.
+  if ((replyBytes += found.Bytes()) > maxReplyBytes) throw TooMuchAsked();
+  readings.push_back({place, std::move(found)});
+  return {Status::Ok, ""};
+}
+
 void Clerk::Write(const Address& address, const std::string& json) {
   Tree tree = OpenTree(address.database);
-  tree.Write(address.path, json);
-
   const std::vector<std::string> names = Tree::ParsePath(address.path);
-  if (address.database != layout::savesDatabase || names.size() < 2 || names[0] != layout::users) return;
+  const bool player = address.database == layout::savesDatabase && names.size() >= 2 && names[0] == layout::users;
+  if (player && remote) CheckRoom(names, json);
+  tree.Write(address.path, json);
+  if (!player) return;
   const bool wholeTree = names.size() == 2;
-  if (wholeTree && tree.Read(address.path) == "null") players.Remove(names[1]);
+  if (wholeTree && tree.Fetch(address.path).IsNull()) players.Remove(names[1]);
   if (remote && (wholeTree || names[2] == "PlayerSave")) players.MirrorBlacklist(names[1]);
+}
+
+void Clerk::CheckRoom(const std::vector<std::string>& names, const std::string& json) {
+  const auto bytesAt = [this](const std::string& key) {
+    const auto stored = rows.Get(layout::savesDatabase, key);
+    return (stored ? key.size() + stored->size() : 0) + rows.RangeBytes(layout::savesDatabase, FirstBelow(key), PastBelow(key));
+  };
+  std::string key;
+  for (const std::string& name : names) key += '/' + name;
+  const std::string treeKey = fmt::format("/{}/{}", layout::users, names[1]);
+  // A node inside a stored row counts as new: the estimate errs on the side of the quota.
+  const size_t after = bytesAt(treeKey) - (key == treeKey ? bytesAt(treeKey) : bytesAt(key)) + key.size() + json.size();
+  if (json != "null" && after > maxTreeBytes)
+    throw Refusal(fmt::format("The save would outgrow the {} MiB that a player may keep.", maxTreeBytes >> 20));
 }
 
 Reply Clerk::Admit(const Account& account) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,15 @@ class Clerk {
     size_t request;
     std::string email, code;
   };
+  /// A read whose JSON is made once the store is free again.
+  struct Reading {
+    size_t request;
+    Tree::Found found;
+  };
+  /// Ends a batch whose replies would hold more than `maxReplyBytes`.
+  struct TooMuchAsked : std::runtime_error {
+    TooMuchAsked();
+  };
 
   Clerk(Transaction& rows, const ServiceSettings& settings, int64_t now, Sender sender);
 
@@ -26,11 +36,14 @@ class Clerk {
 
   /// To be sent once the transaction has been committed.
   std::vector<Mail> outbox;
+  std::vector<Reading> readings;
 
  private:
   Reply Perform(const Request& request, size_t place);
   Tree OpenTree(const std::string& database) const;
+  Reply Read(const Address& address, size_t place);
   void Write(const Address& address, const std::string& json);
+  void CheckRoom(const std::vector<std::string>& names, const std::string& json);
   Reply Admit(const Account& account);
   void DeleteAccount(const Request& request);
   void StartReset(const std::string& email, size_t place);
@@ -42,6 +55,7 @@ class Clerk {
   Accounts accounts{rows, now};
   Credentials credentials{rows, now};
   Players players{rows};
+  size_t replyBytes = 0;
 };
 
 }  // namespace backend

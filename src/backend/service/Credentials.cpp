@@ -55,7 +55,7 @@ void Credentials::Claim(const std::string& identifier, const std::string& secret
   // An account's identifier is no GUID, so a deleted one cannot be taken either.
   if (!IsGuid(identifier) || secret.size() < shortestSecret) Reject();
   if (rows.FirstKey(heldSpace, FirstBelow(identifier), PastBelow(identifier))) Reject();
-  if (Tree(rows, layout::savesDatabase).Read(fmt::format("{}/{}", layout::users, identifier)) != "null") Reject();
+  if (!Tree(rows, layout::savesDatabase).Fetch(fmt::format("{}/{}", layout::users, identifier)).IsNull()) Reject();
   Add(identifier, secret);
 }
 

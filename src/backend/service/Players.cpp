@@ -28,7 +28,7 @@ void Players::Remove(const std::string& identifier) {
 }
 
 void Players::HandOver(const std::string& identifier, const std::string& heir) {
-  if (TreeOf(identifier) == TreeOf(heir) || saves.Read(TreeOf(heir)) == "null")
+  if (TreeOf(identifier) == TreeOf(heir) || saves.Fetch(TreeOf(heir)).IsNull())
     throw Refusal("The saves have not been copied to another identifier yet.");
   if (IsBlacklisted(identifier)) SetBlacklisted(heir, true);
   leaderboard.MoveEntries(identifier, heir);
@@ -50,7 +50,7 @@ void Players::SetBlacklisted(const std::string& identifier, bool listed) {
 void Players::MirrorBlacklist(const std::string& identifier) {
   const std::string record = RecordOf(identifier), flag = record + "/isBlackListed", stored = saves.Read(flag);
   const bool listed = IsBlacklisted(identifier);
-  const bool wrong = listed ? stored != "true" && saves.Read(record) != "null" : stored != "false" && stored != "null";
+  const bool wrong = listed ? stored != "true" && !saves.Fetch(record).IsNull() : stored != "false" && stored != "null";
   if (wrong) saves.Write(flag, listed ? "true" : "false");
 }
 
@@ -58,7 +58,7 @@ std::string Players::PublicProfile(const std::string& identifier) const {
   // A player can store anything under these names; nobody else should have to download it.
   constexpr size_t longestValue = 1024;
   const std::string record = RecordOf(identifier);
-  if (saves.Read(record) == "null") return "null";
+  if (saves.Fetch(record).IsNull()) return "null";
   std::string members;
   for (const char* name : {"playerName", "SelectedHero"}) {
     const std::string value = saves.Read(record + '/' + name);

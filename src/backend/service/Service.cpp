@@ -34,6 +34,7 @@ Service::Service(std::unique_ptr<Store> opened, ServiceSettings chosen, int64_t 
 std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t now, Sender sender) {
   std::vector<Reply> replies;
   std::vector<Clerk::Mail> outbox;
+  std::vector<Clerk::Reading> readings;
   // False when it had to close the season and might not write.
   const auto attempt = [&](Store::Access access) {
     bool answered = false;
@@ -46,11 +47,26 @@ std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t n
       Clerk clerk(rows, settings, now, sender);
       replies = clerk.Answer(requests);
       outbox = std::move(clerk.outbox);
+      readings = std::move(clerk.readings);
       answered = true;
     });
     return answered;
   };
-  if (!std::ranges::all_of(requests, OnlyLooks) || !attempt(Store::Access::ReadOnly)) attempt(Store::Access::ReadWrite);
+  try {
+    if (!std::ranges::all_of(requests, OnlyLooks) || !attempt(Store::Access::ReadOnly)) attempt(Store::Access::ReadWrite);
+  } catch (const Clerk::TooMuchAsked& refusal) {
+    return std::vector<Reply>(requests.size(), Reply{Status::Refused, refusal.what()});
+  }
+
+  // The JSON of what was read is made once the store is free for others.
+  for (Clerk::Reading& reading : readings) {
+    try {
+      replies[reading.request].text = reading.found.Json();
+    } catch (const Refusal& refusal) {
+      replies[reading.request] = {refusal.status, refusal.what()};
+    }
+    reading.found = {};
+  }
 
   // Mail is slow, so it goes once the store is free again.
   for (const Clerk::Mail& mail : outbox) {

@@ -82,30 +82,47 @@ Names Tree::ParsePath(std::string_view path) {
   return names;
 }
 
-std::string Tree::Read(std::string_view path) const {
+Tree::Found Tree::Fetch(std::string_view path) const {
   const Names names = ParsePath(path);
   std::string key;
   for (size_t level = 0;; level++) {
-    if (const auto stored = rows.Get(space, key)) {
-      const Node holder = ParseRow(key, *stored);
-      const Node* node = &holder;
-      for (; level < names.size(); level++) {
-        if (!node->contains(names[level])) return "null";
-        node = &node->at(names[level]);
-      }
-      return node->dump();
-    }
+    if (auto stored = rows.Get(space, key))
+      return {.rows = {{key, std::move(*stored)}}, .inside = Names(names.begin() + static_cast<ptrdiff_t>(level), names.end())};
     if (level == names.size()) break;
     key += '/' + names[level];
   }
+  return {.rows = rows.GetRange(space, FirstBelow(key), PastBelow(key)), .keyLength = key.size(), .branch = true};
+}
 
-  Node branch;
-  for (const auto& row : rows.GetRange(space, FirstBelow(key), PastBelow(key))) {
-    Node* node = &branch;
-    for (const std::string& name : NamesIn(std::string_view(row.key).substr(key.size()))) node = &(*node)[name];
-    *node = ParseRow(row.key, row.value);
+std::string Tree::Found::Json() const {
+  if (!branch) {
+    const Node holder = ParseRow(rows.front().key, rows.front().value);
+    const Node* node = &holder;
+    for (const std::string& name : inside) {
+      if (!node->contains(name)) return "null";
+      node = &node->at(name);
+    }
+    return node->dump();
   }
-  return branch.dump();
+  Node node;
+  for (const auto& row : rows) {
+    Node* place = &node;
+    for (const std::string& name : NamesIn(std::string_view(row.key).substr(keyLength))) place = &(*place)[name];
+    *place = ParseRow(row.key, row.value);
+  }
+  return node.dump();
+}
+
+bool Tree::Found::IsNull() const {
+  // A stored row is never null: writing null erases it.
+  if (branch) return rows.empty();
+  return !inside.empty() && Json() == "null";
+}
+
+size_t Tree::Found::Bytes() const {
+  size_t bytes = 0;
+  for (const auto& row : rows) bytes += row.key.size() + row.value.size();
+  return bytes;
 }
 
 void Tree::Write(std::string_view path, std::string_view json) {

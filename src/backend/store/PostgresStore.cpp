@@ -77,6 +77,12 @@ class PostgresStore final : public Store, private Transaction {
   void EraseRange(Text space, Text from, Text to) override {
     Run("DELETE FROM entries WHERE space = $1 AND key >= $2 AND key < $3", space, from, to);
   }
+  size_t RangeBytes(Text space, Text from, Text to) override {
+    return std::stoull(First(Run("SELECT coalesce(sum(octet_length(key) + octet_length(value)), 0) FROM entries "
+                                 "WHERE space = $1 AND key >= $2 AND key < $3",
+                                 space, from, to))
+                           .value_or("0"));
+  }
   std::optional<std::string> FirstKey(Text space, Text from, Text to) override {
     return First(
         Run("SELECT key FROM entries WHERE space = $1 AND key >= $2 AND key < $3 ORDER BY key LIMIT 1", space, from, to));

@@ -84,6 +84,13 @@ class SqliteStore final : public Store, private Transaction {
   void EraseRange(const std::string& space, const std::string& from, const std::string& to) override {
     Run("DELETE FROM entries WHERE space = ? AND key >= ? AND key < ?", {space, from, to});
   }
+  size_t RangeBytes(const std::string& space, const std::string& from, const std::string& to) override {
+    const auto rows =
+        Run("SELECT coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) FROM entries "
+            "WHERE space = ? AND key >= ? AND key < ?",
+            {space, from, to});
+    return std::stoull(rows.at(0).key);
+  }
   std::optional<std::string> FirstKey(const std::string& space, const std::string& from, const std::string& to) override {
     auto rows = Run("SELECT key FROM entries WHERE space = ? AND key >= ? AND key < ? ORDER BY key LIMIT 1", {space, from, to});
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front().key));

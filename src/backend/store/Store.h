@@ -26,6 +26,8 @@ class Transaction {
   virtual std::vector<Row> GetRange(const std::string& space, const std::string& from, const std::string& to) = 0;
   virtual void Erase(const std::string& space, const std::string& key) = 0;
   virtual void EraseRange(const std::string& space, const std::string& from, const std::string& to) = 0;
+  /// What the keys and values of a range hold, in bytes.
+  virtual size_t RangeBytes(const std::string& space, const std::string& from, const std::string& to) = 0;
   /// The lowest key of a range.
   virtual std::optional<std::string> FirstKey(const std::string& space, const std::string& from, const std::string& to) = 0;
   /// Replaces `prefix`, with which every key of the range begins, by one that no other key has.
