@@ -17,6 +17,7 @@ class Arena {
   std::string NewDatabase();
   /// The whole figure that the server must stand, or the small one of the short run that the tests make.
   int Scale(int wholeCount, int shortCount) const { return whole ? wholeCount : shortCount; }
+  bool Whole() const { return whole; }
   const char* StoreName() const { return postgres.empty() ? "SQLite" : "PostgreSQL"; }
 
   /// Names the scenario in the rows that follow.

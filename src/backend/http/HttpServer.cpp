@@ -8,7 +8,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -22,8 +26,10 @@ namespace {
 using Clock = Deadlines::Clock;
 using namespace std::chrono_literals;
 
-/// Each serves its share of the connections. The service runs one batch at a time, so more would only wait for it.
-constexpr unsigned threadCount = 8;
+/// Each watches its share of the connections, and never waits for the service.
+constexpr unsigned ioThreadCount = 4;
+/// Each carries out one request at a time. The service runs one batch at a time, so more would only wait for it.
+constexpr unsigned workerCount = 8;
 /// A request's head must arrive whole within this, and its body at no less than `slowestBodyBytesPerSecond` after it. A kept
 /// connection that stays silent as long is closed.
 constexpr auto requestDeadline = 10s;
@@ -59,8 +65,18 @@ bool IsCostly(const Request& request) {
 
 /// One request, from its head to its answer.
 struct Exchange {
+  struct Answer {
+    unsigned status;
+    std::string text;
+    const char* type;
+  };
+
   Route route;
+  /// The reset's code, which the address holds.
+  std::string code;
   std::string body;
+  /// Made by a worker while the connection is put aside.
+  std::optional<Answer> answer;
   /// Of the budget of bodies.
   size_t reserved = 0;
   /// Set when the body cannot be taken. It is still received, and dropped, so that the client hears why.
@@ -111,6 +127,49 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+/// Threads that carry out jobs in the order they come, and finish all before they go.
+class Workers {
+ public:
+  explicit Workers(unsigned count) {
+    for (unsigned i = 0; i < count; i++) threads.emplace_back([this](const std::stop_token& stop) { Run(stop); });
+  }
+
+  void Post(std::function<void()> job) {
+    std::unique_lock lock(mutex);
+    // Once they have gone, the caller does what is left.
+    if (finished) {
+      lock.unlock();
+      return job();
+    }
+    jobs.push_back(std::move(job));
+    lock.unlock();
+    wake.notify_one();
+  }
+  void Finish() {
+    threads.clear();
+    const std::scoped_lock lock(mutex);
+    finished = true;
+  }
+
+ private:
+  void Run(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (wake.wait(lock, stop, [this] { return !jobs.empty(); })) {
+      const std::function<void()> job = std::move(jobs.front());
+      jobs.pop_front();
+      lock.unlock();
+      job();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable_any wake;
+  std::deque<std::function<void()>> jobs;
+  bool finished = false;
+  std::vector<std::jthread> threads;
+};
+
 }  // namespace
 
 struct HttpServer::Daemon {
@@ -148,16 +207,30 @@ struct HttpServer::Daemon {
     exchange.body.append(bytes, count);
   }
 
+  /// Puts the connection aside while a worker makes the answer, so that the others on its thread are not kept waiting.
   MHD_Result Finish(MHD_Connection* connection, Exchange& exchange) {
+    if (exchange.answer)
+      return Respond(connection, exchange.answer->status, std::move(exchange.answer->text), exchange.answer->type);
     if (exchange.refusal) return Say(connection, exchange.refusal, exchange.refusalText);
+    deadlines.Disarm(connection);
+    if (const char* code = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "code")) exchange.code = code;
+    MHD_suspend_connection(connection);
+    workers.Post([this, connection, &exchange] {
+      exchange.answer = Work(exchange);
+      MHD_resume_connection(connection);
+    });
+    return MHD_YES;
+  }
+
+  Exchange::Answer Work(Exchange& exchange) {
     try {
-      if (exchange.route == Route::Batch) return Respond(connection, MHD_HTTP_OK, Batch(exchange.body), "application/json");
-      return ResetPassword(connection, exchange.body);
+      if (exchange.route == Route::Batch) return {MHD_HTTP_OK, Batch(exchange.body), "application/json"};
+      return ResetPassword(exchange);
     } catch (const wire::Malformed& error) {
-      return Say(connection, MHD_HTTP_BAD_REQUEST, error.what());
+      return {MHD_HTTP_BAD_REQUEST, error.what() + std::string("\n"), plainText};
     } catch (const std::exception& error) {
       fmt::print(stderr, "{}\n", error.what());
-      return Say(connection, MHD_HTTP_SERVICE_UNAVAILABLE, "The server cannot answer now.");
+      return {MHD_HTTP_SERVICE_UNAVAILABLE, "The server cannot answer now.\n", plainText};
     }
   }
 
@@ -178,13 +251,12 @@ struct HttpServer::Daemon {
     return wire::WriteReplies(service.Execute(requests, SystemTime(), Sender::Remote));
   }
 
-  MHD_Result ResetPassword(MHD_Connection* connection, const std::string& body) {
-    const char* code = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "code");
+  Exchange::Answer ResetPassword(const Exchange& exchange) {
     const Request reset{
-        .operation = Operation::ResetPassword, .password = FormField(body, "password"), .credential = code ? code : ""};
+        .operation = Operation::ResetPassword, .password = FormField(exchange.body, "password"), .credential = exchange.code};
     const Reply reply = service.Execute({&reset, 1}, SystemTime(), Sender::Remote).front();
-    if (!reply.Ok()) return Say(connection, MHD_HTTP_BAD_REQUEST, reply.text);
-    return Say(connection, MHD_HTTP_OK, "Your password is set. Log in with it in the game.");
+    if (!reply.Ok()) return {MHD_HTTP_BAD_REQUEST, reply.text + "\n", plainText};
+    return {MHD_HTTP_OK, "Your password is set. Log in with it in the game.\n", plainText};
   }
 
   bool Reserve(Exchange& exchange, size_t total) {
@@ -206,6 +278,7 @@ struct HttpServer::Daemon {
   Deadlines deadlines;
   std::atomic<size_t> bodyBytes = 0;
   std::atomic<int> underWay = 0;
+  Workers workers{workerCount};
   MHD_Daemon* running = nullptr;
 };
 
@@ -221,7 +294,6 @@ MHD_Result Answer(void* daemon, MHD_Connection* connection, const char* path, co
     self.Take(*exchange, upload, std::exchange(*uploadSize, 0));
     return MHD_YES;
   }
-  self.deadlines.Disarm(connection);
   return self.Finish(connection, *exchange);
 }
 
@@ -248,13 +320,13 @@ HttpServer::HttpServer(Service& service, const ListenSettings& settings) : daemo
     throw std::runtime_error(fmt::format("Cannot listen on {}: no such address.", where));
   const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> address(found, freeaddrinfo);
 
-  unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC;
+  unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
   if (address->ai_family == AF_INET6) flags |= MHD_USE_IPv6;
   const auto callback = [](auto function) { return reinterpret_cast<intptr_t>(function); };
   std::vector<MHD_OptionItem> options = {
       {MHD_OPTION_SOCK_ADDR, 0, address->ai_addr},
       {MHD_OPTION_LISTEN_BACKLOG_SIZE, SOMAXCONN, nullptr},
-      {MHD_OPTION_THREAD_POOL_SIZE, threadCount, nullptr},
+      {MHD_OPTION_THREAD_POOL_SIZE, ioThreadCount, nullptr},
       {MHD_OPTION_CONNECTION_LIMIT, std::max(RaiseOpenFileLimit() - reservedFiles, 16L), nullptr},
       {MHD_OPTION_CONNECTION_TIMEOUT, std::chrono::seconds(requestDeadline).count(), nullptr},
       {MHD_OPTION_NOTIFY_CONNECTION, callback(&Notify), daemon.get()},

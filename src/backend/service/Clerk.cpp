@@ -89,10 +89,17 @@ void Clerk::CheckRoom(const std::vector<std::string>& names, const std::string& 
   std::string key;
   for (const std::string& name : names) key += '/' + name;
   const std::string treeKey = fmt::format("/{}/{}", layout::users, names[1]);
-  // A node inside a stored row counts as new: the estimate errs on the side of the quota.
-  const size_t after = bytesAt(treeKey) - (key == treeKey ? bytesAt(treeKey) : bytesAt(key)) + key.size() + json.size();
-  if (json != "null" && after > maxTreeBytes)
+  // Counting a whole tree reads all of it, so a batch does it once for each tree, and then keeps count itself.
+  auto [counted, first] = treeBytes.try_emplace(names[1], 0);
+  size_t& total = counted->second;
+  if (first) total = bytesAt(treeKey);
+  // A node inside a stored row counts as new: the count errs on the side of the room.
+  const size_t replaced = std::min(total, key == treeKey ? total : bytesAt(key));
+  const size_t after = total - replaced + (json == "null" ? 0 : key.size() + json.size());
+  // A write that makes a tree no larger is taken, so that a player who is over the room can still make room.
+  if (after > total && after > maxTreeBytes)
     throw Refusal(fmt::format("The save would outgrow the {} MiB that a player may keep.", maxTreeBytes >> 20));
+  total = after;
 }
 
 Reply Clerk::Admit(const Account& account) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "backend/service/Accounts.h"
@@ -56,6 +57,8 @@ class Clerk {
   Credentials credentials{rows, now};
   Players players{rows};
   size_t replyBytes = 0;
+  /// By identifier, the bytes of each tree that the batch has written to.
+  std::unordered_map<std::string, size_t> treeBytes;
 };
 
 }  // namespace backend

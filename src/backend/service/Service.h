@@ -15,7 +15,7 @@
 namespace backend {
 
 /// What the replies to one batch may hold in all. A batch that asks for more is refused whole, and none of it is done.
-inline constexpr size_t maxReplyBytes = 32 << 20;
+inline constexpr size_t maxReplyBytes = 16 << 20;
 /// The room of each player's tree on a server, keys and values together.
 inline constexpr size_t maxTreeBytes = 4 << 20;
 

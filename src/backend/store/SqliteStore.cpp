@@ -47,6 +47,9 @@ class SqliteStore final : public Store, private Transaction {
     // With a write-ahead log a commit need not wait for the disk, and a crash can only lose whole transactions, newest first.
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
+    // Large values are read through the mapped file rather than a page at a time.
+    Run("PRAGMA mmap_size = 268435456");
+    Run("PRAGMA cache_size = -65536");
     if (empty) Transact(Access::ReadWrite, [this](Transaction&) { CreateTable(); });
   }
 

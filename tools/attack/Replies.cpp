@@ -1,0 +1,75 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "attack/Attack.h"
+#include "attack/Connection.h"
+#include "backend/service/Service.h"
+#include "common/Samples.h"
+#include "common/ServerProcess.h"
+#include "engine/core/Files.h"
+
+namespace grimvale::attack {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The most that the process has ever held, from the kernel's count.
+double PeakMebibytes(pid_t process) {
+  const std::string status = engine::ReadFile(fmt::format("/proc/{}/status", process)).value_or("");
+  const size_t line = status.find("VmHWM:");
+  return line == status.npos ? 0 : std::stod(status.substr(line + 6)) / 1024;
+}
+
+/// Asks for the server's time every 20 ms until stopped, as another player's game would.
+struct Bystander {
+  explicit Bystander(int port)
+      : asking([this, port](const std::stop_token& stop) {
+          Session session(port);
+          while (!stop.stop_requested()) {
+            waits.TimeClock([&] { unanswered += !session.Ask({{backend::Operation::Time}}, Clock::now() + 5s); });
+            std::this_thread::sleep_for(20ms);
+          }
+        }) {}
+
+  Samples waits;
+  int unanswered = 0;
+  std::jthread asking;
+};
+
+}  // namespace
+
+ATTACK(Replies) {
+  ServerProcess server(arena.NewDatabase(), "0");
+  const int port = std::stoi(server.Port());
+  const Player player;
+  Session session(port);
+  session.Ask({player.Claim()}, Clock::now() + 5s);
+  // The largest value that a player's room holds.
+  const std::string largest = fmt::format("\"{}\"", std::string(backend::maxTreeBytes - 1024, 'x'));
+  const auto stored = session.Ask({player.Write("Large", largest)}, Clock::now() + 30s);
+  arena.JudgeAtLeast("the largest value that a save may hold is stored", stored && stored->front().Ok(), 1, "");
+  const auto beyond = session.Ask({player.Write("More", largest)}, Clock::now() + 30s);
+  arena.JudgeAtLeast("a second one is refused", beyond && beyond->front().status == backend::Status::Refused, 1, "");
+
+  Bystander bystander(port);
+  for (const int reads : {64, arena.Scale(4095, 255)}) {
+    std::vector<backend::Request> batch = {player.Write("Gold", "7")};
+    batch.insert(batch.end(), reads, player.Read("Large"));
+    const auto replies = session.Ask(batch, Clock::now() + 60s);
+    const bool refused = replies && std::ranges::all_of(*replies, [](const backend::Reply& reply) {
+                           return reply.status == backend::Status::Refused;
+                         });
+    arena.JudgeAtLeast(fmt::format("a write and {} reads of it in one batch are refused whole", reads), refused, 1, "");
+  }
+  const auto gold = session.Ask({player.Read("Gold")}, Clock::now() + 5s);
+  arena.JudgeAtLeast("the refused batches' write was not done", gold && gold->front().text == "null", 1, "");
+  bystander.asking.request_stop();
+  bystander.asking.join();
+  arena.JudgeAtMost("the server's peak memory", PeakMebibytes(server.Pid()), 1024, "MiB");
+  arena.JudgeAtMost("another player's request meanwhile, 99th percentile", bystander.waits.Percentile(99), 100, "ms");
+  arena.JudgeAtMost("another player's requests unanswered", bystander.unanswered, 0, "");
+}
+
+}  // namespace grimvale::attack
