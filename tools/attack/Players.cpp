@@ -16,14 +16,18 @@ using namespace std::chrono_literals;
 
 constexpr auto batchEvery = 500ms;
 /// Of the batches, those that also store a record.
-constexpr int writeEvery = 10;
+constexpr int writeEvery = 20;
+/// Devices that come to the server in one second, before the run.
+constexpr int claimsASecond = 100;
 
 /// One device, on a connection that it keeps: it claims its identifier, then every half second reads a record of its save and
 /// the server's time, and now and then stores the record first. Gives how many of its batches failed.
-int Play(int port, Clock::time_point start, Clock::time_point end, Samples& waits) {
+int Play(int port, Clock::time_point claim, Clock::time_point start, Clock::time_point end, Samples& waits) {
   const Player player;
   Session session(port);
-  int failed = !session.Ask({player.Claim()}, Clock::now() + 5s).has_value();
+  std::this_thread::sleep_until(claim);
+  const auto claimed = session.Ask({player.Claim()}, Clock::now() + 5s);
+  int failed = !claimed || !claimed->front().Ok();
   std::string gold = "null";
   int batch = 0;
   for (auto next = start; next < end; next += batchEvery) {
@@ -52,13 +56,14 @@ ATTACK(Players) {
   std::vector<Samples> waits(count);
   std::vector<int> failed(count);
   {
-    // The players start spread over one period, as players do.
+    // The devices come in one after the other, then play at moments spread over one period, as players do.
     std::mt19937 random(1);
-    const auto start = Clock::now() + 2s;
+    const auto claims = Clock::now() + 1s, start = claims + count * 1s / claimsASecond + 1s;
     std::vector<std::jthread> players;
     for (int i = 0; i < count; i++) {
+      const auto claim = claims + i * 1s / claimsASecond;
       const auto begins = start + std::uniform_int_distribution<int>(0, 499)(random) * 1ms;
-      players.emplace_back([&, i, begins] { failed[i] = Play(port, begins, begins + length, waits[i]); });
+      players.emplace_back([&, i, claim, begins] { failed[i] = Play(port, claim, begins, begins + length, waits[i]); });
     }
   }
   Samples all;

@@ -44,7 +44,7 @@ void AddOperatorCommands(CLI::App& app, std::optional<Request>& order) {
   app.require_subcommand(0, 1);
 }
 
-void ServeUntilSignalled(Service& service, const ListenSettings& listen) {
+void ServeUntilSignalled(const std::string& database, const ServiceSettings& settings, const ListenSettings& listen) {
   // Blocked before any thread starts, so that only this one hears them.
   sigset_t signals;
   sigemptyset(&signals);
@@ -53,7 +53,13 @@ void ServeUntilSignalled(Service& service, const ListenSettings& listen) {
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
   RaiseOpenFileLimit();
-  const HttpServer server(service, listen);
+  // PostgreSQL serves several connections side by side; a SQLite file is best written by one.
+  const size_t count = database.starts_with("postgresql://") || database.starts_with("postgres://") ? serverWorkers : 1;
+  std::vector<std::unique_ptr<Service>> services;
+  std::vector<Service*> serving;
+  for (size_t i = 0; i < count; i++)
+    serving.push_back(services.emplace_back(std::make_unique<Service>(OpenStore(database), settings, SystemTime())).get());
+  const HttpServer server(serving, listen);
   fmt::print("Listening on {}://{}:{}\n", listen.certificate.empty() ? "http" : "https", listen.host, server.Port());
   std::fflush(stdout);
   int received = 0;
@@ -90,11 +96,10 @@ int main(int argc, char** argv) try {
 
   // The database file holds addresses and password hashes.
   umask(S_IRWXG | S_IRWXO);
-  Service service(OpenStore(database), settings, SystemTime());
   if (order) {
-    service.Operate(*order, SystemTime());
+    Service(OpenStore(database), settings, SystemTime()).Operate(*order, SystemTime());
   } else {
-    ServeUntilSignalled(service, listen);
+    ServeUntilSignalled(database, settings, listen);
   }
   return 0;
 } catch (const std::exception& error) {

@@ -28,8 +28,6 @@ using namespace std::chrono_literals;
 
 /// Each watches its share of the connections, and never waits for the service.
 constexpr unsigned ioThreadCount = 4;
-/// Each carries out one request at a time. The service runs one batch at a time, so more would only wait for it.
-constexpr unsigned workerCount = 8;
 /// A request's head must arrive whole within this, and its body at no less than `slowestBodyBytesPerSecond` after it. A kept
 /// connection that stays silent as long is closed.
 constexpr auto requestDeadline = 10s;
@@ -127,19 +125,21 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-/// Threads that carry out jobs in the order they come, and finish all before they go.
+/// Threads that carry out jobs in the order they come, and finish all before they go. A job learns which of them runs it.
 class Workers {
  public:
+  using Job = std::function<void(unsigned worker)>;
+
   explicit Workers(unsigned count) {
-    for (unsigned i = 0; i < count; i++) threads.emplace_back([this](const std::stop_token& stop) { Run(stop); });
+    for (unsigned i = 0; i < count; i++) threads.emplace_back([this, i](const std::stop_token& stop) { Run(stop, i); });
   }
 
-  void Post(std::function<void()> job) {
+  void Post(Job job) {
     std::unique_lock lock(mutex);
     // Once they have gone, the caller does what is left.
     if (finished) {
       lock.unlock();
-      return job();
+      return job(0);
     }
     jobs.push_back(std::move(job));
     lock.unlock();
@@ -152,20 +152,20 @@ class Workers {
   }
 
  private:
-  void Run(const std::stop_token& stop) {
+  void Run(const std::stop_token& stop, unsigned worker) {
     std::unique_lock lock(mutex);
     while (wake.wait(lock, stop, [this] { return !jobs.empty(); })) {
-      const std::function<void()> job = std::move(jobs.front());
+      const Job job = std::move(jobs.front());
       jobs.pop_front();
       lock.unlock();
-      job();
+      job(worker);
       lock.lock();
     }
   }
 
   std::mutex mutex;
   std::condition_variable_any wake;
-  std::deque<std::function<void()>> jobs;
+  std::deque<Job> jobs;
   bool finished = false;
   std::vector<std::jthread> threads;
 };
@@ -173,7 +173,7 @@ class Workers {
 }  // namespace
 
 struct HttpServer::Daemon {
-  explicit Daemon(Service& service) : service(service) {}
+  explicit Daemon(std::vector<Service*> services) : services(std::move(services)) {}
 
   MHD_Result Begin(MHD_Connection* connection, const char* path, const char* method, void** context) {
     const Route route = RouteOf(method, path);
@@ -215,17 +215,17 @@ struct HttpServer::Daemon {
     deadlines.Disarm(connection);
     if (const char* code = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "code")) exchange.code = code;
     MHD_suspend_connection(connection);
-    workers.Post([this, connection, &exchange] {
-      exchange.answer = Work(exchange);
+    workers.Post([this, connection, &exchange](unsigned worker) {
+      exchange.answer = Work(*services[worker % services.size()], exchange);
       MHD_resume_connection(connection);
     });
     return MHD_YES;
   }
 
-  Exchange::Answer Work(Exchange& exchange) {
+  static Exchange::Answer Work(Service& service, Exchange& exchange) {
     try {
-      if (exchange.route == Route::Batch) return {MHD_HTTP_OK, Batch(exchange.body), "application/json"};
-      return ResetPassword(exchange);
+      if (exchange.route == Route::Batch) return {MHD_HTTP_OK, Batch(service, exchange.body), "application/json"};
+      return ResetPassword(service, exchange);
     } catch (const wire::Malformed& error) {
       return {MHD_HTTP_BAD_REQUEST, error.what() + std::string("\n"), plainText};
     } catch (const std::exception& error) {
@@ -244,14 +244,14 @@ struct HttpServer::Daemon {
     deadlines.Arm(connection, Clock::now() + requestDeadline);
   }
 
-  std::string Batch(const std::string& body) {
+  static std::string Batch(Service& service, const std::string& body) {
     const std::vector<Request> requests = wire::ReadRequests(body);
     // Hashing a password holds the store for a noticeable time.
     if (std::ranges::count_if(requests, IsCostly) > 8) throw wire::Malformed("The batch holds too many account requests.");
     return wire::WriteReplies(service.Execute(requests, SystemTime(), Sender::Remote));
   }
 
-  Exchange::Answer ResetPassword(const Exchange& exchange) {
+  static Exchange::Answer ResetPassword(Service& service, const Exchange& exchange) {
     const Request reset{
         .operation = Operation::ResetPassword, .password = FormField(exchange.body, "password"), .credential = exchange.code};
     const Reply reply = service.Execute({&reset, 1}, SystemTime(), Sender::Remote).front();
@@ -273,12 +273,12 @@ struct HttpServer::Daemon {
     Release(exchange);
   }
 
-  Service& service;
+  const std::vector<Service*> services;
   std::string certificate, privateKey;
   Deadlines deadlines;
   std::atomic<size_t> bodyBytes = 0;
   std::atomic<int> underWay = 0;
-  Workers workers{workerCount};
+  Workers workers{serverWorkers};
   MHD_Daemon* running = nullptr;
 };
 
@@ -312,7 +312,8 @@ void Notify(void* daemon, MHD_Connection* connection, void**, MHD_ConnectionNoti
 
 }  // namespace
 
-HttpServer::HttpServer(Service& service, const ListenSettings& settings) : daemon(std::make_unique<Daemon>(service)) {
+HttpServer::HttpServer(std::vector<Service*> services, const ListenSettings& settings)
+    : daemon(std::make_unique<Daemon>(std::move(services))) {
   const std::string where = fmt::format("{}:{}", settings.host, settings.port);
   const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
   addrinfo* found = nullptr;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/http/Transfer.h"
 #include "backend/service/Service.h"
@@ -16,12 +17,18 @@ struct ListenSettings {
   std::string certificate, privateKey;
 };
 
+/// How many requests a server carries out at once. Given as many services, each on a connection of its own to one database,
+/// it lets them work side by side; with one, they take turns.
+inline constexpr unsigned serverWorkers = 8;
+
 /// Serves a service to remote clients, and the page that a reset mail links to, on its own threads for as long as it lives.
 /// A few threads watch all connections, so one that is slow or idle costs a file and a little memory, and no thread.
 class HttpServer {
  public:
   /// Throws when it cannot listen.
-  HttpServer(Service& service, const ListenSettings& settings);
+  HttpServer(Service& service, const ListenSettings& settings) : HttpServer(std::vector<Service*>{&service}, settings) {}
+  /// Each worker uses one of the services, which must share a database.
+  HttpServer(std::vector<Service*> services, const ListenSettings& settings);
   /// Finishes the requests under way.
   ~HttpServer();
 
