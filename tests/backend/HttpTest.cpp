@@ -156,6 +156,21 @@ TEST_P(HttpTest, ASaveHasItsRoomAndABatchThatAsksTooMuchIsRefusedWholeWhileTheDe
   EXPECT_TRUE(Ask(*device, {Write, record("Gold"), "8"}).Ok());
 }
 
+TEST_P(HttpTest, AServerWithACertificateSpeaksTls) {
+  const std::string key = folder.path / "key.pem", certificate = folder.path / "certificate.pem";
+  const std::string made = fmt::format(
+      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=127.0.0.1 "
+      "-addext subjectAltName=IP:127.0.0.1 -keyout {} -out {} 2>/dev/null",
+      key, certificate);
+  ASSERT_EQ(std::system(made.c_str()), 0);
+  const HttpServer secure(*service, {.port = 0, .certificate = certificate, .privateKey = key});
+  const std::string url = fmt::format("https://127.0.0.1:{}", secure.Port());
+  HttpClient device({url, folder.path / "device", true, certificate});
+  EXPECT_TRUE(Ask(device, {.operation = Claim, .identifier = guid}).Ok());
+  EXPECT_TRUE(device.IsConnected());
+  EXPECT_THROW(Transfer().Post(url + wire::batchPath, "[]"), std::runtime_error) << "a certificate that is not trusted";
+}
+
 TEST_P(HttpTest, TheLinkInAResetMailSetsANewPassword) {
   const auto device = Device("first");
   const Request askForMail{.operation = SendPasswordReset, .email = "ann@example.org"};
