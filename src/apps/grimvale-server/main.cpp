@@ -73,6 +73,7 @@ void ServeUntilSignalled(Service& service, const ListenSettings& listen) {
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+  RaiseOpenFileLimit();
   const HttpServer server(service, listen);
   fmt::print("Listening on {}://{}:{}\n", listen.certificate.empty() ? "http" : "https", listen.host, server.Port());
   std::fflush(stdout);
