@@ -17,9 +17,9 @@ constexpr auto batchEvery = 500ms;
 
 /// One device: it claims its identifier, then stores and reads back a record every half second on a connection that it keeps.
 /// Gives how many of its batches failed.
-int Play(int port, Clock::time_point start, Clock::time_point end, Samples& waits) {
+int Play(int port, const std::string& from, Clock::time_point start, Clock::time_point end, Samples& waits) {
   const Player player;
-  Session session(port);
+  Session session(port, from);
   int failed = !session.Ask({player.Claim()}, Clock::now() + 5s).has_value();
   for (auto next = start; next < end; next += batchEvery) {
     std::this_thread::sleep_until(next);
@@ -50,7 +50,7 @@ ATTACK(Players) {
     std::vector<std::jthread> players;
     for (int i = 0; i < count; i++) {
       const auto begins = start + std::uniform_int_distribution<int>(0, 499)(random) * 1ms;
-      players.emplace_back([&, i, begins] { failed[i] = Play(port, begins, begins + length, waits[i]); });
+      players.emplace_back([&, i, begins] { failed[i] = Play(port, LoopbackAddress(i), begins, begins + length, waits[i]); });
     }
   }
   Samples all;
