@@ -12,7 +12,8 @@ class BeneathInterfaceTest : public CanvasFixture {
  protected:
   GameObject& SpawnHud(const std::string& labels) {
     return SpawnCanvas(R"(
-      "World": {"RectTransform": {"anchor": "stretch"}, "Canvas": {"beneathInterface": true}, "children": {)" + labels + R"(}},
+      "World": {"RectTransform": {"anchor": "stretch"}, "Canvas": {"beneathInterface": true}, "children": {)" +
+                       labels + R"(}},
       "Hud": {"RectTransform": {"anchor": "stretch"}, "children": {
         "Panel": {"RectTransform": {"anchor": "top-left", "pivot": [0, 1], "size": [300, 200]}, "Image": {}},
         "Name": {"RectTransform": {"anchor": "top-left", "pivot": [0, 1], "at": [400, 0], "size": [300, 60]},
@@ -26,7 +27,8 @@ class BeneathInterfaceTest : public CanvasFixture {
     return "\"" + name + R"(": {"RectTransform": {"anchor": "bottom-left", "at": [)" + std::to_string(at.x) + ", " +
            std::to_string(at.y) + R"(], "size": 0}, "children": {
              "Icon": {"RectTransform": {"size": 40}, "Image": {}},
-             "Word": {"RectTransform": {"at": [30, 0], "size": [60, 30]}, "Text": {"text": ")" + name + R"("}}}})";
+             "Word": {"RectTransform": {"at": [30, 0], "size": [60, 30]}, "Text": {"text": ")" +
+           name + R"("}}}})";
   }
 };
 

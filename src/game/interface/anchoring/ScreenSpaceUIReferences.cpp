@@ -30,7 +30,8 @@ void ScreenSpaceUIReferences::LateUpdate() {
       rising.push_back(element);
     }
   }
-  std::ranges::sort(rising, {}, [](const ScreenSpaceUIElement* element) { return std::pair(element->uiLayer, element->Birth()); });
+  std::ranges::sort(rising, {},
+                    [](const ScreenSpaceUIElement* element) { return std::pair(element->uiLayer, element->Birth()); });
   std::vector<Rising> rects;
   for (auto first = rising.begin(); first != rising.end();) {
     const auto last = std::find_if(first, rising.end(), [&](auto* element) { return element->uiLayer != (*first)->uiLayer; });
