@@ -27,12 +27,15 @@ std::string Lowered(std::string_view text) {
 
 }  // namespace
 
-Connection::Connection(int port) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+Connection::Connection(int port, const std::string& from) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  sockaddr_in source{.sin_family = AF_INET};
+  const bool bound = from.empty() || (inet_pton(AF_INET, from.c_str(), &source.sin_addr) == 1 &&
+                                      bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0);
   const int on = 1;
   setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-  if (socket < 0 || connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+  if (socket < 0 || !bound || connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     if (socket >= 0) close(socket);
     throw std::runtime_error(fmt::format("Cannot connect to port {}.", port));
   }
@@ -119,7 +122,7 @@ std::optional<std::vector<backend::Reply>> Session::Ask(const std::vector<backen
   for (int attempt = 0; attempt < 2; attempt++) {
     if (attempt > 0 || !reused || connection->Closed()) {
       try {
-        connection.emplace(port);
+        connection.emplace(port, from);
       } catch (const std::runtime_error&) {
         return std::nullopt;
       }
@@ -134,6 +137,10 @@ std::optional<std::vector<backend::Reply>> Session::Ask(const std::vector<backen
     if (!reused || Clock::now() >= deadline) return std::nullopt;
   }
   return std::nullopt;
+}
+
+std::string LoopbackAddress(int number) {
+  return fmt::format("127.{}.{}.{}", 1 + number / 62500, number / 250 % 250, 1 + number % 250);
 }
 
 Player::Player() : secret(backend::NewSecret()) {

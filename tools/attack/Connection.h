@@ -22,8 +22,8 @@ struct Response {
 /// A TCP connection to a server on the loopback address, spoken to byte by byte, as an attacker would.
 class Connection {
  public:
-  /// Throws when it cannot connect.
-  explicit Connection(int port);
+  /// Throws when it cannot connect. `from` is the loopback address to send from, when the system should not choose.
+  explicit Connection(int port, const std::string& from = {});
   ~Connection();
   Connection(Connection&& other) noexcept;
   Connection& operator=(Connection&& other) noexcept;
@@ -54,17 +54,22 @@ std::optional<std::vector<backend::Reply>> RepliesIn(const std::optional<Respons
 /// A client that keeps one connection, as the game's does, and opens another once the server has closed it between requests.
 class Session {
  public:
-  explicit Session(int port) : port(port) {}
+  explicit Session(int port, std::string from = {}) : port(port), from(std::move(from)) {}
 
   /// The replies to a batch, or nothing when the server gave none by the deadline.
   std::optional<std::vector<backend::Reply>> Ask(const std::vector<backend::Request>& requests, Clock::time_point deadline);
 
  private:
   const int port;
+  const std::string from;
   std::optional<Connection> connection;
   /// Whether the connection has carried an answer already.
   bool reused = false;
 };
+
+/// An address of the loopback network for each number, so that each player can send from an address of its own, as players do:
+/// the server's budgets are per address.
+std::string LoopbackAddress(int number);
 
 /// A player of a device that has claimed no identifier yet.
 struct Player {

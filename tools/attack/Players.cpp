@@ -22,9 +22,10 @@ constexpr int claimsASecond = 100;
 
 /// One device, on a connection that it keeps: it claims its identifier, then every half second reads a record of its save and
 /// the server's time, and now and then stores the record first. Gives how many of its batches failed.
-int Play(int port, Clock::time_point claim, Clock::time_point start, Clock::time_point end, Samples& waits) {
+int Play(int port, const std::string& from, Clock::time_point claim, Clock::time_point start, Clock::time_point end,
+         Samples& waits) {
   const Player player;
-  Session session(port);
+  Session session(port, from);
   std::this_thread::sleep_until(claim);
   const auto claimed = session.Ask({player.Claim()}, Clock::now() + 5s);
   int failed = !claimed || !claimed->front().Ok();
@@ -63,7 +64,8 @@ ATTACK(Players) {
     for (int i = 0; i < count; i++) {
       const auto claim = claims + i * 1s / claimsASecond;
       const auto begins = start + std::uniform_int_distribution<int>(0, 499)(random) * 1ms;
-      players.emplace_back([&, i, claim, begins] { failed[i] = Play(port, claim, begins, begins + length, waits[i]); });
+      players.emplace_back(
+          [&, i, claim, begins] { failed[i] = Play(port, LoopbackAddress(i), claim, begins, begins + length, waits[i]); });
     }
   }
   Samples all;

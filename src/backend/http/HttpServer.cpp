@@ -72,6 +72,8 @@ struct Exchange {
   Route route;
   /// The reset's code, which the address holds.
   std::string code;
+  /// The client's network address, which has budgets for what costs the service much.
+  std::string client;
   std::string body;
   /// Made by a worker while the connection is put aside.
   std::optional<Answer> answer;
@@ -95,6 +97,14 @@ MHD_Result Respond(MHD_Connection* connection, unsigned status, std::string text
 
 MHD_Result Say(MHD_Connection* connection, unsigned status, const std::string& text) {
   return Respond(connection, status, text + "\n");
+}
+
+std::string ClientOf(MHD_Connection* connection) {
+  const sockaddr* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+  const socklen_t size = address->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+  char host[NI_MAXHOST] = "";
+  getnameinfo(address, size, host, sizeof host, nullptr, 0, NI_NUMERICHOST);
+  return host;
 }
 
 int SocketOf(MHD_Connection* connection) {
@@ -214,6 +224,7 @@ struct HttpServer::Daemon {
     if (exchange.refusal) return Say(connection, exchange.refusal, exchange.refusalText);
     deadlines.Disarm(connection);
     if (const char* code = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "code")) exchange.code = code;
+    exchange.client = ClientOf(connection);
     MHD_suspend_connection(connection);
     workers.Post([this, connection, &exchange](unsigned worker) {
       exchange.answer = Work(*services[worker % services.size()], exchange);
@@ -224,7 +235,7 @@ struct HttpServer::Daemon {
 
   static Exchange::Answer Work(Service& service, Exchange& exchange) {
     try {
-      if (exchange.route == Route::Batch) return {MHD_HTTP_OK, Batch(service, exchange.body), "application/json"};
+      if (exchange.route == Route::Batch) return {MHD_HTTP_OK, Batch(service, exchange), "application/json"};
       return ResetPassword(service, exchange);
     } catch (const wire::Malformed& error) {
       return {MHD_HTTP_BAD_REQUEST, error.what() + std::string("\n"), plainText};
@@ -244,17 +255,17 @@ struct HttpServer::Daemon {
     deadlines.Arm(connection, Clock::now() + requestDeadline);
   }
 
-  static std::string Batch(Service& service, const std::string& body) {
-    const std::vector<Request> requests = wire::ReadRequests(body);
-    // Hashing a password holds the store for a noticeable time.
+  static std::string Batch(Service& service, const Exchange& exchange) {
+    const std::vector<Request> requests = wire::ReadRequests(exchange.body);
+    // Hashing a password takes a noticeable time.
     if (std::ranges::count_if(requests, IsCostly) > 8) throw wire::Malformed("The batch holds too many account requests.");
-    return wire::WriteReplies(service.Execute(requests, SystemTime(), Sender::Remote));
+    return wire::WriteReplies(service.Execute(requests, SystemTime(), Sender::Remote, exchange.client));
   }
 
   static Exchange::Answer ResetPassword(Service& service, const Exchange& exchange) {
     const Request reset{
         .operation = Operation::ResetPassword, .password = FormField(exchange.body, "password"), .credential = exchange.code};
-    const Reply reply = service.Execute({&reset, 1}, SystemTime(), Sender::Remote).front();
+    const Reply reply = service.Execute({&reset, 1}, SystemTime(), Sender::Remote, exchange.client).front();
     if (!reply.Ok()) return {MHD_HTTP_BAD_REQUEST, reply.text + "\n", plainText};
     return {MHD_HTTP_OK, "Your password is set. Log in with it in the game.\n", plainText};
   }
