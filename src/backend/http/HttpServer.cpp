@@ -75,6 +75,9 @@ struct Exchange {
   /// The client's network address, which has budgets for what costs the service much.
   std::string client;
   std::string body;
+  /// A batch's, once a worker has read them, or why it could not.
+  std::vector<Request> requests;
+  std::string malformed;
   /// Made by a worker while the connection is put aside.
   std::optional<Answer> answer;
   /// Of the budget of bodies.
@@ -226,11 +229,31 @@ struct HttpServer::Daemon {
     if (const char* code = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "code")) exchange.code = code;
     exchange.client = ClientOf(connection);
     MHD_suspend_connection(connection);
-    workers.Post([this, connection, &exchange](unsigned worker) {
+    const auto answer = [this, connection, &exchange](unsigned worker) {
       exchange.answer = Work(*services[worker % services.size()], exchange);
       MHD_resume_connection(connection);
-    });
+    };
+    // Passwords take long to hash, so their requests have workers of their own, and players' batches never wait behind them.
+    if (exchange.route == Route::Reset) {
+      accountWorkers.Post(answer);
+    } else {
+      workers.Post([this, answer, &exchange](unsigned worker) {
+        if (Read(exchange) && std::ranges::any_of(exchange.requests, IsCostly)) return accountWorkers.Post(answer);
+        answer(worker);
+      });
+    }
     return MHD_YES;
+  }
+
+  /// Parses a batch's body into its requests. False when it is no batch, which is answered as such.
+  static bool Read(Exchange& exchange) {
+    try {
+      exchange.requests = wire::ReadRequests(exchange.body);
+      return true;
+    } catch (const wire::Malformed& error) {
+      exchange.malformed = error.what();
+      return false;
+    }
   }
 
   static Exchange::Answer Work(Service& service, Exchange& exchange) {
@@ -256,7 +279,8 @@ struct HttpServer::Daemon {
   }
 
   static std::string Batch(Service& service, const Exchange& exchange) {
-    const std::vector<Request> requests = wire::ReadRequests(exchange.body);
+    if (!exchange.malformed.empty()) throw wire::Malformed(exchange.malformed);
+    const std::vector<Request>& requests = exchange.requests;
     // Hashing a password takes a noticeable time.
     if (std::ranges::count_if(requests, IsCostly) > 8) throw wire::Malformed("The batch holds too many account requests.");
     return wire::WriteReplies(service.Execute(requests, SystemTime(), Sender::Remote, exchange.client));
@@ -290,6 +314,8 @@ struct HttpServer::Daemon {
   std::atomic<size_t> bodyBytes = 0;
   std::atomic<int> underWay = 0;
   Workers workers{serverWorkers};
+  /// As many as hash at once.
+  Workers accountWorkers{4};
   MHD_Daemon* running = nullptr;
 };
 
