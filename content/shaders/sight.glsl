@@ -4,7 +4,7 @@ uniform vec3 uEye, uSightFeet, uSightUp, uSightAcross, uSightFacing;
 uniform vec2 uSightSize;  // the figure's half width and height; a height of 0 keeps everything
 
 // How far round the figure the cut reaches, and how far in front of it something must stand to be cut.
-const float kSightMargin = 0.7, kSightNear = 0.3, kSightFull = 1.0;
+const float kSightMargin = 0.9, kSightNear = 0.2, kSightFull = 0.6;
 
 float SightDither() {
   ivec2 p = ivec2(gl_FragCoord.xy) & 3;
@@ -23,6 +23,6 @@ bool CutForSight(vec3 p) {
   float halfHeight = uSightSize.y * 0.5;
   vec2 q = vec2(dot(onBoard, uSightAcross) / (uSightSize.x + kSightMargin),
                 (dot(onBoard, uSightUp) - halfHeight) / (halfHeight + kSightMargin));
-  float strength = (1.0 - smoothstep(0.65, 1.0, length(q))) * smoothstep(kSightNear, kSightFull, before);
+  float strength = (1.0 - smoothstep(0.72, 1.0, length(q))) * smoothstep(kSightNear, kSightFull, before);
   return strength > SightDither();
 }

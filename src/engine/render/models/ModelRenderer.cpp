@@ -167,7 +167,7 @@ Shader* ModelRenderer::Pose(const RenderView& view, std::string_view defines) {
 
 void ModelRenderer::Draw(const RenderView& view) {
   // Scenery is cut away round the figure in sight; characters are not, and it shows through them instead.
-  const bool isScenery = Wearer().style != ModelStyle::Character;
+  const bool isScenery = Wearer().style != ModelStyle::Character && !IsInSight();
   Shader* shader = Pose(view, isScenery ? "SKINNED SIGHT" : "SKINNED");
   if (!shader) return;
   const Material look = material ? *material : Material{};
