@@ -52,6 +52,7 @@ void ModelRenderer::Describe(Schema<ModelRenderer>& schema) {
   schema.Field("material", &ModelRenderer::material);
   schema.Field("alpha", &ModelRenderer::alpha);
   schema.Field("keptInSight", &ModelRenderer::keptInSight);
+  schema.Field("cutForSight", &ModelRenderer::cutForSight);
   schema.Operation("FlashWhite", &ModelRenderer::FlashWhite);
 }
 
@@ -130,6 +131,11 @@ float ModelRenderer::ShadowWidth() {
   return shadow.value_or(usual ? kUsualShadow : 0) * std::abs((RootBone() ? *RootBone() : Object()).WorldScale().x);
 }
 
+bool ModelRenderer::IsCutForSight() {
+  const ModelRenderer& wearer = Wearer();
+  return !wearer.keptInSight && wearer.cutForSight.value_or(wearer.style != ModelStyle::Character);
+}
+
 Sight ModelRenderer::SightOf(const RenderView& view) {
   if (!mesh && model) mesh = &model->GetMesh(detail, colors);
   const GameObject& root = RootBone() ? *RootBone() : Object();
@@ -167,8 +173,7 @@ Shader* ModelRenderer::Pose(const RenderView& view, std::string_view defines) {
 
 void ModelRenderer::Draw(const RenderView& view) {
   // Scenery is cut away round the figure in sight; characters are not, and it shows through them instead.
-  const bool isScenery = Wearer().style != ModelStyle::Character && !IsInSight();
-  Shader* shader = Pose(view, isScenery ? "SKINNED SIGHT" : "SKINNED");
+  Shader* shader = Pose(view, IsCutForSight() ? "SKINNED SIGHT" : "SKINNED");
   if (!shader) return;
   const Material look = material ? *material : Material{};
   const bool isProp = Wearer().style == ModelStyle::Prop;

@@ -22,6 +22,7 @@ class ModelRenderer : public Component {
   static void Describe(Schema<ModelRenderer>& schema);
 
   const Model* GetModel() const { return model; }
+  ModelStyle GetStyle() const { return style; }
   /// Shows another model, and adds the bones that it needs.
   void SetModel(const Model* newModel);
   void SetColors(ModelColors newColors);
@@ -43,6 +44,8 @@ class ModelRenderer : public Component {
 
   /// This renderer's and those below it, wherever they are hidden.
   bool IsInSight() { return Wearer().keptInSight; }
+  /// Whether it is cut away round the figure in sight, which it is unless it is that figure or another character.
+  bool IsCutForSight();
   /// Where the figure stands, as the view draws it.
   Sight SightOf(const RenderView& view);
   /// As one flat shape in a premultiplied colour, without its outline.
@@ -57,6 +60,8 @@ class ModelRenderer : public Component {
   float alpha = 1;
   /// Scenery is cut away round it while it stands in front, and it shows through everything else as a silhouette.
   bool keptInSight = false;
+  /// Whether it is cut away round the figure in sight when it stands in front of it; unless given, all but characters are.
+  std::optional<bool> cutForSight;
 
   void Expand(const Json& fields, Reader& reader) override;
   void Validate(const Json& fields, Reader& reader) override;
