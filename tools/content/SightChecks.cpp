@@ -35,8 +35,10 @@ CONTENT_CHECK(Sight) {
     for (const ModelRenderer* renderer : original->GetComponentsInChildren<ModelRenderer>(Inactive::Include)) {
       const GameObject& object = renderer->Object();
       if (object.GetLayer() == foreground && !HasSolidCollider(object)) {
-        LogError("{}: {} is on the layer \"Foreground\", which the camera hides only by a solid collider on the object of its "
-                 "renderer, and it has none", file->path, object.PathName());
+        LogError(
+            "{}: {} is on the layer \"Foreground\", which the camera hides only by a solid collider on the object of its "
+            "renderer, and it has none",
+            file->path, object.PathName());
         continue;
       }
       const Model* model = renderer->GetModel();
@@ -46,9 +48,10 @@ CONTENT_CHECK(Sight) {
       if (object.GetComponentInParent<GameActor>() || object.GetComponentInParent<RectTransform>()) continue;
       const float height = model->GetMesh(kPropDetail).bounds.max.y * std::abs(object.WorldScale().y);
       if (height < kCoveringHeight) continue;
-      LogError("{}: {} draws a model {:.1f} units tall, as a character, which nothing fades when it stands in front of the hero; "
-               "give it \"cutForSight\", or the layer \"Foreground\" and a solid collider",
-               file->path, object.PathName(), height);
+      LogError(
+          "{}: {} draws a model {:.1f} units tall, as a character, which nothing fades when it stands in front of the hero; "
+          "give it \"cutForSight\", or the layer \"Foreground\" and a solid collider",
+          file->path, object.PathName(), height);
     }
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/render/Bounds.h"
 
 namespace engine {
 
@@ -11,6 +11,9 @@ class Shader;
 struct Sight {
   /// Sets the uniforms of "sight.glsl"; a sight without height cuts nothing.
   void Apply(Shader& shader) const;
+  /// Whether something within the box may be cut away, seen from the eye. It may say yes for a box that just misses. Drawing
+  /// the rest without the cut spares the rasteriser a test on every pixel, and lets it reject hidden ones before shading them.
+  bool MayCut(const Bounds& box, Vec3 eye) const;
 
   Vec3 feet{0};
   /// Along the figure and across it, as it is drawn.

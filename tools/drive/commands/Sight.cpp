@@ -11,9 +11,8 @@ constexpr int kFramesPerSample = 6;
 float Share(int part, int whole) { return 100.f * static_cast<float>(part) / static_cast<float>(whole); }
 
 std::string Describe(const SightCount& count) {
-  return fmt::format("{:.0f} % of the hero shows ({:.0f} % in plain sight, {:.0f} % as his silhouette; {} pixels)",
-                     Share(count.shown + count.outlined, count.own), Share(count.shown, count.own),
-                     Share(count.outlined, count.own), count.own);
+  return fmt::format("{:.0f} % of the hero's {} pixels show in plain sight and {:.0f} % as his silhouette",
+                     Share(count.shown, count.own), count.own, Share(count.outlined, count.own));
 }
 
 /// Fails at the first sampled frame that shows less of the hero than it must.
@@ -27,25 +26,28 @@ class SightWatch {
     // A hero who is not drawn, between areas or once fallen, has nothing to hide.
     if (count.own == 0) return;
     samples++;
-    const float share = Share(count.shown + (withSilhouette ? count.outlined : 0), count.own);
-    if (share < lowest) lowest = share, lowestCount = count;
+    const float plain = Share(count.shown, count.own), share = plain + (withSilhouette ? Share(count.outlined, count.own) : 0);
+    leastPlain = std::min(leastPlain, plain);
+    leastShown = std::min(leastShown, share);
     if (share >= least) return;
     driver.Screenshot("sight-failure.png");
-    throw DriveError(fmt::format("{} frames later, only {}; see sight-failure.png", frames, Describe(count)));
+    throw DriveError(fmt::format("{} frames later, {}; see sight-failure.png", frames, Describe(count)));
   }
 
   std::string Summary() const {
-    if (!samples) return "no frame showed the hero";
-    return fmt::format("{} frames sampled; the least showed {}", samples, Describe(lowestCount));
+    if (!samples) return "no sampled frame showed the hero";
+    const std::string least =
+        fmt::format("{} frames sampled; the least of the hero in plain sight was {:.0f} %", samples, leastPlain);
+    return withSilhouette ? fmt::format("{}, and with his silhouette {:.0f} %", least, leastShown) : least;
   }
 
  private:
   Driver& driver;
   const float least;
+  /// Whether his silhouette counts towards the share.
   const bool withSilhouette;
   int frames = 0, samples = 0;
-  float lowest = kInfinity;
-  SightCount lowestCount;
+  float leastPlain = kInfinity, leastShown = kInfinity;
 };
 
 std::optional<SightWatch> watch;

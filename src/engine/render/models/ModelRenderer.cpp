@@ -148,6 +148,14 @@ Sight ModelRenderer::SightOf(const RenderView& view) {
   return sight;
 }
 
+bool ModelRenderer::MayCover(const RenderView& view, const Sight& sight) {
+  if (!model) return false;
+  if (!mesh) mesh = &model->GetMesh(detail, colors);
+  const Mat4 root = Wearer().Leaning(view) * (RootBone() ? *RootBone() : Object()).WorldMatrix();
+  const Bounds reach = Bounds::Around(mesh->bounds.Center(), Vec3(Length(mesh->bounds.Size()) * kPoseReach));
+  return sight.MayCut(reach.Transformed(root), view.position);
+}
+
 Shader* ModelRenderer::Pose(const RenderView& view, std::string_view defines) {
   if (!model) return nullptr;
   if (!mesh) mesh = &model->GetMesh(detail, colors);

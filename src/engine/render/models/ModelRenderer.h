@@ -48,6 +48,8 @@ class ModelRenderer : public Component {
   bool IsCutForSight();
   /// Where the figure stands, as the view draws it.
   Sight SightOf(const RenderView& view);
+  /// Whether it may stand in front of that figure.
+  bool MayCover(const RenderView& view, const Sight& sight);
   /// As one flat shape in a premultiplied colour, without its outline.
   void DrawSilhouette(const RenderView& view, Vec4 fill, DrawState state);
 

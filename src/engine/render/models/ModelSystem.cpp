@@ -59,21 +59,25 @@ bool ModelSystem::IsShown(const RenderView& view, ModelRenderer& renderer) const
 void ModelSystem::Draw(const RenderView& view, Pass pass) {
   if (pass == Pass::Decals) return DrawShadows(view);
   inSight.clear();
+  bool covered = false;
   renderers.ForEach([&](ModelRenderer& renderer) {
     const Pass own = renderer.alpha < 1 ? Pass::Sprites : Pass::Characters;
     if (own != pass || !IsShown(view, renderer)) return;
     if (pass == Pass::Characters && renderer.IsInSight()) return inSight.push_back(&renderer);
     renderer.Draw(view);
+    // Scenery that is cut cannot cover the figure; what may is mostly far, and then the silhouettes are not drawn at all.
+    covered = covered || (!renderer.IsCutForSight() && renderer.MayCover(view, view.sight));
   });
-  DrawInSight(view);
+  DrawInSight(view, covered);
 }
 
 // The silhouettes go first: the figure's own parts, drawn after them, keep them from showing through one another.
-void ModelSystem::DrawInSight(const RenderView& view) {
+void ModelSystem::DrawInSight(const RenderView& view, bool covered) {
   if (inSight.empty()) return;
   const bool probing = view.probe == SightProbe::Together;
   if (probing) view.gpu.HoldColor(false);
   for (ModelRenderer* renderer : inSight) {
+    if (!covered) break;
     if (probing) {
       renderer->DrawSilhouette(view, kSightOutlined, {DrawState::Blend::Opaque, DrawState::Depth::Behind, DrawState::Cull::Back});
     } else {

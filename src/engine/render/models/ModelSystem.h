@@ -9,8 +9,8 @@ namespace engine {
 class ModelRenderer;
 class Scene;
 
-/// Draws a scene's models: all their shadows in one call, then the solid ones, and the fading ones with the sprites. Those kept in
-/// sight come last among the solid ones, each after its silhouette.
+/// Draws a scene's models: all their shadows in one call, then the solid ones, and the fading ones with the sprites. Those kept
+/// in sight come last among the solid ones, each after its silhouette.
 class ModelSystem : public Drawable {
  public:
   explicit ModelSystem(Scene& scene);
@@ -25,7 +25,7 @@ class ModelSystem : public Drawable {
 
  private:
   void DrawShadows(const RenderView& view);
-  void DrawInSight(const RenderView& view);
+  void DrawInSight(const RenderView& view, bool covered);
   bool IsShown(const RenderView& view, ModelRenderer& renderer) const;
 
   Geometry shadows;
