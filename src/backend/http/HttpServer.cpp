@@ -314,8 +314,8 @@ struct HttpServer::Daemon {
   std::atomic<size_t> bodyBytes = 0;
   std::atomic<int> underWay = 0;
   Workers workers{serverWorkers};
-  /// As many as hash at once.
-  Workers accountWorkers{4};
+  /// Each hash holds a core for a tenth of a second, which players' batches need more.
+  Workers accountWorkers{2};
   MHD_Daemon* running = nullptr;
 };
 
