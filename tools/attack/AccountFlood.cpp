@@ -85,14 +85,14 @@ ATTACK(AccountFlood) {
     attacked = Write(port, players, length);
     attacking = false;
   }
-  arena.JudgeAtMost(fmt::format("players' writes beside {} account floods, median over the quiet one's", attackers),
-                    attacked.Median() / quiet, 2, "x");
+  arena.TimingAtMost(fmt::format("players' writes beside {} account floods, median over the quiet one's", attackers),
+                     attacked.Median() / quiet, 2, "x");
   arena.JudgeAtMost("accounts that the floods made", made, attackers * 10 * 2, "");
 
   const int count = arena.Scale(20, 5);
   const double known = SignInMedian(port, count, true), unknown = SignInMedian(port, count, false);
-  arena.JudgeAtLeast("signing in with an unknown address, median over a known one's", unknown / known, 0.67, "x");
-  arena.JudgeAtMost("signing in with an unknown address, median over a known one's", unknown / known, 1.5, "x");
+  arena.TimingAtLeast("signing in with an unknown address, median over a known one's", unknown / known, 0.67, "x");
+  arena.TimingAtMost("signing in with an unknown address, median over a known one's", unknown / known, 1.5, "x");
 }
 
 }  // namespace grimvale::attack

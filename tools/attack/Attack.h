@@ -25,6 +25,9 @@ class Arena {
   // Each prints a row of the table. A figure beyond its bound fails the run.
   void JudgeAtMost(const std::string& figure, double measured, double bound, const std::string& unit) const;
   void JudgeAtLeast(const std::string& figure, double measured, double bound, const std::string& unit) const;
+  /// Times and their ratios are judged in the whole run only: the short one's small load on a busy machine says little of them.
+  void TimingAtMost(const std::string& figure, double measured, double bound, const std::string& unit) const;
+  void TimingAtLeast(const std::string& figure, double measured, double bound, const std::string& unit) const;
 
  private:
   void PrintRow(const std::string& figure, double measured, const std::string& unit, const std::string& bound, bool within) const;

@@ -75,7 +75,7 @@ ATTACK(Players) {
     served += failed[i] == 0;
     failures += failed[i];
   }
-  arena.JudgeAtMost(
+  arena.TimingAtMost(
       fmt::format("a batch of {} players, each every half second, one in {} storing, 99th percentile", count, writeEvery),
       all.Percentile(99), 100, "ms");
   arena.JudgeAtMost("batches that failed", failures, 0, "");
