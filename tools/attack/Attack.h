@@ -30,7 +30,8 @@ class Arena {
   void TimingAtLeast(const std::string& figure, double measured, double bound, const std::string& unit) const;
 
  private:
-  void PrintRow(const std::string& figure, double measured, const std::string& unit, const std::string& bound, bool within) const;
+  void PrintRow(const std::string& figure, double measured, const std::string& unit, const std::string& bound, bool within,
+                bool judged = true) const;
 
   const std::string postgres;
   const bool whole;
