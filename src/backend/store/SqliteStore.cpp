@@ -15,23 +15,33 @@ constexpr int applicationId = 0x4772696d;
 constexpr int formatVersion = 1;
 constexpr int busyTimeoutMs = 5000;
 
-std::string Explain(int code) {
+struct Explanation {
+  std::string_view why;
+  StoreFault fault;
+};
+
+Explanation Explain(int code) {
   switch (code & 0xff) {
-    case SQLITE_FULL: return "the disk is full";
-    case SQLITE_IOERR: return "the disk is full or failing";
+    case SQLITE_FULL: return {"the disk is full", StoreFault::Full};
+    case SQLITE_IOERR: return {"the disk is full or failing", StoreFault::Unusable};
     case SQLITE_READONLY:
     case SQLITE_PERM:
-    case SQLITE_CANTOPEN: return "it or its folder cannot be written";
-    case SQLITE_NOTADB: return "it is not a Grimvale database";
-    case SQLITE_CORRUPT: return "it is damaged";
-    case SQLITE_BUSY: return "another program is using it";
-    default: return sqlite3_errstr(code);
+    case SQLITE_CANTOPEN: return {"it or its folder cannot be written", StoreFault::ReadOnly};
+    case SQLITE_NOTADB: return {"it is not a Grimvale database", StoreFault::Damaged};
+    case SQLITE_CORRUPT: return {"it is damaged", StoreFault::Damaged};
+    case SQLITE_BUSY: return {"another program is using it", StoreFault::InUse};
+    default: return {sqlite3_errstr(code), StoreFault::Unusable};
   }
 }
 
 class SqliteStore final : public Store, private Transaction {
  public:
-  explicit SqliteStore(const std::filesystem::path& path) : file(path.string()) {
+  SqliteStore(const std::filesystem::path& path, bool mustExist) : file(path.string()) {
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(path, missing);
+    if (mustExist && (missing || size == 0))
+      Fail(missing ? "it is missing, though a player's save belongs in it" : "it is empty, though it should hold a save",
+           StoreFault::Damaged);
     sqlite3* opened = nullptr;
     const int code = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection.reset(opened);
@@ -42,7 +52,8 @@ class SqliteStore final : public Store, private Transaction {
     // Nothing is written before the file is known to be ours or empty.
     const bool empty = Number("SELECT count(*) FROM sqlite_master") == 0;
     if (!empty && Number("PRAGMA application_id") != applicationId) Check(SQLITE_NOTADB);
-    if (Number("PRAGMA user_version") > formatVersion) Fail("a newer version of Grimvale wrote it");
+    if (Number("PRAGMA user_version") > formatVersion) Fail("a newer version of Grimvale wrote it", StoreFault::Newer);
+    if (!empty) CheckWhole();
 
     // With a write-ahead log a commit need not wait for the disk, and a crash can only lose whole transactions, newest first.
     Run("PRAGMA journal_mode = WAL");
@@ -94,6 +105,13 @@ class SqliteStore final : public Store, private Transaction {
         {newPrefix, prefix, space, from, to});
   }
 
+  /// The quick check passes a file whose rows are out of key order, and range reads then skip rows without a sign. The full one
+  /// finds that, and costs a fraction of a millisecond on a save of a whole campaign.
+  void CheckWhole() {
+    const std::vector<Row> findings = Run("PRAGMA integrity_check(1)");
+    if (findings.size() != 1 || findings.front().key != "ok") Fail("it is damaged", StoreFault::Damaged);
+  }
+
   void CreateTable() {
     Run("CREATE TABLE IF NOT EXISTS entries (space TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (space, key)) WITHOUT ROWID");
     const std::string marks = fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {}", applicationId, formatVersion);
@@ -127,9 +145,13 @@ class SqliteStore final : public Store, private Transaction {
   int Number(const char* sql) { return std::stoi(Run(sql).at(0).key); }
 
   void Check(int code) const {
-    if (code != SQLITE_OK) Fail(Explain(code));
+    if (code == SQLITE_OK) return;
+    const Explanation explanation = Explain(code);
+    Fail(explanation.why, explanation.fault);
   }
-  [[noreturn]] void Fail(std::string_view why) const { throw StoreError(fmt::format("Cannot use {}: {}.", file, why)); }
+  [[noreturn]] void Fail(std::string_view why, StoreFault fault = StoreFault::Unusable) const {
+    throw StoreError(fmt::format("Cannot use {}: {}.", file, why), fault);
+  }
 
   std::string file;
   std::unique_ptr<sqlite3, Deleter<sqlite3_close>> connection;
@@ -138,6 +160,8 @@ class SqliteStore final : public Store, private Transaction {
 
 }  // namespace
 
-std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file) { return std::make_unique<SqliteStore>(file); }
+std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file, bool mustExist) {
+  return std::make_unique<SqliteStore>(file, mustExist);
+}
 
 }  // namespace backend

@@ -1,5 +1,6 @@
 #include "game/services/Cloud.h"
 
+#include "backend/client/EmbeddedClient.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "game/services/Stage.h"
@@ -19,8 +20,13 @@ Cloud::Cloud(Scene& scene) : preferences(scene.Get<Preferences>()) {
 
 Cloud::~Cloud() { CloudSaveManager::_cloudConnected = false; }
 
+std::string Cloud::IdentifierKey(const std::string& serverAddress) {
+  return serverAddress.empty() ? "USERGUID" : "USERGUID " + serverAddress;
+}
+
 void Cloud::Connect(std::unique_ptr<backend::Client> newClient, Path folder, const std::string& serverAddress) {
-  identifierKey = serverAddress.empty() ? "USERGUID" : "USERGUID " + serverAddress;
+  identifierKey = IdentifierKey(serverAddress);
+  embedded = serverAddress.empty();
   client = std::move(newClient);
   dataFolder = std::move(folder);
 }
@@ -35,6 +41,21 @@ std::string Cloud::StoredIdentifier() const { return preferences.GetString(ident
 void Cloud::StoreIdentifier(const std::string& guid) {
   guid.empty() ? preferences.Delete(identifierKey) : preferences.SetString(identifierKey, guid);
   if (!preferences.Flush()) throw std::runtime_error("the player's identifier cannot be stored");
+}
+
+std::string Cloud::StartOver() {
+  const std::string guid = StoredIdentifier();
+  client.reset();
+  std::string kept;
+  if (embedded) {
+    const auto aside = backend::EmbeddedClient::SetAside(dataFolder);
+    if (aside) kept = aside->filename().string();
+  } else {
+    kept = guid;
+  }
+  StoreIdentifier({});
+  LogWarning("The save is set aside{}{}", kept.empty() ? "" : ": ", kept);
+  return kept;
 }
 
 Task<Json> Cloud::Ask(backend::Request request) {

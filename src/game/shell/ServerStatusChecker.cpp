@@ -6,26 +6,9 @@
 #include "game/services/saves/CloudDatabaseSetting.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ServerGateViews.h"
+#include "game/shell/Version.h"
 
 namespace grimvale {
-namespace {
-
-using Version = std::array<int, 3>;
-
-/// Nothing unless it has three parts; throws when one is no number.
-std::optional<Version> ParseVersion(std::string_view text) {
-  const std::vector<std::string> parts = Split(text, '.');
-  if (parts.size() != 3) return std::nullopt;
-  Version version;
-  for (size_t i = 0; i < 3; i++) {
-    if (!ParseInt(parts[i])) throw DataError(fmt::format("\"{}\" is no number", parts[i]));
-    version[i] = *ParseInt(parts[i]);
-  }
-  return version;
-}
-
-}  // namespace
-
 REGISTER_CLASS(ServerStatusChecker);
 
 void ServerStatusChecker::Describe(Schema<ServerStatusChecker>& schema) {
