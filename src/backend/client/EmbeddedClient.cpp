@@ -14,6 +14,7 @@ namespace backend {
 EmbeddedClient::EmbeddedClient(const EmbeddedSettings& settings)
     : QueuedClient(settings.startTime.has_value()),
       lock(settings.folder),
+      inherited(std::filesystem::exists(settings.folder / fileName)),
       startTime(settings.startTime),
       service(OpenSqliteStore(settings.folder / fileName, settings.holdsSave), settings.service, Now()) {}
 
@@ -68,6 +69,7 @@ void EmbeddedClient::SetRequiredVersion(const std::string& version) {
 }
 
 std::vector<std::string> EmbeddedClient::KeptPlayers() {
+  if (!inherited) return {};
   nlohmann::json users;
   try {
     users = nlohmann::json::parse(Operate({Operation::Read, {layout::savesDatabase, layout::users}}));
@@ -79,7 +81,9 @@ std::vector<std::string> EmbeddedClient::KeptPlayers() {
   std::vector<std::pair<int64_t, std::string>> played;
   for (const auto& [identifier, tree] : users.items()) {
     const auto lastOnline = nlohmann::json::json_pointer("/PlayerSave/Player/LastOnline");
-    const bool dated = tree.is_object() && tree.contains(lastOnline) && tree.at(lastOnline).is_number_integer();
+    // A tree without a player record is what a first run left that ended before it had made one.
+    if (!tree.is_object() || !tree.contains(nlohmann::json::json_pointer("/PlayerSave/Player"))) continue;
+    const bool dated = tree.contains(lastOnline) && tree.at(lastOnline).is_number_integer();
     played.emplace_back(dated ? tree.at(lastOnline).get<int64_t>() : -1, identifier);
   }
   std::ranges::sort(played, [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });

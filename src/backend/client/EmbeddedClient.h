@@ -38,7 +38,8 @@ class EmbeddedClient final : public QueuedClient {
   static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& folder);
 
   void EndFrame(double seconds) override;
-  /// Throws a StoreError when the saves cannot be read.
+  /// Those of the store as an earlier run left it: none for a store that this run made. Throws a StoreError when the saves
+  /// cannot be read.
   std::vector<std::string> KeptPlayers() override;
 
   /// The service's time in Unix milliseconds.
@@ -56,6 +57,8 @@ class EmbeddedClient final : public QueuedClient {
   Courier MakeCourier() override;
 
   FolderLock lock;
+  /// Whether an earlier run left the store.
+  const bool inherited;
   const std::optional<int64_t> startTime;
   double frameSeconds = 0;
   int64_t skipped = 0;

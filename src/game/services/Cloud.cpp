@@ -1,6 +1,7 @@
 #include "game/services/Cloud.h"
 
 #include "backend/client/EmbeddedClient.h"
+#include "backend/client/UnopenedClient.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "game/services/Stage.h"
@@ -45,6 +46,7 @@ void Cloud::StoreIdentifier(const std::string& guid) {
 
 std::string Cloud::StartOver() {
   const std::string guid = StoredIdentifier();
+  // The store is closed first, so that the file is whole when it moves.
   client.reset();
   std::string kept;
   if (embedded) {
@@ -55,6 +57,9 @@ std::string Cloud::StartOver() {
   }
   StoreIdentifier({});
   LogWarning("The save is set aside{}{}", kept.empty() ? "" : ": ", kept);
+  // Until the game starts again nothing may reach the store, which is no longer there.
+  client = std::make_unique<backend::UnopenedClient>(
+      backend::StoreError("The save is set aside until the game starts again.", backend::StoreFault::Damaged));
   return kept;
 }
 

@@ -42,7 +42,7 @@ class Cloud : public Tracked {
   std::string StoredIdentifier() const;
   /// It is on disk when this returns. An empty one clears it.
   void StoreIdentifier(const std::string& guid);
-  /// Closes the line to the backend and sets the save aside, so that the next launch begins a new one. The device's own store
+  /// Sets the save aside, so that the next launch begins a new one, and fails every request until then. The device's own store
   /// is kept beside under another name, which this gives; a server keeps the tree under the identifier that this forgets.
   std::string StartOver();
 

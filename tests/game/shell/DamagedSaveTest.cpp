@@ -124,7 +124,7 @@ TEST_F(DamagedSave, AStoreThatIsCutEmptiedOrOutOfOrderIsRefusedAsItIs) {
       {"missing", [&] { std::filesystem::remove(folder.path / kStore); }, kStore},
       // One byte of a key, so that its row lies among rows that sort before it, which a quick check does not see.
       {"out of key order", [&] { Poke(folder.path, "/GameTimers/DailyJoinTime", 1, 'Z'); }, kStore},
-      {"a row that is no JSON", [&] { Poke(folder.path, "/GameTimers/DailyJoinTime{", 26, '['); }, "DailyJoinTime is damaged"},
+      {"a row that is no JSON", [&] { Poke(folder.path, "/GameTimers/DailyJoinTime{", 26, '['); }, "GameTimers/DailyJoinTime"},
   };
   for (const auto& [name, damage, named] : cases) {
     SCOPED_TRACE(name);
