@@ -86,7 +86,8 @@ std::vector<std::string> EmbeddedClient::KeptPlayers() {
     const bool dated = tree.contains(lastOnline) && tree.at(lastOnline).is_number_integer();
     played.emplace_back(dated ? tree.at(lastOnline).get<int64_t>() : -1, identifier);
   }
-  std::ranges::sort(played, [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+  std::ranges::sort(played,
+                    [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
   std::vector<std::string> identifiers;
   for (auto& [lastOnline, identifier] : played) identifiers.push_back(std::move(identifier));
   return identifiers;

@@ -122,7 +122,8 @@ class SqliteStore final : public Store, private Transaction {
   void MoveRange(const std::string& space, const std::string& from, const std::string& to, const std::string& prefix,
                  const std::string& newPrefix) override {
     AddSums();
-    Run("UPDATE entries SET key = ?1 || substr(key, length(?2) + 1), sum = row_sum(space, ?1 || substr(key, length(?2) + 1), value) "
+    Run("UPDATE entries SET key = ?1 || substr(key, length(?2) + 1), sum = row_sum(space, ?1 || substr(key, length(?2) + 1), "
+        "value) "
         "WHERE space = ?3 AND key >= ?4 AND key < ?5",
         {newPrefix, prefix, space, from, to});
   }
@@ -150,7 +151,8 @@ class SqliteStore final : public Store, private Transaction {
   void CreateTable() {
     Run("CREATE TABLE IF NOT EXISTS entries (space TEXT, key TEXT, value TEXT NOT NULL, sum INTEGER, PRIMARY KEY (space, key)) "
         "WITHOUT ROWID");
-    Check(sqlite3_exec(connection.get(), fmt::format("PRAGMA application_id = {}", applicationId).c_str(), nullptr, nullptr, nullptr));
+    Check(sqlite3_exec(connection.get(), fmt::format("PRAGMA application_id = {}", applicationId).c_str(), nullptr, nullptr,
+                       nullptr));
     Run(userVersion);
   }
 

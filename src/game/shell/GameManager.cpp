@@ -103,15 +103,16 @@ bool GameManager::RefuseNewerSave() {
   try {
     stored = ParseVersion(player->GameVersion);
   } catch (const DataError& error) {
-    SaveHandler::Instance()->Refuse({backend::StoreFault::Damaged,
-                                     fmt::format("The stored PlayerSaveData \"Player\" is damaged: its GameVersion {} is no version ({})",
-                                                 Excerpt(player->GameVersion), error.what())});
+    SaveHandler::Instance()->Refuse(
+        {backend::StoreFault::Damaged,
+         fmt::format("The stored PlayerSaveData \"Player\" is damaged: its GameVersion {} is no version ({})",
+                     Excerpt(player->GameVersion), error.what())});
     return true;
   }
   if (!stored || *stored <= *ParseVersion(kVersion)) return false;
   SaveHandler::Instance()->Refuse(
-      {backend::StoreFault::Newer,
-       fmt::format("The stored PlayerSaveData \"Player\" was made by version {}, and this game is {}", player->GameVersion, kVersion)});
+      {backend::StoreFault::Newer, fmt::format("The stored PlayerSaveData \"Player\" was made by version {}, and this game is {}",
+                                               player->GameVersion, kVersion)});
   return true;
 }
 

@@ -43,10 +43,11 @@ DRIVE_COMMAND(skip, "HOURS: leaves the game in the background for that long") {
   driver.Skip(std::chrono::milliseconds(ToInt<int64_t>(words.Number() * 3.6e6)));
 }
 
-DRIVE_COMMAND(server,
-              "up | down | status N | version X.Y.Z; embedded: write DATABASE PATH JSON (with ' for \", and a PATH from ~/ below the "
-              "player's node); with --serve: blacklist "
-              "(this player) | season-end (now)") {
+DRIVE_COMMAND(
+    server,
+    "up | down | status N | version X.Y.Z; embedded: write DATABASE PATH JSON (with ' for \", and a PATH from ~/ below the "
+    "player's node); with --serve: blacklist "
+    "(this player) | season-end (now)") {
   run.server ? OperateReal(*run.server, words) : OperateEmbedded(driver.Embedded(), words);
 }
 

@@ -124,8 +124,8 @@ Task<std::vector<std::shared_ptr<SaveRecord>>> CloudSaveManager::LoadAllData(Rec
   std::vector<std::shared_ptr<SaveRecord>> records;
   if (category.IsNull()) co_return records;
   if (!category.IsObject()) {
-    throw DamagedRecord(fmt::format("The stored {} at {} is damaged: it holds {} where its records belong",
-                                    type.description.name, address.path, Excerpt(category)));
+    throw DamagedRecord(fmt::format("The stored {} at {} is damaged: it holds {} where its records belong", type.description.name,
+                                    address.path, Excerpt(category)));
   }
   for (const auto& [key, node] : category.Members()) records.push_back(type.Read(key, node));
   co_return records;
@@ -135,8 +135,8 @@ Task<> CloudSaveManager::CheckPlayerNode() const {
   const backend::Address address = AddressOf("");
   const Json node = co_await Cloud::Get().Ask({Operation::Read, address});
   if (node.IsNull() || node.IsObject()) co_return;
-  throw DamagedRecord(fmt::format("The save at {} is damaged: it holds {} where the player's records belong", address.path,
-                                  Excerpt(node)));
+  throw DamagedRecord(
+      fmt::format("The save at {} is damaged: it holds {} where the player's records belong", address.path, Excerpt(node)));
 }
 
 }  // namespace grimvale

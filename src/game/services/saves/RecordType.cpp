@@ -19,7 +19,8 @@ std::shared_ptr<SaveRecord> RecordType::Read(const std::string& key, const Json&
   if (!node.IsObject()) throw refuse(fmt::format("it holds {} where a record belongs", Excerpt(node)));
   const std::shared_ptr<SaveRecord> record = create();
   Json known{Json::Object()};
-  for (const auto& [name, value] : node.Members()) (description.FindField(name) ? known : record->unknownMembers).Set(name, value);
+  for (const auto& [name, value] : node.Members())
+    (description.FindField(name) ? known : record->unknownMembers).Set(name, value);
   Reader reader;
   description.Read(dynamic_cast<void*>(record.get()), known, reader);
   if (!reader.problems.empty()) throw refuse(fmt::format("{}", fmt::join(reader.problems, "; ")));

@@ -30,7 +30,7 @@ class PoorNetworkWarning : public Component {
     }
     GetTime().scale = CloudSaveManager::_cloudConnected ? 1 : 0;
     poorNetworkWarningUI->SetActive(!CloudSaveManager::_cloudConnected);
-    const char* term = !fault ? "NetworkWarning_ConnectionLost"
+    const char* term = !fault                       ? "NetworkWarning_ConnectionLost"
                        : *fault == StoreFault::Full ? "NetworkWarning_Full"
                                                     : "NetworkWarning_Unusable";
     if (warningText) warningText->SetText(StringExtension::Translate(term));
