@@ -59,21 +59,25 @@ void SaveHandler::Initialize(const std::string& guid, const CloudDatabaseSetting
 // outage is waited out; what is damaged stays so.
 Task<> SaveHandler::Load(ICloudSaveDataHandler* handler) {
   for (;;) {
+    // What the backend said of a read that it refused, which asking again would not change.
+    std::optional<std::string> refusedRead;
     try {
       co_await handler->LoadData(cloudSaveManager, {});
       break;
     } catch (const DamagedRecord& error) {
       co_return Refuse({backend::StoreFault::Damaged, error.what()});
+    } catch (const CloudError& error) {
+      if (error.status != backend::Status::Unavailable) refusedRead = error.what();
     } catch (const std::exception&) {
-      const backend::Client& client = Cloud::Get().Client();
-      // Trying again cannot help a device that was signed out, and the game is about to say so.
-      if (client.IsSignedOut()) co_return;
-      const auto fault = client.OutageFault();
-      if (fault && *fault != backend::StoreFault::Unusable && *fault != backend::StoreFault::Full)
-        co_return Refuse({*fault, client.Outage()});
-      if (!std::exchange(loadHintShown, true)) HintViewManager::PlayMessage(fault ? "SaveUnreadable" : "ServerUnreachable");
     }
-    if (refused) co_return;
+    const backend::Client& client = Cloud::Get().Client();
+    // Trying again cannot help a device that was signed out, and the game is about to say so.
+    if (client.IsSignedOut() || refused) co_return;
+    if (refusedRead) co_return Refuse({backend::StoreFault::Unusable, *refusedRead});
+    const auto fault = client.OutageFault();
+    if (fault && *fault != backend::StoreFault::Unusable && *fault != backend::StoreFault::Full)
+      co_return Refuse({*fault, client.Outage()});
+    if (!std::exchange(loadHintShown, true)) HintViewManager::PlayMessage(fault ? "SaveUnreadable" : "ServerUnreachable");
     co_await Stage::GetScene().Delay(kSecondsBetweenReads);
     loadHintShown = false;
   }
