@@ -86,8 +86,10 @@ ATTACK(AccountFlood) {
     attacked = Write(port, players, length);
     attacking = false;
   }
+  // A write that waited for a hash took thousands of times as long; the short run's wider bound still catches that, and stands
+  // the noise of a machine that is busy with the tests.
   arena.JudgeAtMost(fmt::format("players' writes beside {} account floods, median over the quiet one's", attackers),
-                    attacked.Median() / quiet, 2, "x");
+                    attacked.Median() / quiet, arena.Scale(2, 5), "x");
   arena.JudgeAtMost("accounts that the floods made", made, attackers * backend::budgets::accountCreations.burst * 2, "");
 
   const int count = arena.Scale(20, 5);
