@@ -73,6 +73,15 @@ Node ParseRow(const std::string& key, const std::string& value) {
   return node;
 }
 
+/// A row's key that is no UTF-8 shows only as its branch is written out.
+std::string Dump(const std::string& key, const Node& node) {
+  try {
+    return node.dump();
+  } catch (const Node::exception&) {
+    throw Refusal(fmt::format("The rows at {} are damaged: a name in them is not UTF-8.", key.empty() ? "/" : key));
+  }
+}
+
 }  // namespace
 
 Names Tree::ParsePath(std::string_view path) {
@@ -109,7 +118,7 @@ std::string Tree::Found::Json() const {
       if (!node->contains(name)) return "null";
       node = &node->at(name);
     }
-    return node->dump();
+    return Dump(rows.front().key, *node);
   }
   Node node;
   for (const auto& row : rows) {
@@ -117,7 +126,7 @@ std::string Tree::Found::Json() const {
     for (const std::string& name : NamesIn(std::string_view(row.key).substr(keyLength))) place = &(*place)[name];
     *place = ParseRow(row.key, row.value);
   }
-  return node.dump();
+  return rows.empty() ? "null" : Dump(rows.front().key.substr(0, keyLength), node);
 }
 
 bool Tree::Found::IsNull() const {
