@@ -7,6 +7,7 @@
 #include "engine/scene/Schema.h"
 #include "game/services/Cloud.h"
 #include "game/services/saves/CloudDatabaseSetting.h"
+#include "game/shell/StartingContent.h"
 
 namespace grimvale {
 namespace {
@@ -20,7 +21,10 @@ std::unique_ptr<backend::Client> MakeClient(const LaunchOptions& options) {
 }  // namespace
 
 Game::Game(LaunchOptions launch) : options(std::move(launch)), assets(ShippedContentRoots()) {
-  if (options.backendUrl.empty()) options.backendUrl = assets.Find<CloudDatabaseSetting>("CloudDatabaseSetting")->serverURL;
+  StartingContent& starting = scene.Get<StartingContent>();
+  starting = LoadStartingContent(assets, options.dataFolder, options.rootTemplate);
+  if (!starting.problems.empty()) throw ContentRefused(starting.problems);
+  if (options.backendUrl.empty()) options.backendUrl = assets.Get<CloudDatabaseSetting>("CloudDatabaseSetting").serverURL;
   scene.Get<Cloud>().Connect(MakeClient(options), options.dataFolder, options.backendUrl);
   scene.Get<Preferences>().Open(options.dataFolder / "preferences.json");
 }
