@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -20,6 +21,8 @@ struct HttpSettings {
   bool lockstep = false;
   /// A PEM file to trust instead of the system's authorities.
   std::string trustedCertificates;
+  /// The address to send from, such as one of the loopback network's; empty lets the system choose.
+  std::string localAddress;
 };
 
 /// The client of a grimvale-server. It makes, keeps and attaches the credentials, so the game only names identifiers.
@@ -34,7 +37,11 @@ class HttpClient final : public QueuedClient {
 
  private:
   Courier MakeCourier() override;
+  /// Sends a claim that had to wait again ahead of the batch, until the server takes it.
+  std::vector<Reply> Deliver(const std::vector<Request>& requests);
   std::vector<Reply> Exchange(std::span<const Request> requests);
+  /// The frames of a batch no longer commit together then.
+  std::vector<Reply> ExchangeHalves(std::span<const Request> requests);
   /// Whose credential goes with a request.
   std::string ActingIdentifier(const Request& request) const;
   /// Moves a reply's token into the keyring.
@@ -47,6 +54,7 @@ class HttpClient final : public QueuedClient {
   std::string player;
   /// The worker's.
   Transfer transfer;
+  std::optional<Request> waitingClaim;
 };
 
 }  // namespace backend
