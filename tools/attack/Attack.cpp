@@ -16,14 +16,11 @@ void PrintHeader() {
              "");
 }
 
-void Arena::PrintRow(const std::string& figure, double measured, const std::string& unit, const std::string& bound, bool within,
-                     bool judged) const {
-  allWithin = allWithin && (within || !judged);
+void Arena::PrintRow(const std::string& figure, double measured, const std::string& unit, const std::string& bound,
+                     bool within) const {
+  allWithin = allWithin && within;
   fmt::print("| {:<24} | {:<72} | {:>14} | {:>14} | {:<4} |\n", fmt::format("{}, {}", scenario, StoreName()), figure,
-             fmt::format("{:.{}f} {}", measured, measured < 100 ? 1 : 0, unit), bound,
-             !judged  ? ""
-             : within ? "pass"
-                      : "FAIL");
+             fmt::format("{:.{}f} {}", measured, measured < 100 ? 1 : 0, unit), bound, within ? "pass" : "FAIL");
   std::fflush(stdout);
 }
 
@@ -38,14 +35,6 @@ void Arena::JudgeAtMost(const std::string& figure, double measured, double bound
 
 void Arena::JudgeAtLeast(const std::string& figure, double measured, double bound, const std::string& unit) const {
   PrintRow(figure, measured, unit, fmt::format(">= {} {}", bound, unit), measured >= bound);
-}
-
-void Arena::TimingAtMost(const std::string& figure, double measured, double bound, const std::string& unit) const {
-  PrintRow(figure, measured, unit, fmt::format("<= {} {}", bound, unit), measured <= bound, whole);
-}
-
-void Arena::TimingAtLeast(const std::string& figure, double measured, double bound, const std::string& unit) const {
-  PrintRow(figure, measured, unit, fmt::format(">= {} {}", bound, unit), measured >= bound, whole);
 }
 
 bool AllWithin() { return allWithin; }

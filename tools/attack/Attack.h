@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -18,6 +19,9 @@ class Arena {
   /// The whole figure that the server must stand, or the small one of the short run that the tests make.
   int Scale(int wholeCount, int shortCount) const { return whole ? wholeCount : shortCount; }
   bool Whole() const { return whole; }
+  /// The bound on a tail latency in milliseconds. The short run shares a busy machine with the tests, whose load stretches the
+  /// tail far beyond the whole run's bound; it still fails a server that stalls or starves its clients for a second.
+  double LatencyBound(double wholeBound) const { return whole ? wholeBound : std::max(wholeBound, 1000.0); }
   const char* StoreName() const { return postgres.empty() ? "SQLite" : "PostgreSQL"; }
 
   /// Names the scenario in the rows that follow.
@@ -25,13 +29,9 @@ class Arena {
   // Each prints a row of the table. A figure beyond its bound fails the run.
   void JudgeAtMost(const std::string& figure, double measured, double bound, const std::string& unit) const;
   void JudgeAtLeast(const std::string& figure, double measured, double bound, const std::string& unit) const;
-  /// Times and their ratios are judged in the whole run only: the short one's small load on a busy machine says little of them.
-  void TimingAtMost(const std::string& figure, double measured, double bound, const std::string& unit) const;
-  void TimingAtLeast(const std::string& figure, double measured, double bound, const std::string& unit) const;
 
  private:
-  void PrintRow(const std::string& figure, double measured, const std::string& unit, const std::string& bound, bool within,
-                bool judged = true) const;
+  void PrintRow(const std::string& figure, double measured, const std::string& unit, const std::string& bound, bool within) const;
 
   const std::string postgres;
   const bool whole;

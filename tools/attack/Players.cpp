@@ -75,9 +75,9 @@ ATTACK(Players) {
     served += failed[i] == 0;
     failures += failed[i];
   }
-  arena.TimingAtMost(
+  arena.JudgeAtMost(
       fmt::format("a batch of {} players, each every half second, one in {} storing, 99th percentile", count, writeEvery),
-      all.Percentile(99), 100, "ms");
+      all.Percentile(99), arena.LatencyBound(100), "ms");
   arena.JudgeAtMost("batches that failed", failures, 0, "");
   arena.JudgeAtLeast("players served without a failure", served, count, "");
 }

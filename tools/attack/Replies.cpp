@@ -68,7 +68,8 @@ ATTACK(Replies) {
   bystander.asking.request_stop();
   bystander.asking.join();
   arena.JudgeAtMost("the server's peak memory", PeakMebibytes(server.Pid()), 1024, "MiB");
-  arena.TimingAtMost("another player's request meanwhile, 99th percentile", bystander.waits.Percentile(99), 100, "ms");
+  arena.JudgeAtMost("another player's request meanwhile, 99th percentile", bystander.waits.Percentile(99),
+                    arena.LatencyBound(100), "ms");
   arena.JudgeAtMost("another player's requests unanswered", bystander.unanswered, 0, "");
 }
 
