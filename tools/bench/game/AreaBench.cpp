@@ -47,7 +47,7 @@ void FightIn(Int2 window, const std::string& name, bool withCounts) {
   Samples frames;
   int drawCalls = 0;
   std::optional<Clock::time_point> previous;
-  play.driver.afterFrame = [&] {
+  play.driver.afterFrame["bench"] = [&] {
     easel.Paint(play.driver.GetScene());
     const Clock::time_point now = Clock::now();
     if (previous) frames.Add(std::chrono::duration<double, std::milli>(now - *previous).count());
@@ -55,7 +55,7 @@ void FightIn(Int2 window, const std::string& name, bool withCounts) {
     drawCalls = std::max(drawCalls, easel.painter.gpu.counters.drawCalls);
   };
   Bot(play.driver).Play(5);
-  play.driver.afterFrame = nullptr;
+  play.driver.afterFrame.erase("bench");
   ReportAtLeast(name, 1000 / frames.Median(), 30, "frames/s");
   Report("  the share of the window's resolution that its 3D image kept", easel.painter.pace.Share(), "");
   if (!withCounts) return;
