@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Json.h"
 #include "engine/core/Ref.h"
 
 namespace grimvale {
@@ -34,6 +35,9 @@ class SaveRecord : public ISaveDataInstance, public ICloudSavable {
 
   /// Puts this record in the store, as its own class, and writes it through.
   void Store();
+
+  /// What a newer game stored in the record and this one does not know, kept so that storing the record again loses nothing.
+  engine::Json unknownMembers{engine::Json::Object()};
 };
 
 /// Names a record type's category without a record at hand.
