@@ -1,11 +1,10 @@
 #include "backend/http/Keyring.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <fstream>
 
+#include "backend/Secrets.h"
 #include "backend/store/Store.h"
 
 namespace backend {
@@ -28,11 +27,8 @@ void Keyring::Keep(const std::string& identifier, const std::string& secret) {
   for (const auto& [holder, held] : changed) lines += fmt::format("{} {}\n", holder, held);
 
   const std::string draft = file.string() + ".new";
-  const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  const bool written =
-      descriptor >= 0 && write(descriptor, lines.data(), lines.size()) == std::ssize(lines) && fsync(descriptor) == 0;
-  if (descriptor >= 0) close(descriptor);
-  if (!written || rename(draft.c_str(), file.c_str()) != 0) throw StoreError(fmt::format("Cannot write {}.", file.string()));
+  if (!WriteOwnerOnly(draft, lines) || rename(draft.c_str(), file.c_str()) != 0)
+    throw StoreError(fmt::format("Cannot write {}.", file.string()));
   secrets = std::move(changed);
 }
 
