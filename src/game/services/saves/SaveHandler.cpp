@@ -67,7 +67,8 @@ Task<> SaveHandler::Load(ICloudSaveDataHandler* handler) {
     } catch (const DamagedRecord& error) {
       co_return Refuse({backend::StoreFault::Damaged, error.what()});
     } catch (const CloudError& error) {
-      if (error.status != backend::Status::Unavailable) refusedRead = error.what();
+      // A device whose claim has to wait is throttled until the server takes it, which is waited out like an outage.
+      if (error.status != backend::Status::Unavailable && error.status != backend::Status::Throttled) refusedRead = error.what();
     } catch (const std::exception&) {
     }
     const backend::Client& client = Cloud::Get().Client();
