@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <future>
 
 #include "backend/Secrets.h"
@@ -116,6 +117,45 @@ TEST_P(HttpTest, ASaveSurvivesAnOutageIsBoundFoundOnASecondDeviceAndDeletedThere
   Ask(*first, {Write, Saves(id), save});
   EXPECT_TRUE(first->IsSignedOut());
   EXPECT_EQ(service->Operate({Read, {"saves", ""}}, 0), "null");
+}
+
+TEST_P(HttpTest, ADeviceResumesThePlayerItLastClaimedOrWasHandedAndNotOneItLeft) {
+  const std::string other = "bbbbbbbb-0000-4000-8000-000000000000";
+  const auto kept = [this] { return Device("first")->KeptPlayers(); };
+  EXPECT_TRUE(kept().empty());
+  auto device = Device("first");
+  ASSERT_TRUE(Ask(*device, {.operation = Claim, .identifier = other}).Ok());
+  ASSERT_TRUE(Ask(*device, {.operation = Claim, .identifier = guid}).Ok());
+  device.reset();
+  EXPECT_EQ(kept(), std::vector{guid});
+
+  device = Device("first");
+  const std::string id = wire::ReadAccountIdentifier(
+      Ask(*device, {.operation = CreateAccount, .email = "ann@example.org", .password = "secret"}).text);
+  EXPECT_EQ(device->KeptPlayers(), std::vector{guid}) << "an account is not played before the save moves to it";
+  ASSERT_TRUE(Ask(*device, {Write, Saves(id), R"({"gold":1})"}).Ok());
+  ASSERT_TRUE(Ask(*device, {.operation = HandOver, .identifier = guid, .heir = id}).Ok());
+  device.reset();
+  EXPECT_EQ(kept(), std::vector{id});
+
+  Device("first")->ForgetPlayer();
+  EXPECT_TRUE(kept().empty());
+  device = Device("first");
+  ASSERT_TRUE(Ask(*device, {.operation = Claim, .identifier = other}).Ok());
+  EXPECT_EQ(device->KeptPlayers(), std::vector{other});
+  device.reset();
+
+  // A file that does not say which is current: it is plain only with a single identifier.
+  const auto file = std::filesystem::directory_iterator(folder.path / "first")->path();
+  const std::pair<std::string, std::vector<std::string>> older[] = {
+      {guid + " s1\n", {guid}},
+      {guid + " s1\n" + other + " s2\n", {}},
+      {"", {}},
+  };
+  for (const auto& [text, players] : older) {
+    std::ofstream(file) << text;
+    EXPECT_EQ(kept(), players) << text;
+  }
 }
 
 TEST_P(HttpTest, AWriteThatTheServerRefusesIsDroppedAloneAndTheLaterOnesLand) {

@@ -27,11 +27,11 @@ void HttpClient::Send(Request request, Callback onReply) {
   if (request.operation == Operation::Claim) {
     // Kept before it is sent: a claim whose answer is lost can then be repeated.
     if (keyring.Find(request.identifier).empty()) keyring.Keep(request.identifier, NewSecret());
-    player = request.identifier;
+    keyring.KeepCurrent(player = request.identifier);
   }
   if (request.operation == Operation::HandOver) {
     request.heirCredential = keyring.Find(request.heir);
-    player = request.heir;
+    keyring.KeepCurrent(player = request.heir);
   }
   if (request.operation == Operation::CreateAccount || request.operation == Operation::SignIn) {
     onReply = [this, inner = std::move(onReply)](const Reply& reply) {
@@ -43,6 +43,15 @@ void HttpClient::Send(Request request, Callback onReply) {
   }
   QueuedClient::Send(std::move(request), std::move(onReply));
 }
+
+std::vector<std::string> HttpClient::KeptPlayers() {
+  const std::string current = keyring.Current();
+  // Without its credential the server would not know the player as this device.
+  if (current.empty() || keyring.Find(current).empty()) return {};
+  return {current};
+}
+
+void HttpClient::ForgetPlayer() { keyring.KeepCurrent({}); }
 
 std::string HttpClient::ActingIdentifier(const Request& request) const {
   if (!request.identifier.empty()) return request.identifier;
