@@ -158,6 +158,45 @@ TEST_P(HttpTest, ADeviceResumesThePlayerItLastClaimedOrWasHandedAndNotOneItLeft)
   }
 }
 
+/// A database that fails while `failing` is set, as a full or broken one does.
+struct FailingStore final : Store {
+  explicit FailingStore(std::unique_ptr<Store> chosen) : store(std::move(chosen)) {}
+  void Transact(Access access, const std::function<void(Transaction&)>& body) override {
+    if (*failing) throw StoreError("Cannot use /srv/grimvale.db: database or disk is full.", StoreFault::Full);
+    store->Transact(access, body);
+  }
+  std::unique_ptr<Store> store;
+  std::shared_ptr<bool> failing = std::make_shared<bool>(false);
+};
+
+TEST_P(HttpTest, AServerWhoseDatabaseFailsSaysSoAndTheWritesWaitForItNotForTheNetwork) {
+  server.reset();
+  auto store = std::make_unique<FailingStore>(Open());
+  const std::shared_ptr<bool> failing = store->failing;
+  service.emplace(std::move(store), ServiceSettings{}, SystemTime());
+  port = server.emplace(*service, ListenSettings{.port = port}).Port();
+  const auto device = Device("first");
+  ASSERT_TRUE(Ask(*device, {.operation = Claim, .identifier = guid}).Ok());
+
+  *failing = true;
+  const Transfer::Response raw = Transfer().Post(Url() + wire::batchPath, R"([{"operation":"time"}])");
+  EXPECT_EQ(raw.status, wire::storeFailureStatus);
+  EXPECT_THAT(raw.body, testing::Not(testing::HasSubstr("srv"))) << "the server's files are its own business";
+  Ask(*device, {Write, Saves(guid), R"({"gold":1})"});
+  EXPECT_EQ(device->OutageFault(), StoreFault::Unusable) << device->Outage();
+  EXPECT_THAT(device->Outage(), testing::HasSubstr("database"));
+  EXPECT_EQ(Ask(*device, {Read, Saves(guid)}).status, Status::Unavailable);
+
+  *failing = false;
+  EXPECT_EQ(Ask(*device, {Read, Saves(guid)}).text, R"({"gold":1})");
+  EXPECT_TRUE(device->IsConnected());
+  // A server that is gone is still an outage of the network.
+  server.reset();
+  Ask(*device, {Write, Saves(guid), R"({"gold":2})"});
+  EXPECT_FALSE(device->IsConnected());
+  EXPECT_EQ(device->OutageFault(), std::nullopt);
+}
+
 TEST_P(HttpTest, AWriteThatTheServerRefusesIsDroppedAloneAndTheLaterOnesLand) {
   const auto device = Device("first");
   ASSERT_TRUE(Ask(*device, {.operation = Claim, .identifier = guid}).Ok());

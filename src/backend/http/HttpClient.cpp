@@ -105,6 +105,11 @@ std::vector<Reply> HttpClient::Exchange(std::span<const Request> requests) {
   if (refused && requests.size() == 1)
     return {{Status::Refused, fmt::format("The server refused it: {}", response.body.substr(0, response.body.find('\n')))}};
   if (refused) return ExchangeHalves(requests);
+  // Not an outage: the writes wait all the same, and the game says that the saves cannot be kept rather than that it lost
+  // the server.
+  if (response.status == wire::storeFailureStatus)
+    throw StoreError(
+        fmt::format("The server cannot keep the saves now; it says: {}", response.body.substr(0, response.body.find('\n'))));
   if (response.status != 200) throw std::runtime_error(fmt::format("The server answered with status {}.", response.status));
   std::vector<Reply> replies = wire::ReadReplies(response.body);
   if (replies.size() != requests.size()) throw std::runtime_error("The server's answer is incomplete.");
