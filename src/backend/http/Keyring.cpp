@@ -1,11 +1,10 @@
 #include "backend/http/Keyring.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <fstream>
 
+#include "backend/Secrets.h"
 #include "backend/store/Store.h"
 
 namespace backend {
@@ -62,11 +61,8 @@ void Keyring::Write(const std::map<std::string, std::string>& changedSecrets, co
   if (mark) lines += fmt::format("{} {}\n", currentMark, changedCurrent.empty() ? currentMark : changedCurrent);
 
   const std::string draft = file.string() + ".new";
-  const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  const bool written =
-      descriptor >= 0 && write(descriptor, lines.data(), lines.size()) == std::ssize(lines) && fsync(descriptor) == 0;
-  if (descriptor >= 0) close(descriptor);
-  if (!written || rename(draft.c_str(), file.c_str()) != 0) throw StoreError(fmt::format("Cannot write {}.", file.string()));
+  if (!WriteOwnerOnly(draft, lines) || rename(draft.c_str(), file.c_str()) != 0)
+    throw StoreError(fmt::format("Cannot write {}.", file.string()));
 }
 
 }  // namespace backend
