@@ -56,7 +56,7 @@ void SaveHandler::Initialize(const std::string& guid, const CloudDatabaseSetting
 }
 
 // A category that cannot be read is never taken for an empty one: the next write would replace what the player owns. Only an
-// outage is waited out; what is damaged stays so.
+// outage, or a claim that the server makes wait, is waited out; what is damaged stays so.
 Task<> SaveHandler::Load(ICloudSaveDataHandler* handler) {
   for (;;) {
     // What the backend said of a read that it refused, which asking again would not change.
