@@ -19,6 +19,7 @@
 
 #include "backend/http/Deadlines.h"
 #include "backend/http/Wire.h"
+#include "backend/store/Store.h"
 
 namespace backend {
 namespace {
@@ -39,6 +40,7 @@ constexpr long reservedFiles = 64;
 
 constexpr const char* resetPath = "/reset";
 constexpr const char* plainText = "text/plain; charset=utf-8";
+constexpr const char* storeFailureText = "The server cannot use its database now.";
 
 /// The form posts to its own address, which holds the code, so nothing of the request is ever written into the page.
 constexpr const char* resetPage = R"(<!doctype html><meta charset="utf-8"><meta name="viewport" content="width=device-width">
@@ -262,6 +264,10 @@ struct HttpServer::Daemon {
       return ResetPassword(service, exchange);
     } catch (const wire::Malformed& error) {
       return {MHD_HTTP_BAD_REQUEST, error.what() + std::string("\n"), plainText};
+    } catch (const StoreError& error) {
+      // The server is there, but its database fails it. The reason names the server's own files, so it stays here.
+      fmt::print(stderr, "{}\n", error.what());
+      return {static_cast<unsigned>(wire::storeFailureStatus), storeFailureText + std::string("\n"), plainText};
     } catch (const std::exception& error) {
       fmt::print(stderr, "{}\n", error.what());
       return {MHD_HTTP_SERVICE_UNAVAILABLE, "The server cannot answer now.\n", plainText};
