@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Strings.h"
 #include "game/services/saves/ICloudSaveDataHandler.h"
 #include "game/services/saves/RecordType.h"
 
@@ -26,10 +27,13 @@ class RecordHandler : public ICloudSaveDataHandler {
   bool HasGateway() const;
   bool CloudCheckUpAllPass(const SaveRecord* record) const;
   void Place(Record record);
+  void IndexKeys();
 
   RecordType type;
   std::shared_ptr<CloudSaveManager> cloudSaveManager;
   std::vector<Record> data;
+  // Where each key first stands in the list, so that a save of many records is found in it without a search.
+  engine::StringMap<size_t> positions;
 };
 
 /// The handler of the records of exactly the class T. It must outlive its tasks.
