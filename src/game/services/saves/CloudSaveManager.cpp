@@ -118,8 +118,13 @@ Task<std::vector<std::shared_ptr<SaveRecord>>> CloudSaveManager::LoadAllData(Rec
   }
   std::vector<std::shared_ptr<SaveRecord>> records;
   if (!category.IsObject()) co_return records;
-  for (const auto& [key, node] : category.Members()) {
-    if (auto record = type.Read(key, node)) records.push_back(std::move(record));
+  try {
+    for (const auto& [key, node] : category.Members()) {
+      if (auto record = type.Read(key, node)) records.push_back(std::move(record));
+    }
+  } catch (const DataError& error) {
+    LogError("Error loading data: {}", error.what());
+    throw;
   }
   co_return records;
 }

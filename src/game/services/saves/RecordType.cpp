@@ -12,6 +12,7 @@ std::shared_ptr<SaveRecord> RecordType::Read(const std::string& key, const Json&
   description.Read(dynamic_cast<void*>(record.get()), node, reader);
   for (const std::string& problem : reader.problems) LogWarning("In the stored record \"{}\": {}", key, problem);
   record->KEY = key;
+  record->Settle();
   return record;
 }
 
