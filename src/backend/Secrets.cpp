@@ -24,10 +24,17 @@ std::string RandomHex(size_t bytes) {
   return fmt::format("{:02x}", fmt::join(random, ""));
 }
 
-std::string Digest(const std::string& text) {
+std::string Digest(const std::string& text) { return KeyedDigest(text, ""); }
+
+std::string KeyedDigest(const std::string& text, const std::string& key) {
   StartSodium();
+  // The library takes keys of 16 to 64 bytes, so any other is hashed down to one.
+  std::array<unsigned char, crypto_generichash_KEYBYTES> fitted{};
+  const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.data());
+  if (!key.empty()) crypto_generichash(fitted.data(), fitted.size(), keyBytes, key.size(), nullptr, 0);
   std::array<unsigned char, crypto_generichash_BYTES> hash{};
-  crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(text.data()), text.size(), nullptr, 0);
+  crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                     key.empty() ? nullptr : fitted.data(), key.empty() ? 0 : fitted.size());
   return fmt::format("{:02x}", fmt::join(hash, ""));
 }
 

@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "backend/Secrets.h"
 #include "backend/StoreFixture.h"
 #include "backend/http/Wire.h"
 #include "backend/service/Service.h"
+#include "backend/service/Throttle.h"
 
 namespace backend {
 namespace {
@@ -21,9 +23,15 @@ class AccountsTest : public StoreFixture {
       EXPECT_EQ(Ask(player, {.operation = Claim, .identifier = player.id}).status, Status::Ok);
   }
 
-  Reply Ask(const Player& player, Request request) {
+  Reply Ask(const Player& player, Request request, const std::string& address = {}) {
     request.credential = player.secret;
-    return service.Execute({&request, 1}, now, Sender::Remote).front();
+    return service.Execute({&request, 1}, now, Sender::Remote, address).front();
+  }
+  /// The rows of a space of the store, as the service left them.
+  std::vector<Transaction::Row> RowsOf(const char* space) {
+    std::vector<Transaction::Row> found;
+    Open()->Transact(Store::Access::ReadOnly, [&](Transaction& rows) { found = rows.GetRange(space, "", "~"); });
+    return found;
   }
   static Address Saves(const Player& player, const std::string& below = "") {
     return {"saves", "users/" + player.id + "/" + below};
@@ -118,6 +126,69 @@ TEST_P(AccountsTest, BadAccountsAreToldApartAndGuessingIsSlowedDown) {
   EXPECT_EQ(Enter(SignIn, "ann@example.org", " pass ").status, Status::Throttled);
   now += 2000;
   EXPECT_THAT(Enter(SignIn, "ann@example.org", " pass ").text, testing::HasSubstr("Ann@example.org"));
+}
+
+TEST_P(AccountsTest, ANetworkAddressHasABudgetForNewIdentitiesEntriesAndAccounts) {
+  const auto guid = [](int number) { return fmt::format("{:08}-0000-4000-8000-000000000000", number); };
+  const auto claim = [&](int number, const std::string& address) {
+    return Ask({guid(number), std::string(32, 'c') + std::to_string(number)}, {.operation = Claim, .identifier = guid(number)},
+               address)
+        .status;
+  };
+  // A batch is counted request by request: pairs of a claim and a first entry, as a client that makes identities sends them.
+  std::vector<Request> pairs;
+  for (int number = 0; number < 50; number++) {
+    const Player player{guid(number), std::string(32, 'c') + std::to_string(number)};
+    pairs.push_back({.operation = Claim, .identifier = player.id, .credential = player.secret});
+    pairs.push_back({Write, Entry(player), R"("2147483647:0")", {}, {}, {}, {}, player.secret});
+  }
+  const std::vector<Reply> replies = service.Execute(pairs, now, Sender::Remote, "192.0.2.1");
+  EXPECT_EQ(std::ranges::count_if(replies, &Reply::Ok), 2 * budgets::claims.burst);
+  EXPECT_EQ(replies[2 * budgets::claims.burst].status, Status::Throttled);
+
+  EXPECT_EQ(claim(0, "192.0.2.1"), Status::Ok) << "a repeated claim takes nothing";
+  EXPECT_EQ(claim(99, "192.0.2.1"), Status::Throttled);
+  EXPECT_EQ(claim(99, "192.0.2.2"), Status::Ok);
+  now += budgets::claims.interval.count();
+  EXPECT_EQ(claim(98, "::ffff:192.0.2.1"), Status::Ok) << "the same address, as IPv6 gives it";
+  EXPECT_EQ(claim(97, "192.0.2.1"), Status::Throttled);
+
+  for (int i = 0; i < budgets::claims.burst; i++) EXPECT_EQ(claim(200 + i, "2001:db8:0:1::" + std::to_string(i)), Status::Ok);
+  EXPECT_EQ(claim(300, "2001:db8:0:1:ffff::1"), Status::Throttled) << "one network";
+  EXPECT_EQ(claim(300, "2001:db8:0:2::1"), Status::Ok);
+
+  const Player scorer{guid(0), std::string(32, 'c') + "0"};
+  for (int i = 0; i < 3 * budgets::firstEntries.burst; i++)
+    EXPECT_TRUE(Ask(scorer, {Write, Entry(scorer), fmt::format(R"("{}:{}")", i, i)}, "192.0.2.1").Ok()) << "not a first entry";
+
+  for (int i = 0; i < budgets::accountCreations.burst; i++)
+    EXPECT_TRUE(
+        Ask({}, {.operation = CreateAccount, .email = fmt::format("p{}@example.org", i), .password = "secret"}, "192.0.2.3")
+            .Ok());
+  EXPECT_EQ(Ask({}, {.operation = CreateAccount, .email = "late@example.org", .password = "secret"}, "192.0.2.3").status,
+            Status::Throttled);
+  for (int i = 0; i < budgets::signIns.burst; i++)
+    Ask({}, {.operation = SignIn, .email = fmt::format("p{}@example.org", i % 10), .password = "secret"}, "192.0.2.4");
+  EXPECT_EQ(Ask({}, {.operation = SignIn, .email = "p0@example.org", .password = "secret"}, "192.0.2.4").status,
+            Status::Throttled);
+  EXPECT_TRUE(Ask({}, {.operation = SignIn, .email = "p0@example.org", .password = "secret"}, "192.0.2.5").Ok());
+}
+
+TEST_P(AccountsTest, TheThrottleKeepsNoAddressAndForgetsWhatCanHoldNobodyBack) {
+  for (int i = 0; i < 3; i++) Enter(SignIn, "ann@example.org", "wrong");
+  Ask({}, {.operation = SignIn, .email = "bob@example.org", .password = "wrong"}, "192.0.2.1");
+  std::vector<std::string> keys;
+  for (const char* space : {"tries-sign-in", "budget-sign-ins"})
+    for (const auto& row : RowsOf(space)) keys.push_back(row.key);
+  EXPECT_EQ(keys.size(), 3u);
+  for (const char* subject : {"ann@example.org", "bob@example.org", "192.0.2.1"})
+    EXPECT_THAT(keys, testing::Not(testing::Contains(Digest(subject))));
+
+  now += std::chrono::milliseconds(std::chrono::hours(24)).count();
+  Enter(SignIn, "carl@example.org", "wrong");
+  EXPECT_EQ(RowsOf("tries-sign-in").size(), 1u);
+  EXPECT_EQ(RowsOf("budget-sign-ins").size(), 0u);
+  EXPECT_EQ(RowsOf("throttle-expiry").size(), 1u);
 }
 
 TEST_P(AccountsTest, ADeletedAccountSignsOutItsDevicesButTheCallerMayTidyUpForAMinute) {

@@ -116,6 +116,28 @@ TEST_P(HttpTest, ASaveSurvivesAnOutageIsBoundFoundOnASecondDeviceAndDeletedThere
   EXPECT_EQ(service->Operate({Read, {"saves", ""}}, 0), "null");
 }
 
+TEST_P(HttpTest, AWriteThatTheServerRefusesIsDroppedAloneAndTheLaterOnesLand) {
+  const auto device = Device("first");
+  ASSERT_TRUE(Ask(*device, {.operation = Claim, .identifier = guid}).Ok());
+  std::vector<Status> heard;
+  const auto send = [&](Request request) {
+    device->Send(std::move(request), [&heard](const Reply& reply) { heard.push_back(reply.status); });
+  };
+  const Address record{"saves", Saves(guid).path + "PlayerSave/Player"};
+  // Too many account requests make a whole batch malformed; a name too long for the store's index, only its own write.
+  for (int i = 0; i < 9; i++) send({.operation = SignIn, .email = "ann@example.org", .password = "secret"});
+  send({Write, record, fmt::format(R"({{"{}":1}})", std::string(3000, 'n'))});
+  send({Write, {"saves", record.path + "/gold"}, "1"});
+  device->EndFrame(1);
+  device->Pump();
+  EXPECT_EQ(heard.size(), 11u);
+  EXPECT_EQ(heard.at(9), Status::Refused);
+  EXPECT_EQ(heard.at(10), Status::Ok);
+  EXPECT_TRUE(device->IsConnected());
+  EXPECT_TRUE(Ask(*device, {Write, {"saves", record.path + "/level"}, "2"}).Ok());
+  EXPECT_EQ(Ask(*device, {Read, record}).text, R"({"gold":1,"level":2})");
+}
+
 TEST_P(HttpTest, TwoServersOnOneDatabaseServeAPlayerInTurn) {
   Service otherService(Open(), {}, SystemTime());
   const HttpServer other(otherService, ListenSettings{.port = 0});

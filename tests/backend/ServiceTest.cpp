@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <cstdlib>
 #include <thread>
 
 #include "backend/StoreFixture.h"
@@ -67,11 +70,22 @@ TEST_P(ServiceTest, ABadRequestIsRefusedAloneAndChangesNothing) {
       {Operation::Delete, {"saves", "a//"}},
       {Operation::Delete, {"saves", "/"}},
       {Operation::Read, {"service", ""}},
+      {Operation::Write, {"saves", "a/" + std::string(1100, 'n')}, "1"},
+      {Operation::Write, {"saves", "a/b"}, fmt::format(R"({{"{}":1}})", std::string(3000, 'n'))},
+      {Operation::Write, {"saves", "a/" + std::string(1000, 'n')}, fmt::format(R"({{"{}":1}})", std::string(30, 'n'))},
       {Operation::Write, {"saves", "c"}, "2"},
   };
   const std::vector<Reply> replies = service.Execute(requests, 0);
   for (size_t i = 0; i + 1 < replies.size(); i++) EXPECT_EQ(replies[i].status, Status::Refused) << i;
   EXPECT_EQ(Read(""), R"({"a":{"b":1},"c":2})");
+}
+
+TEST_P(ServiceTest, ANodeAsLongAsAllowedIsStoredAndSplitOnEveryStore) {
+  const std::string longest(1024 - std::string("/a/").size(), 'n');
+  EXPECT_EQ(Write("a", fmt::format(R"({{"{}":{{"b":1}}}})", longest)).status, Status::Refused);
+  EXPECT_TRUE(Write("a", fmt::format(R"({{"{}":1,"b":1}})", longest)).Ok());
+  EXPECT_TRUE(Write("a/b", "2").Ok());
+  EXPECT_EQ(Read("a/" + longest), "1");
 }
 
 TEST_P(ServiceTest, ATransactionThatFailsLeavesNothingAndALostConnectionIsMadeAgain) {
@@ -85,6 +99,16 @@ TEST_P(ServiceTest, ATransactionThatFailsLeavesNothingAndALostConnectionIsMadeAg
       "SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE usename = user AND pid <> pg_backend_pid() AND datname "
       "IS NOT NULL");
   EXPECT_EQ(Read("a"), "null");
+}
+
+TEST_P(ServiceTest, TheFirstRequestAfterTheDatabaseRestartedSucceeds) {
+  const char* restart = std::getenv("GRIMVALE_TEST_POSTGRES_RESTART");
+  if (GetParam() != "Postgres" || !restart) GTEST_SKIP() << "only a database server restarts";
+  ASSERT_TRUE(Write("a", "1").Ok());
+  ASSERT_EQ(std::system(restart), 0);
+  EXPECT_EQ(Read("a"), "1");
+  ASSERT_EQ(std::system(restart), 0);
+  EXPECT_TRUE(Write("a", "2").Ok());
 }
 
 TEST_P(ServiceTest, TwoServersCloseASeasonOnce) {

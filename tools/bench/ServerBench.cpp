@@ -39,7 +39,10 @@ void MeasureOn(const std::string& kind, const std::string& database) {
   const std::string port = server->Port();
   std::vector<std::unique_ptr<HttpClient>> clients;
   for (int player = 0; player < kClients; player++) {
-    clients.push_back(std::make_unique<HttpClient>(HttpSettings{"http://127.0.0.1:" + port, folder.path / Guid(player), true}));
+    // Each player sends from an address of its own, as players do, which the server's budgets count.
+    const std::string address = fmt::format("127.0.{}.{}", 1 + player / 250, 1 + player % 250);
+    clients.push_back(std::make_unique<HttpClient>(HttpSettings{
+        .url = "http://127.0.0.1:" + port, .folder = folder.path / Guid(player), .lockstep = true, .localAddress = address}));
     Ask(*clients.back(), {.operation = Operation::Claim, .identifier = Guid(player)});
   }
 

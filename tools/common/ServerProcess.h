@@ -23,6 +23,8 @@ class ServerProcess {
   void Operate(std::vector<std::string> command) const;
 
   const std::string& Port() const { return port; }
+  /// 0 while it is not running.
+  pid_t Pid() const { return pid; }
   std::string Url() const { return "http://127.0.0.1:" + port; }
 
  private:

@@ -1,10 +1,16 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
+#include <cerrno>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include "backend/Layout.h"
+#include "backend/Secrets.h"
 #include "backend/http/HttpServer.h"
 #include "backend/store/OpenStore.h"
 
@@ -44,6 +50,21 @@ void AddOperatorCommands(CLI::App& app, std::optional<Request>& order) {
   app.require_subcommand(0, 1);
 }
 
+/// The throttle's key, from its file, or a new one that is kept there. Servers that start together agree on the file's.
+std::string ThrottleKey(const std::string& file) {
+  if (!std::filesystem::exists(file)) {
+    const std::string draft = fmt::format("{}.{}", file, getpid());
+    std::ofstream(draft) << NewSecret() << '\n';
+    if (link(draft.c_str(), file.c_str()) != 0 && errno != EEXIST)
+      throw std::runtime_error(fmt::format("Cannot write {}.", file));
+    std::filesystem::remove(draft);
+  }
+  std::string key;
+  std::ifstream(file) >> key;
+  if (key.size() < 32) throw std::runtime_error(fmt::format("{} holds no key.", file));
+  return key;
+}
+
 void ServeUntilSignalled(Service& service, const ListenSettings& listen) {
   // Blocked before any thread starts, so that only this one hears them.
   sigset_t signals;
@@ -52,6 +73,7 @@ void ServeUntilSignalled(Service& service, const ListenSettings& listen) {
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+  RaiseOpenFileLimit();
   const HttpServer server(service, listen);
   fmt::print("Listening on {}://{}:{}\n", listen.certificate.empty() ? "http" : "https", listen.host, server.Port());
   std::fflush(stdout);
@@ -62,7 +84,7 @@ void ServeUntilSignalled(Service& service, const ListenSettings& listen) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  std::string database = "grimvale-server.db", publicUrl;
+  std::string database = "grimvale-server.db", publicUrl, keyFile;
   int seasonDays = 30;
   ListenSettings listen;
   SmtpSettings smtp;
@@ -75,6 +97,9 @@ int main(int argc, char** argv) try {
   app.add_option("--port", listen.port, "0 takes any that is free")->check(CLI::Range(0, 65535));
   auto* key = app.add_option("--tls-key", listen.privateKey, "A PEM file");
   key->needs(app.add_option("--tls-certificate", listen.certificate, "A PEM file")->needs(key));
+  app.add_option("--throttle-key", keyFile,
+                 "A file that keeps the secret under which the throttle hides addresses; made if missing. Servers on one "
+                 "database should share it. By default it lies beside a SQLite file, or is grimvale-server.key");
   app.add_option("--season-days", seasonDays, "The length of each new season")->check(CLI::PositiveNumber);
   app.add_option("--smtp", smtp.url, "smtp://host:port or smtps://host:port, for password resets")
       ->needs(app.add_option("--mail-from", smtp.from, "The sender of reset mails"))
@@ -87,8 +112,10 @@ int main(int argc, char** argv) try {
   ServiceSettings settings{.seasonLength = std::chrono::days(seasonDays)};
   if (!smtp.url.empty()) settings.mailResetCode = ResetMailer(smtp, publicUrl);
 
-  // The database file holds addresses and password hashes.
+  // The database file holds addresses and password hashes, the key file a secret.
   umask(S_IRWXG | S_IRWXO);
+  if (keyFile.empty()) keyFile = IsPostgresAddress(database) ? "grimvale-server.key" : database + ".key";
+  if (!order) settings.throttleKey = ThrottleKey(keyFile);
   Service service(OpenStore(database), settings, SystemTime());
   if (order) {
     service.Operate(*order, SystemTime());

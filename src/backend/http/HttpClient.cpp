@@ -72,15 +72,27 @@ std::vector<Reply> HttpClient::Exchange(std::span<const Request> requests) {
   const std::string body = wire::WriteRequests(requests);
   if (body.size() > wire::maxBodyBytes || requests.size() > wire::maxRequests) {
     if (requests.size() == 1) return {{Status::Refused, "The request is too large."}};
-    // Only the backlog of a long outage grows this much. Should its second half fail, repeating the first does no harm.
-    std::vector<Reply> replies = Exchange(requests.first(requests.size() / 2));
-    for (Reply& reply : Exchange(requests.subspan(requests.size() / 2))) replies.push_back(std::move(reply));
-    return replies;
+    // Only the backlog of a long outage grows this much.
+    return ExchangeHalves(requests);
   }
-  const auto response = transfer.Post(settings.url + wire::batchPath, body, "application/json", settings.trustedCertificates);
+  const auto response = transfer.Post(settings.url + wire::batchPath, body, "application/json", settings.trustedCertificates,
+                                      settings.localAddress);
+  // The server refuses a batch as a whole when something in it is malformed. Asking again would only repeat that, and hold
+  // back every later write, so the halves go on their own until the culprit is refused alone.
+  const bool refused = response.status >= 400 && response.status < 500 && response.status != 408 && response.status != 429;
+  if (refused && requests.size() == 1)
+    return {{Status::Refused, fmt::format("The server refused it: {}", response.body.substr(0, response.body.find('\n')))}};
+  if (refused) return ExchangeHalves(requests);
   if (response.status != 200) throw std::runtime_error(fmt::format("The server answered with status {}.", response.status));
   std::vector<Reply> replies = wire::ReadReplies(response.body);
   if (replies.size() != requests.size()) throw std::runtime_error("The server's answer is incomplete.");
+  return replies;
+}
+
+std::vector<Reply> HttpClient::ExchangeHalves(std::span<const Request> requests) {
+  // Should the second half fail, repeating the first does no harm.
+  std::vector<Reply> replies = Exchange(requests.first(requests.size() / 2));
+  for (Reply& reply : Exchange(requests.subspan(requests.size() / 2))) replies.push_back(std::move(reply));
   return replies;
 }
 

@@ -20,6 +20,8 @@ struct HttpSettings {
   bool lockstep = false;
   /// A PEM file to trust instead of the system's authorities.
   std::string trustedCertificates;
+  /// The address to send from, such as one of the loopback network's; empty lets the system choose.
+  std::string localAddress;
 };
 
 /// The client of a grimvale-server. It makes, keeps and attaches the credentials, so the game only names identifiers.
@@ -35,6 +37,8 @@ class HttpClient final : public QueuedClient {
  private:
   Courier MakeCourier() override;
   std::vector<Reply> Exchange(std::span<const Request> requests);
+  /// The frames of a batch no longer commit together then.
+  std::vector<Reply> ExchangeHalves(std::span<const Request> requests);
   /// Whose credential goes with a request.
   std::string ActingIdentifier(const Request& request) const;
   /// Moves a reply's token into the keyring.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 
@@ -55,13 +56,15 @@ httplib::Server::HandlerWithContentReader WithBody(BodyHandler handle) {
 }
 
 void AddRoutes(httplib::Server& server, Service& service) {
-  server.Post(
-      wire::batchPath, WithBody([&service](const httplib::Request&, const std::string& body, httplib::Response& response) {
-        const std::vector<Request> requests = wire::ReadRequests(body);
-        // Hashing a password holds the store for a noticeable time.
-        if (std::ranges::count_if(requests, IsCostly) > 8) throw wire::Malformed("The batch holds too many account requests.");
-        response.set_content(wire::WriteReplies(service.Execute(requests, SystemTime(), Sender::Remote)), "application/json");
-      }));
+  server.Post(wire::batchPath,
+              WithBody([&service](const httplib::Request& request, const std::string& body, httplib::Response& response) {
+                const std::vector<Request> requests = wire::ReadRequests(body);
+                // Hashing a password takes a noticeable time.
+                if (std::ranges::count_if(requests, IsCostly) > 8)
+                  throw wire::Malformed("The batch holds too many account requests.");
+                const std::vector<Reply> replies = service.Execute(requests, SystemTime(), Sender::Remote, request.remote_addr);
+                response.set_content(wire::WriteReplies(replies), "application/json");
+              }));
   server.Get(resetPath,
              [](const httplib::Request&, httplib::Response& response) { response.set_content(resetPage, "text/html"); });
   server.Post(
@@ -72,7 +75,7 @@ void AddRoutes(httplib::Server& server, Service& service) {
         const Request reset{.operation = Operation::ResetPassword,
                             .password = password == form.end() ? "" : password->second,
                             .credential = request.get_param_value("code")};
-        const Reply reply = service.Execute({&reset, 1}, SystemTime(), Sender::Remote).front();
+        const Reply reply = service.Execute({&reset, 1}, SystemTime(), Sender::Remote, request.remote_addr).front();
         Say(response, reply.Ok() ? 200 : 400, reply.Ok() ? "Your password is set. Log in with it in the game." : reply.text);
       }));
   // Anything else is turned away before its body is read.
@@ -120,6 +123,15 @@ HttpServer::HttpServer(Service& service, const ListenSettings& settings) : serve
 HttpServer::~HttpServer() {
   server->stop();
   listener.join();
+}
+
+long RaiseOpenFileLimit() {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+  getrlimit(RLIMIT_NOFILE, &limit);
+  return static_cast<long>(limit.rlim_cur);
 }
 
 decltype(ServiceSettings::mailResetCode) ResetMailer(SmtpSettings smtp, std::string publicUrl) {

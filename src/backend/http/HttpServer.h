@@ -37,6 +37,9 @@ class HttpServer {
   std::thread listener;
 };
 
+/// Raises this process's soft limit of open files to its hard one, since each connection takes a file. Gives the limit.
+long RaiseOpenFileLimit();
+
 /// A ServiceSettings::mailResetCode that links to the server which players reach at `publicUrl`.
 decltype(ServiceSettings::mailResetCode) ResetMailer(SmtpSettings smtp, std::string publicUrl);
 

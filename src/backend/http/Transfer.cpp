@@ -33,11 +33,13 @@ Transfer::Transfer() : handle(nullptr, curl_easy_cleanup) {
 }
 
 Transfer::Response Transfer::Post(const std::string& url, const std::string& body, const std::string& contentType,
-                                  const std::string& trustedCertificates) {
+                                  const std::string& trustedCertificates, const std::string& localAddress) {
   Response response;
   const List headers = ListOf("Content-Type: " + contentType);
+  const std::string interface = "host!" + localAddress;
   Begin(url, "http,https", 3);
   if (!trustedCertificates.empty()) curl_easy_setopt(handle.get(), CURLOPT_CAINFO, trustedCertificates.c_str());
+  if (!localAddress.empty()) curl_easy_setopt(handle.get(), CURLOPT_INTERFACE, interface.c_str());
   curl_easy_setopt(handle.get(), CURLOPT_HTTPHEADER, headers.get());
   curl_easy_setopt(handle.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
   curl_easy_setopt(handle.get(), CURLOPT_POSTFIELDS, body.data());

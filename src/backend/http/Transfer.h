@@ -24,9 +24,10 @@ class Transfer {
 
   Transfer();
 
-  /// `trustedCertificates` names a PEM file to trust instead of the system's authorities.
+  /// `trustedCertificates` names a PEM file to trust instead of the system's authorities; `localAddress` is the address to send
+  /// from, when the system should not choose.
   Response Post(const std::string& url, const std::string& body, const std::string& contentType = "application/json",
-                const std::string& trustedCertificates = {});
+                const std::string& trustedCertificates = {}, const std::string& localAddress = {});
   /// The lines of the text end in "\r\n".
   void SendMail(const SmtpSettings& smtp, const std::string& to, const std::string& subject, const std::string& text);
 

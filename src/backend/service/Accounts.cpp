@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
 
 #include "backend/Secrets.h"
 #include "backend/service/Refusal.h"
@@ -21,12 +20,12 @@ constexpr const char* addressSpace = "addresses";
 constexpr const char* emailSpace = "emails";
 constexpr const char* passwordSpace = "passwords";
 constexpr const char* resetSpace = "resets";
-// The digest of a lower-case address -> a count, " " and the time of the last attempt.
-constexpr const char* signInAttempts = "sign-in-attempts";
-constexpr const char* resetAttempts = "reset-attempts";
+// Attempts by lower-case address.
+constexpr const char* signInAttempts = "tries-sign-in";
+constexpr const char* resetAttempts = "tries-reset";
 
 constexpr size_t identifierBytes = 14;
-constexpr std::chrono::milliseconds resetLife = 1h, longestWait = 15min, attemptMemory = 24h;
+constexpr std::chrono::milliseconds resetLife = 1h;
 
 /// Checks an address and gives its lower-case form. What passes is safe in a mail's header and in a JSON text.
 std::string AddressKey(std::string email) {
@@ -42,10 +41,18 @@ std::string AddressKey(std::string email) {
   return email;
 }
 
-std::string HashNewPassword(const std::string& password) {
-  const auto characters = std::ranges::count_if(password, [](unsigned char c) { return (c & 0xc0) != 0x80; });
-  if (characters < 6) throw Refusal("A password needs at least 6 characters.", Status::WeakPassword);
-  return HashPassword(password);
+bool IsStrong(const std::string& password) {
+  return std::ranges::count_if(password, [](unsigned char c) { return (c & 0xc0) != 0x80; }) >= 6;
+}
+
+void CheckNewPassword(const std::string& password) {
+  if (!IsStrong(password)) throw Refusal("A password needs at least 6 characters.", Status::WeakPassword);
+}
+
+/// What an unknown address's password is checked against, so that it costs as much as a known one's.
+const std::string& NobodysHash() {
+  static const std::string hash = HashPassword(NewSecret());
+  return hash;
 }
 
 bool IsAccountIdentifier(const std::string& text) {
@@ -56,21 +63,51 @@ bool IsAccountIdentifier(const std::string& text) {
 
 std::string Account::ToJson() const { return fmt::format(R"({{"identifier":"{}","email":"{}"}})", identifier, email); }
 
-Account Accounts::Create(const std::string& email, const std::string& password) {
+void PasswordProof::Do(const std::string& password) {
+  if (work == Work::Hash) hash = HashPassword(password);
+  if (work == Work::Check) matches = PasswordMatches(password, checked.empty() ? NobodysHash() : checked);
+}
+
+PasswordProof Accounts::Prepare(const Request& request, const std::string& network) {
+  using enum Operation;
+  PasswordProof proof;
+  try {
+    if (!network.empty() && request.operation != ResetPassword)
+      throttle.Spend(request.operation == CreateAccount ? budgets::accountCreations : budgets::signIns, network);
+    if (request.operation == SignIn) {
+      // One that is held back is refused without a look at its password.
+      if (throttle.HoldsBack(signInAttempts, AddressKey(request.email), 5, 2s)) return proof;
+      const auto account = FindByEmail(request.email);
+      proof.checked = account ? rows.Get(passwordSpace, account->identifier).value_or("") : "";
+      proof.work = PasswordProof::Work::Check;
+    } else if (IsStrong(request.password) && (request.operation == CreateAccount || ResetOf(request.credential))) {
+      proof.work = PasswordProof::Work::Hash;
+    }
+  } catch (const Refusal& refusal) {
+    // A malformed address is refused by the request's own transaction, but a spent budget is final.
+    if (refusal.status == Status::Throttled) proof.answer = Reply{refusal.status, refusal.what()};
+  }
+  return proof;
+}
+
+Account Accounts::Create(const std::string& email, const std::string& password, const PasswordProof& proof) {
   if (FindByEmail(email)) throw Refusal("That e-mail address has an account already.", Status::EmailAlreadyInUse);
+  CheckNewPassword(password);
+  if (proof.hash.empty()) throw std::logic_error("A new password was not hashed.");
   const Account account{RandomHex(identifierBytes), email};
-  rows.Put(passwordSpace, account.identifier, HashNewPassword(password));
+  rows.Put(passwordSpace, account.identifier, proof.hash);
   rows.Put(emailSpace, account.identifier, email);
   rows.Put(addressSpace, AddressKey(email), account.identifier);
   return account;
 }
 
-Account Accounts::SignIn(const std::string& email, const std::string& password) {
-  Throttle(signInAttempts, email, 5, 2s);
+Account Accounts::SignIn(const std::string& email, const PasswordProof& proof) {
+  throttle.Count(signInAttempts, AddressKey(email), 5, 2s);
   const auto account = FindByEmail(email);
-  if (!account || !PasswordMatches(password, rows.Get(passwordSpace, account->identifier).value_or("")))
-    throw Refusal("The e-mail address or the password is wrong.", Status::WrongPassword);
-  rows.Erase(signInAttempts, Digest(AddressKey(email)));
+  // The password may have changed since it was checked.
+  const bool current = account && !proof.checked.empty() && rows.Get(passwordSpace, account->identifier) == proof.checked;
+  if (!current || !proof.matches) throw Refusal("The e-mail address or the password is wrong.", Status::WrongPassword);
+  throttle.Forget(signInAttempts, AddressKey(email));
   return *account;
 }
 
@@ -89,7 +126,7 @@ void Accounts::Remove(const Account& account) {
 }
 
 std::optional<std::string> Accounts::StartReset(const std::string& email) {
-  Throttle(resetAttempts, email, 2, 1min);
+  throttle.Count(resetAttempts, AddressKey(email), 2, 1min);
   const auto account = FindByEmail(email);
   if (!account) return std::nullopt;
   const std::string code = account->identifier + NewSecret();
@@ -97,28 +134,22 @@ std::optional<std::string> Accounts::StartReset(const std::string& email) {
   return code;
 }
 
-std::string Accounts::FinishReset(const std::string& code, const std::string& password) {
+std::optional<std::string> Accounts::ResetOf(const std::string& code) const {
   const auto account = Find(code.substr(0, 2 * identifierBytes));
   const auto reset = account ? rows.Get(resetSpace, account->identifier) : std::nullopt;
-  if (!reset || !reset->ends_with(Digest(code)) || std::stoll(*reset) <= now)
-    throw Refusal("This link has expired or has been used.", Status::Forbidden);
-  rows.Put(passwordSpace, account->identifier, HashNewPassword(password));
-  rows.Erase(resetSpace, account->identifier);
-  rows.Erase(signInAttempts, Digest(AddressKey(account->email)));
-  return account->identifier;
+  const bool valid = reset && reset->ends_with(Digest(code)) && std::stoll(*reset) > now;
+  return valid ? std::optional(account->identifier) : std::nullopt;
 }
 
-void Accounts::Throttle(const char* space, const std::string& email, int freeAttempts, std::chrono::milliseconds firstWait) {
-  const std::string key = Digest(AddressKey(email));
-  int count = 0;
-  int64_t last = 0;
-  std::istringstream(rows.Get(space, key).value_or("")) >> count >> last;
-  if (now - last > attemptMemory.count()) count = 0;
-  if (count >= freeAttempts) {
-    const int64_t wait = std::min(firstWait.count() << std::min(count - freeAttempts, 20), longestWait.count());
-    if (now < last + wait) throw Refusal("Too many attempts. Try again later.", Status::Throttled);
-  }
-  rows.Put(space, key, fmt::format("{} {}", count + 1, now));
+std::string Accounts::FinishReset(const std::string& code, const std::string& password, const PasswordProof& proof) {
+  const auto identifier = ResetOf(code);
+  if (!identifier) throw Refusal("This link has expired or has been used.", Status::Forbidden);
+  CheckNewPassword(password);
+  if (proof.hash.empty()) throw std::logic_error("A new password was not hashed.");
+  rows.Put(passwordSpace, *identifier, proof.hash);
+  rows.Erase(resetSpace, *identifier);
+  throttle.Forget(signInAttempts, AddressKey(Find(*identifier)->email));
+  return *identifier;
 }
 
 }  // namespace backend

@@ -8,8 +8,13 @@
 
 namespace backend {
 
-Clerk::Clerk(Transaction& rows, const ServiceSettings& settings, int64_t now, Sender sender)
-    : rows(rows), settings(settings), now(now), remote(sender == Sender::Remote) {}
+Clerk::Clerk(Transaction& rows, const Visit& visit)
+    : rows(rows),
+      settings(visit.settings),
+      now(visit.now),
+      remote(visit.sender == Sender::Remote),
+      network(visit.network),
+      proofs(visit.proofs) {}
 
 std::vector<Reply> Clerk::Answer(std::span<const Request> requests) {
   std::vector<Reply> replies;
@@ -34,17 +39,23 @@ Reply Clerk::Perform(const Request& request, size_t place) {
     case Operation::Time: return {Status::Ok, std::to_string(now)};
     case Operation::Ready: break;
     case Operation::Claim:
-      if (remote) credentials.Claim(request.identifier, request.credential);
+      if (remote) credentials.Claim(request.identifier, request.credential, [this] { Spend(budgets::claims); });
       break;
-    case Operation::CreateAccount: return Admit(accounts.Create(request.email, request.password));
-    case Operation::SignIn: return Admit(accounts.SignIn(request.email, request.password));
+    case Operation::CreateAccount:
+      if (proofs[place].answer) return *proofs[place].answer;
+      return Admit(accounts.Create(request.email, request.password, proofs[place]));
+    case Operation::SignIn:
+      if (proofs[place].answer) return *proofs[place].answer;
+      return Admit(accounts.SignIn(request.email, proofs[place]));
     case Operation::GetAccount:
       if (const auto account = accounts.Find(request.identifier)) return {Status::Ok, account->ToJson()};
       break;
     case Operation::DeleteAccount: DeleteAccount(request); break;
     case Operation::HandOver: players.HandOver(request.identifier, request.heir); break;
     case Operation::SendPasswordReset: StartReset(request.email, place); break;
-    case Operation::ResetPassword: credentials.RevokeAll(accounts.FinishReset(request.credential, request.password)); break;
+    case Operation::ResetPassword:
+      credentials.RevokeAll(accounts.FinishReset(request.credential, request.password, proofs[place]));
+      break;
     case Operation::SetBlacklisted: players.SetBlacklisted(request.identifier, request.json == "true"); break;
   }
   return {Status::Ok, "null"};
@@ -60,9 +71,11 @@ Tree Clerk::OpenTree(const std::string& database) const {
 
 void Clerk::Write(const Address& address, const std::string& json) {
   Tree tree = OpenTree(address.database);
+  const std::vector<std::string> names = Tree::ParsePath(address.path);
+  const bool entry = address.database == layout::leaderboardDatabase && names.size() == 2 && names[0] == layout::currentEntries;
+  if (entry && json != "null" && tree.Read(address.path) == "null") Spend(budgets::firstEntries);
   tree.Write(address.path, json);
 
-  const std::vector<std::string> names = Tree::ParsePath(address.path);
   if (address.database != layout::savesDatabase || names.size() < 2 || names[0] != layout::users) return;
   const bool wholeTree = names.size() == 2;
   if (wholeTree && tree.Read(address.path) == "null") players.Remove(names[1]);
@@ -80,6 +93,10 @@ void Clerk::DeleteAccount(const Request& request) {
   players.Remove(account->identifier);
   credentials.RevokeAll(account->identifier);
   if (remote) credentials.AllowLeaving(account->identifier, request.credential);
+}
+
+void Clerk::Spend(const Budget& budget) {
+  if (!network.empty()) throttle.Spend(budget, network);
 }
 
 void Clerk::StartReset(const std::string& email, size_t place) {

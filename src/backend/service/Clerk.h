@@ -20,7 +20,18 @@ class Clerk {
     std::string email, code;
   };
 
-  Clerk(Transaction& rows, const ServiceSettings& settings, int64_t now, Sender sender);
+  /// Who asks, and what was done for the batch before the store was locked.
+  struct Visit {
+    const ServiceSettings& settings;
+    int64_t now;
+    Sender sender;
+    /// Empty for one whose address is unknown or need not be counted.
+    const std::string& network;
+    /// One for each request.
+    std::span<const PasswordProof> proofs;
+  };
+
+  Clerk(Transaction& rows, const Visit& visit);
 
   std::vector<Reply> Answer(std::span<const Request> requests);
 
@@ -34,14 +45,19 @@ class Clerk {
   Reply Admit(const Account& account);
   void DeleteAccount(const Request& request);
   void StartReset(const std::string& email, size_t place);
+  /// Spends of the sender's budget, when it has one.
+  void Spend(const Budget& budget);
 
   Transaction& rows;
   const ServiceSettings& settings;
   const int64_t now;
   const bool remote;
-  Accounts accounts{rows, now};
+  const std::string& network;
+  const std::span<const PasswordProof> proofs;
+  Accounts accounts{rows, now, settings.throttleKey};
   Credentials credentials{rows, now};
   Players players{rows};
+  Throttle throttle{rows, settings.throttleKey, now};
 };
 
 }  // namespace backend

@@ -47,7 +47,7 @@ Credentials::Holder Credentials::Verify(const std::string& secret) const {
   return *holder;
 }
 
-void Credentials::Claim(const std::string& identifier, const std::string& secret) {
+void Credentials::Claim(const std::string& identifier, const std::string& secret, const std::function<void()>& beforeTaking) {
   if (const auto holder = Find(secret)) {
     if (holder->identifier != identifier || holder->leaving) Reject();
     return;
@@ -56,6 +56,7 @@ void Credentials::Claim(const std::string& identifier, const std::string& secret
   if (!IsGuid(identifier) || secret.size() < shortestSecret) Reject();
   if (rows.FirstKey(heldSpace, FirstBelow(identifier), PastBelow(identifier))) Reject();
   if (Tree(rows, layout::savesDatabase).Read(fmt::format("{}/{}", layout::users, identifier)) != "null") Reject();
+  beforeTaking();
   Add(identifier, secret);
 }
 

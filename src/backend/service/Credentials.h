@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,8 +22,9 @@ class Credentials {
 
   /// Throws a Refusal for a secret that proves nothing.
   Holder Verify(const std::string& secret) const;
-  /// Ties a GUID that was never known to the secret, or finds that the secret proves the identifier already.
-  void Claim(const std::string& identifier, const std::string& secret);
+  /// Ties a GUID that was never known to the secret, or finds that the secret proves the identifier already. `beforeTaking` runs
+  /// before a GUID is tied, and may throw.
+  void Claim(const std::string& identifier, const std::string& secret, const std::function<void()>& beforeTaking);
   std::string IssueToken(const std::string& identifier);
   void RevokeAll(const std::string& identifier);
   /// Lets a revoked token last one minute more.

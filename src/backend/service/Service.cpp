@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "backend/Layout.h"
+#include "backend/Secrets.h"
 #include "backend/service/Clerk.h"
 #include "backend/service/Leaderboard.h"
 #include "backend/service/Refusal.h"
@@ -17,11 +18,23 @@ bool OnlyLooks(const Request& request) {
   return request.operation == Read || request.operation == Time || request.operation == Ready || request.operation == GetAccount;
 }
 
+bool HasPassword(const Request& request) {
+  using enum Operation;
+  return request.operation == CreateAccount || request.operation == SignIn || request.operation == ResetPassword;
+}
+
+ServiceSettings WithThrottleKey(ServiceSettings settings) {
+  if (settings.throttleKey.empty()) settings.throttleKey = NewSecret();
+  return settings;
+}
+
 }  // namespace
 
 Service::Service(std::unique_ptr<Store> opened, ServiceSettings chosen, int64_t now)
-    : store(std::move(opened)), settings(std::move(chosen)) {
+    : store(std::move(opened)), settings(WithThrottleKey(std::move(chosen))) {
   store->Transact(Store::Access::ReadWrite, [&](Transaction& rows) {
+    // Earlier versions kept attempts under a plain hash of the address, and for ever.
+    for (const char* old : {"sign-in-attempts", "reset-attempts"}) rows.EraseRange(old, "0", "g");
     if (rows.Get("service", "created")) return;
     rows.Put("service", "created", std::to_string(now));
     Tree published(rows, layout::settingsDatabase);
@@ -31,7 +44,32 @@ Service::Service(std::unique_ptr<Store> opened, ServiceSettings chosen, int64_t 
   });
 }
 
-std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t now, Sender sender) {
+std::vector<PasswordProof> Service::ProvePasswords(std::span<const Request> requests, int64_t now, const std::string& network) {
+  std::vector<PasswordProof> proofs(requests.size());
+  if (std::ranges::none_of(requests, HasPassword)) return proofs;
+  {
+    const std::scoped_lock lock(storeMutex);
+    store->Transact(Store::Access::ReadWrite, [&](Transaction& rows) {
+      Accounts accounts(rows, now, settings.throttleKey);
+      for (size_t i = 0; i < requests.size(); i++)
+        if (HasPassword(requests[i])) proofs[i] = accounts.Prepare(requests[i], network);
+    });
+  }
+  for (size_t i = 0; i < requests.size(); i++) {
+    if (proofs[i].work == PasswordProof::Work::None) continue;
+    hashing.acquire();
+    const struct Release {
+      std::counting_semaphore<>& held;
+      ~Release() { held.release(); }
+    } release{hashing};
+    proofs[i].Do(requests[i].password);
+  }
+  return proofs;
+}
+
+std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t now, Sender sender, const std::string& address) {
+  const std::string network = sender == Sender::Remote && !address.empty() ? Throttle::NetworkOf(address) : "";
+  const std::vector<PasswordProof> proofs = ProvePasswords(requests, now, network);
   std::vector<Reply> replies;
   std::vector<Clerk::Mail> outbox;
   // False when it had to close the season and might not write.
@@ -43,7 +81,7 @@ std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t n
         if (access == Store::Access::ReadOnly) return;
         leaderboard.CloseSeason(now, settings.seasonLength);
       }
-      Clerk clerk(rows, settings, now, sender);
+      Clerk clerk(rows, {settings, now, sender, network, proofs});
       replies = clerk.Answer(requests);
       outbox = std::move(clerk.outbox);
       answered = true;

@@ -5,11 +5,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <semaphore>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "backend/Request.h"
+#include "backend/service/Accounts.h"
 #include "backend/store/Store.h"
 
 namespace backend {
@@ -21,6 +23,9 @@ struct ServiceSettings {
   std::chrono::milliseconds seasonLength = std::chrono::days(30);
   /// Mails a password reset's code, or throws. Without it passwords cannot be reset.
   std::function<void(const std::string& email, const std::string& code)> mailResetCode;
+  /// Hides the e-mail and network addresses in the throttle's rows. Servers that share a database should share it. Without one,
+  /// each service makes its own, and forgets what it counted when it stops.
+  std::string throttleKey;
 };
 
 enum class Sender {
@@ -38,15 +43,22 @@ class Service {
   Service(std::unique_ptr<Store> store, ServiceSettings settings, int64_t now);
 
   /// Closes a season that has ended, then answers the requests in order, all in one transaction. One that is refused does not
-  /// stop the others. Throws a StoreError when none of them took effect.
-  std::vector<Reply> Execute(std::span<const Request> requests, int64_t now, Sender sender = Sender::Trusted);
+  /// stop the others. Throws a StoreError when none of them took effect. A remote sender's network address, when it is given,
+  /// has budgets for what costs the service much, or makes identities.
+  std::vector<Reply> Execute(std::span<const Request> requests, int64_t now, Sender sender = Sender::Trusted,
+                             const std::string& address = {});
   /// The operator's way in: one request's JSON, or its refusal thrown.
   std::string Operate(const Request& request, int64_t now);
 
  private:
+  /// Does the costly part of the password requests, before the store is locked.
+  std::vector<PasswordProof> ProvePasswords(std::span<const Request> requests, int64_t now, const std::string& network);
+
   std::unique_ptr<Store> store;
   const ServiceSettings settings;
   std::mutex storeMutex;
+  /// Each hash holds 64 MiB and a core for a tenth of a second.
+  std::counting_semaphore<> hashing{4};
 };
 
 /// This machine's time in Unix milliseconds.

@@ -16,7 +16,8 @@ namespace {
 
 /// Counted from the root, path and value together.
 constexpr size_t maxDepth = 32;
-/// Short enough for any store to index.
+/// A row's key is the path of a node, and every member of a stored object can become a row of its own. Both stores must index
+/// the longest such path, so it counts the members' names as well: PostgreSQL takes about 2,700 bytes, SQLite any.
 constexpr size_t maxPathBytes = 1024;
 
 struct ChildOrder {
@@ -50,12 +51,18 @@ Names NamesIn(std::string_view key) {
   return names;
 }
 
-void CheckValue(const Node& node, size_t depth) {
+/// `pathBytes` is the length of the node's key. An array's elements have no key of their own.
+void CheckValue(const Node& node, size_t depth, size_t pathBytes) {
   if (depth > maxDepth) throw Refusal("The value is nested too deeply.");
   if (!node.is_structured()) return;
   for (auto child = node.begin(); child != node.end(); ++child) {
-    if (node.is_object()) CheckName(child.key());
-    CheckValue(*child, depth + 1);
+    size_t childBytes = pathBytes;
+    if (node.is_object()) {
+      CheckName(child.key());
+      if ((childBytes += 1 + child.key().size()) > maxPathBytes)
+        throw Refusal(fmt::format("A member's path is longer than {} bytes.", maxPathBytes));
+    }
+    CheckValue(*child, depth + 1, childBytes);
   }
 }
 
@@ -69,7 +76,7 @@ Node ParseRow(const std::string& key, const std::string& value) {
 }  // namespace
 
 Names Tree::ParsePath(std::string_view path) {
-  if (path.size() > maxPathBytes) throw Refusal("The path is too long.");
+  if (path.size() > maxPathBytes) throw Refusal(fmt::format("The path is longer than {} bytes.", maxPathBytes));
   try {
     Node(path).dump();
   } catch (const Node::exception&) {
@@ -112,7 +119,9 @@ void Tree::Write(std::string_view path, std::string_view json) {
   const Names names = ParsePath(path);
   const Node value = Node::parse(json, nullptr, false);
   if (value.is_discarded()) throw Refusal("The value is not JSON.");
-  CheckValue(value, names.size());
+  size_t pathBytes = 0;
+  for (const std::string& name : names) pathBytes += 1 + name.size();
+  CheckValue(value, names.size(), pathBytes);
 
   std::string key;
   for (const std::string& name : names) {

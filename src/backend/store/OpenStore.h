@@ -5,10 +5,13 @@
 
 namespace backend {
 
+inline bool IsPostgresAddress(const std::string& database) {
+  return database.starts_with("postgresql://") || database.starts_with("postgres://");
+}
+
 /// Opens a "postgresql://" address, or else the SQLite file of that name.
 inline std::unique_ptr<Store> OpenStore(const std::string& database) {
-  const bool postgres = database.starts_with("postgresql://") || database.starts_with("postgres://");
-  return postgres ? OpenPostgresStore(database) : OpenSqliteStore(database);
+  return IsPostgresAddress(database) ? OpenPostgresStore(database) : OpenSqliteStore(database);
 }
 
 }  // namespace backend

@@ -8,6 +8,10 @@
 namespace backend {
 namespace {
 
+struct LostConnection : StoreError {
+  using StoreError::StoreError;
+};
+
 class PostgresStore final : public Store, private Transaction {
  public:
   explicit PostgresStore(const std::string& url) : connection(nullptr, PQfinish) {
@@ -27,13 +31,26 @@ class PostgresStore final : public Store, private Transaction {
     });
   }
 
+  /// A connection that was lost before the commit costs no request: the database has dropped the transaction, so it is safe to
+  /// run it again on a new one. One lost at the commit might have kept it, and fails.
   void Transact(Access access, const std::function<void(Transaction&)>& body) override {
+    for (bool again = false;; again = true) {
+      try {
+        Begin(access);
+        body(*this);
+        break;
+      } catch (const LostConnection&) {
+        if (again) throw;
+        Reconnect();
+      } catch (...) {
+        Rollback();
+        throw;
+      }
+    }
     try {
-      Begin(access);
-      body(*this);
       Command("COMMIT");
     } catch (...) {
-      PQclear(PQexec(connection.get(), "ROLLBACK"));
+      Rollback();
       throw;
     }
   }
@@ -44,18 +61,15 @@ class PostgresStore final : public Store, private Transaction {
 
   /// Writers of all processes take turns under one lock, so none ever conflicts; readers see a snapshot and wait for nobody.
   void Begin(Access access) {
-    const char* sql =
-        access == Access::ReadWrite
-            ? "BEGIN ISOLATION LEVEL READ COMMITTED; SET LOCAL lock_timeout = '5s'; SELECT pg_advisory_xact_lock(1198680429)"
-            : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
-    try {
-      Command(sql);
-    } catch (const StoreError&) {
-      if (PQstatus(connection.get()) == CONNECTION_OK) throw;
-      statements.clear();
-      PQreset(connection.get());
-      Command(sql);
-    }
+    Command(access == Access::ReadWrite
+                ? "BEGIN ISOLATION LEVEL READ COMMITTED; SET LOCAL lock_timeout = '5s'; SELECT pg_advisory_xact_lock(1198680429)"
+                : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+  }
+  void Rollback() { PQclear(PQexec(connection.get(), "ROLLBACK")); }
+  void Reconnect() {
+    statements.clear();
+    PQreset(connection.get());
+    if (PQstatus(connection.get()) != CONNECTION_OK) Fail();
   }
 
   std::optional<std::string> Get(Text space, Text key) override {
@@ -104,12 +118,20 @@ class PostgresStore final : public Store, private Transaction {
   }
   Result Check(PGresult* outcome) const {
     Result result(outcome, PQclear);
-    if (PQresultStatus(outcome) != PGRES_COMMAND_OK && PQresultStatus(outcome) != PGRES_TUPLES_OK) Fail();
-    return result;
+    if (PQresultStatus(outcome) == PGRES_COMMAND_OK || PQresultStatus(outcome) == PGRES_TUPLES_OK) return result;
+    // The library can go on calling a connection good after the server has closed it. Then the error comes from the library
+    // itself, with no state of the server's, or the server says that it is going away.
+    const char* code = outcome ? PQresultErrorField(outcome, PG_DIAG_SQLSTATE) : nullptr;
+    const std::string_view state = code ? code : "";
+    const bool lost = PQstatus(connection.get()) != CONNECTION_OK || state.empty() || state.starts_with("08") ||
+                      state == "57P01" || state == "57P02" || state == "57P03";
+    Fail(lost);
   }
-  [[noreturn]] void Fail() const {
+  [[noreturn]] void Fail(bool lost = false) const {
     const std::string_view message = PQerrorMessage(connection.get());
-    throw StoreError(fmt::format("Cannot use PostgreSQL: {}", message.substr(0, message.find('\n'))));
+    const std::string text = fmt::format("Cannot use PostgreSQL: {}", message.substr(0, message.find('\n')));
+    if (lost) throw LostConnection(text);
+    throw StoreError(text);
   }
 
   std::unique_ptr<PGconn, decltype(&PQfinish)> connection;

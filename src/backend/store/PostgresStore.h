@@ -8,7 +8,8 @@
 namespace backend {
 
 /// Opens a store in the PostgreSQL database at a "postgresql://" address, which any number of processes may share. It connects
-/// again by itself after the database was away. Throws a StoreError.
+/// again by itself after the database was away, and runs a transaction once more when the connection was lost before its
+/// commit. Throws a StoreError.
 std::unique_ptr<Store> OpenPostgresStore(const std::string& url);
 
 }  // namespace backend

@@ -48,7 +48,7 @@ class Store {
   virtual ~Store() = default;
 
   /// Runs `body` as if no other process used the database, and keeps all of its changes or, when anything throws, none.
-  /// Throws a StoreError on failure.
+  /// Throws a StoreError on failure. It may run `body` a second time when the first run's changes were certainly not kept.
   virtual void Transact(Access access, const std::function<void(Transaction&)>& body) = 0;
 };
 

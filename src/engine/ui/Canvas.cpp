@@ -10,7 +10,10 @@ namespace engine {
 REGISTER_CLASS(Canvas);
 REGISTER_CLASS(CanvasGroup);
 
-void Canvas::Describe(Schema<Canvas>& schema) { schema.Field("order", &Canvas::order); }
+void Canvas::Describe(Schema<Canvas>& schema) {
+  schema.Field("order", &Canvas::order);
+  schema.Field("beneathInterface", &Canvas::beneathInterface);
+}
 
 void Canvas::Created() { GetRect().canvas = this; }
 

@@ -13,6 +13,9 @@ class Canvas : public Widget {
 
   /// A higher order is drawn later, whatever the place in the tree, and is not clipped. Unless given it is the parent's.
   std::optional<int> order;
+  /// Its children stand for things in the world, drawn beneath the screen's interface: each is left out whole, presses and all,
+  /// while it would show through an interface graphic of the same order drawn after it.
+  bool beneathInterface = false;
 
  private:
   void Created() override;

@@ -26,8 +26,10 @@ void CanvasSystem::Collect() {
   roots.ForEach([&](Canvas& root) {
     if (!root.GetRect().ParentRect()) Collect(root.Object(), {.clip = kEverywhere});
   });
-  if (std::ranges::is_sorted(entries, {}, &Entry::order)) return;
-  std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(entry.order, entry.placeInTree); });
+  if (!std::ranges::is_sorted(entries, {}, &Entry::order)) {
+    std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(entry.order, entry.placeInTree); });
+  }
+  LeaveOutCovered();
 }
 
 void CanvasSystem::Collect(const GameObject& object, Entry entry) {
@@ -49,11 +51,39 @@ void CanvasSystem::Collect(const GameObject& object, Entry entry) {
     entry.alpha *= rect->look.alpha;
     entry.rect = rect;
     entry.placeInTree = entries.size();
+    if (std::exchange(entry.childrenAreElements, false)) entry.element = entry.placeInTree;
+    if (rect->canvas && rect->canvas->beneathInterface) entry.childrenAreElements = true;
     entries.push_back(entry);
     if (rect->clip) entry.clip = entry.clip.Intersection(rect->OwnArea().Bounds(toScreen * object.WorldMatrix()));
     if (entry.clip.IsEmpty()) return;
   }
   for (int i = 0; i < object.ChildCount(); i++) Collect(object.Child(i), entry);
+}
+
+// A label or a bar that slid under the head-up display would read through the gaps between its panels and texts, so it is
+// left out whole while any part of it meets one. Only graphics of the same order count: what has an order of its own (a flight of
+// coins, a hint) passes over the world for a moment, and what is as large as half the screen is a backdrop, not a panel.
+void CanvasSystem::LeaveOutCovered() {
+  if (std::ranges::none_of(entries, [](const Entry& entry) { return entry.element != kNoElement; })) return;
+  const Rect screen{Vec2(0.f), scene.Get<Screen>().LogicalSize()};
+  const float backdrop = 0.5f * screen.Width() * screen.Height();
+  std::vector<Rect> panels;
+  std::vector<size_t> covered;
+  int order = entries.empty() ? 0 : entries.back().order;
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    if (entry->order != std::exchange(order, entry->order)) panels.clear();
+    const Graphic* graphic = entry->rect->graphic;
+    if (!graphic || !graphic->IsEnabled() || entry->alpha * graphic->color.a <= kInvisible) continue;
+    const Rect area = entry->rect->OwnArea().Bounds(TransformOf(*entry)).Intersection(entry->clip).Intersection(screen);
+    if (area.IsEmpty()) continue;
+    if (entry->element == kNoElement) {
+      if (area.Width() * area.Height() < backdrop) panels.push_back(area);
+    } else if (std::ranges::any_of(panels, [&](const Rect& panel) { return !panel.Intersection(area).IsEmpty(); })) {
+      covered.push_back(entry->element);
+    }
+  }
+  if (covered.empty()) return;
+  std::erase_if(entries, [&](const Entry& entry) { return std::ranges::find(covered, entry.element) != covered.end(); });
 }
 
 Mat4 CanvasSystem::TransformOf(const Entry& entry) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ class CanvasSystem {
  private:
   friend class Canvas;
 
+  static constexpr size_t kNoElement = SIZE_MAX;
+
   /// A rectangle with all that it inherits.
   struct Entry {
     RectTransform* rect = nullptr;
@@ -54,6 +57,10 @@ class CanvasSystem {
     float alpha = 1;
     int order = 0;
     size_t placeInTree = 0;
+    /// The place in the tree of the world-anchored element that the rectangle belongs to, if any.
+    size_t element = kNoElement;
+    /// Whether each child starts an element of its own.
+    bool childrenAreElements = false;
     bool takesPointer = true;
     /// The looks of the rectangle and its parents, as a scaling and a shift of the screen.
     float zoom = 1;
@@ -61,6 +68,8 @@ class CanvasSystem {
   };
 
   void Collect();
+  /// Leaves out the world-anchored elements that the interface drawn after them would cut through.
+  void LeaveOutCovered();
   void Collect(const GameObject& object, Entry entry);
   Mat4 TransformOf(const Entry& entry) const;
   /// The foremost entry that hides the whole screen, or the end.

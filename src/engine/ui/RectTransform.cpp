@@ -146,6 +146,20 @@ Rect RectTransform::ScreenRect() const {
   return area.Bounds(GetScene().Get<Screen>().WorldToLogical() * Object().WorldMatrix());
 }
 
+Rect RectTransform::DrawnScreenRect() const {
+  Rect drawn{Vec2(kInfinity), Vec2(-kInfinity)};
+  const auto add = [&](const auto& self, const GameObject& object) -> void {
+    if (!object.IsActive()) return;
+    if (const RectTransform* rect = Find(&object); rect && rect->graphic && rect->graphic->IsEnabled()) {
+      const Rect area = rect->ScreenRect();
+      drawn = {glm::min(drawn.min, area.min), glm::max(drawn.max, area.max)};
+    }
+    for (int i = 0; i < object.ChildCount(); i++) self(self, object.Child(i));
+  };
+  add(add, Object());
+  return drawn.min.x > drawn.max.x ? Rect{} : drawn;
+}
+
 Vec2 RectTransform::ScreenToLocal(Vec2 logical) const {
   const Mat4 toScreen = GetScene().Get<Screen>().WorldToLogical() * Object().WorldMatrix();
   const glm::mat2 plane(toScreen);

@@ -47,6 +47,8 @@ class RectTransform : public Component, public PoseDriver {
   Rect LocalRect() const;
   /// The upright bounds on the screen, in logical units.
   Rect ScreenRect() const;
+  /// The upright bounds on the screen of what this rectangle and the active ones below it draw; empty when they draw nothing.
+  Rect DrawnScreenRect() const;
   /// A point of the screen, such as the pointer's, in the object's own space.
   Vec2 ScreenToLocal(Vec2 logical) const;
 

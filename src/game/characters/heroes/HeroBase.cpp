@@ -7,8 +7,10 @@
 #include "engine/scene/Schema.h"
 #include "game/characters/heroes/views/StatsBarHero.h"
 #include "game/characters/skills/SkillControllerBase.h"
+#include "game/combat/actors/GameActorContainer.h"
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/equipment/worn/TetrisEquipment.h"
+#include "game/interface/hints/HintViewManager.h"
 #include "game/services/device/PlayOneShotSound.h"
 #include "game/world/levels/LevelManager.h"
 
@@ -19,6 +21,8 @@ constexpr int kBaseMaxMana = 300;
 constexpr float kDodgeHop = 0.6f, kDodgeSeconds = 0.12f;
 /// The seconds without a hit after which the shield begins to return.
 constexpr float kCalmSeconds = 4;
+/// The least time between two reminders that no enemy is in reach.
+constexpr float kRefusalSeconds = 2;
 
 Vec3 OnUnitCircle(float degrees) { return {std::cos(Radians(degrees)), 0, std::sin(Radians(degrees))}; }
 
@@ -44,6 +48,8 @@ void HeroBase::Describe(Schema<HeroBase>& schema) {
   schema.Field("walkSmoke", &HeroBase::walkSmoke);
   schema.Field("OnMaxManaReached", &HeroBase::OnMaxManaReached);
   schema.Field("On100ManaCharged", &HeroBase::On100ManaCharged);
+  schema.Field("OnSkillCast", &HeroBase::OnSkillCast);
+  schema.Field("OnSkillRefused", &HeroBase::OnSkillRefused);
   schema.Operation("ReleaseAttackState", &HeroBase::ReleaseAttackState);
 }
 
@@ -78,7 +84,23 @@ void HeroBase::BindSkillController(SkillControllerBase* controller) { ultimateSk
 void HeroBase::CastSkill() {
   if (!LevelManager::instance || !LevelManager::instance->MapIsReady || !ultimateSkillController) return;
   const SkillData* skill = ultimateSkillController->GetSkillData();
-  if (skill && (!skill->RequireTarget || Target)) ultimateSkillController->InitSkill();
+  if (!skill) return;
+  const bool ready = ultimateSkillController->CanCastSKill();
+  if (skill->RequireTarget && !Target) {
+    if (ready) RefuseSkill();
+    return;
+  }
+  ultimateSkillController->InitSkill();
+  if (ready) OnSkillCast.Raise();
+}
+
+// With the mana to cast and enemies in sight but none close enough to aim at, lifting the finger would do nothing at all. The
+// player is told why, though not each time he lifts it while walking up to them.
+void HeroBase::RefuseSkill() {
+  if (Now() < nextRefusal || !GameActorContainer::GetClosestCharacterActor(Position(), kTargetHoldRange, *this)) return;
+  nextRefusal = Now() + kRefusalSeconds;
+  OnSkillRefused.Raise();
+  HintViewManager::PlayMessage(NoTargetInReach);
 }
 
 void HeroBase::SetSkillControllerOwner(SkillControllerBase& controller, GameActor* equipment) {

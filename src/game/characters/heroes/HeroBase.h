@@ -99,6 +99,9 @@ class HeroBase : public CharacterActor {
   /// The parent of skill objects.
   Ref<GameObject> skillsContainer;
   Event<> OnMaxManaReached, On100ManaCharged;
+  /// A cast of the ultimate began; or it was refused for want of an enemy in reach, while enemies were in sight.
+  Event<> OnSkillCast, OnSkillRefused;
+  static constexpr const char* NoTargetInReach = "NoTargetInReach";
   bool isMaxMana = false, isCastingSkill = false;
 
  protected:
@@ -110,6 +113,7 @@ class HeroBase : public CharacterActor {
  private:
   void ChargeMana();
   void Regenerate();
+  void RefuseSkill();
   void NoteHit();
   Routine ResumeWalkSmoke();
   void GainFromAttribute(std::string_view attribute, int points);
@@ -129,6 +133,8 @@ class HeroBase : public CharacterActor {
   Ref<PlayOneShotSound> recoverStaminaSFX;
   /// The dust that he leaves behind.
   Ref<ParticleSystem> walkSmoke;
+  /// Game time before which a refused cast says nothing again.
+  float nextRefusal = 0;
 
   Ref<StatsBarHero> clonedStatsBarHero;
   std::vector<std::shared_ptr<StatModifier>> upgradeModifiers;

@@ -24,6 +24,8 @@ class CombatMessage : public ScreenSpaceUIElement {
   void ResetDamageAmount() { damageAmount = 0; }
   /// Pops in, jumps and fades, on game time, and then goes back to the pool.
   void PlayAnimation();
+  /// A number never sinks back onto the one that it rose over: it would flicker as they part.
+  bool KeepsItsRise() const override { return true; }
 
  private:
   Color ColorOf(const AttackMessage& message) const;

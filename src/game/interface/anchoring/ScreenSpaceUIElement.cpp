@@ -14,6 +14,7 @@ void ScreenSpaceUIElement::Describe(Schema<ScreenSpaceUIElement>& schema) {
   schema.Field("target", &ScreenSpaceUIElement::target);
   schema.Field("m_offset", &ScreenSpaceUIElement::m_offset);
   schema.Field("uiLayer", &ScreenSpaceUIElement::uiLayer);
+  schema.Field("clearance", &ScreenSpaceUIElement::clearance);
 }
 
 bool ScreenSpaceUIElement::CanConvert() {
@@ -38,7 +39,29 @@ void ScreenSpaceUIElement::SetTrackingPosition(Vec3 worldPoint) {
 
 void ScreenSpaceUIElement::SetPosition() {
   if (!CanConvert() || (!useVector3 && !target)) return;
-  Object().SetLocalPosition(ConvertWorldSpaceToScreenSpace((useVector3 ? trackingPosition : target->Position()) + m_offset));
+  anchored = ConvertWorldSpaceToScreenSpace((useVector3 ? trackingPosition : target->Position()) + m_offset);
+  Object().SetLocalPosition(anchored + Vec3(0, lift, 0));
+}
+
+void ScreenSpaceUIElement::SetLift(float value) {
+  if (value == std::exchange(lift, value)) return;
+  Object().SetLocalPosition(anchored + Vec3(0, lift, 0));
+}
+
+Rect ScreenSpaceUIElement::Footprint() const {
+  const Rect drawn = RectTransform::Of(Object()).DrawnScreenRect();
+  return {drawn.min - Vec2(0, lift), drawn.max - Vec2(0, lift)};
+}
+
+void ScreenSpaceUIElement::Enabled() {
+  static uint64_t births = 0;
+  birth = ++births;
+  if (clearance != Clearance::Overlaps && ScreenSpaceUIReferences::instance) ScreenSpaceUIReferences::instance->Join(*this);
+}
+
+void ScreenSpaceUIElement::Disabled() {
+  lift = 0;
+  if (ScreenSpaceUIReferences::instance) ScreenSpaceUIReferences::instance->Leave(*this);
 }
 
 void ScreenSpaceUIElement::Start() {

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/core/Enum.h"
+#include "engine/core/Rect.h"
 #include "engine/scene/Component.h"
 #include "game/services/Engine.h"
 
 namespace grimvale {
+
+/// How an element shares the screen with the others over the world. One that rises moves up, each frame, out of the way of the
+/// elements of its layer that came before it and of those that hold their place, such as the hero's bars.
+NAMED_ENUM(Clearance, Overlaps, Rises, Holds);
 
 /// An interface element that stays over an object or a point of the world. In its first frame it moves to its layer of the
 /// canvas, so whoever made it must destroy it.
@@ -26,8 +34,22 @@ class ScreenSpaceUIElement : public Component {
   Vec3 m_offset{0.f};
   /// An index into the references' layers.
   int uiLayer = 0;
+  Clearance clearance = Clearance::Overlaps;
+
+  /// The screen's rectangle of what it draws, in logical units, as though it had not risen.
+  Rect Footprint() const;
+  float Lift() const { return lift; }
+  /// Moves it that far above its anchor.
+  void SetLift(float value);
+  /// Earlier elements keep their place when a later one meets them.
+  uint64_t Birth() const { return birth; }
+  /// Whether a risen element stays at least as high for as long as it is shown, as a floating number does, rather than settling
+  /// back once the way is clear.
+  virtual bool KeepsItsRise() const { return false; }
 
  protected:
+  void Enabled() override;
+  void Disabled() override;
   void Start() override;
   void PhysicsStep() override { SetPosition(); }
   static bool CanConvert();
@@ -35,6 +57,10 @@ class ScreenSpaceUIElement : public Component {
  private:
   Vec3 trackingPosition{0.f};
   bool useVector3 = false;
+  /// Where the anchor puts it, and how far above that it stands.
+  Vec3 anchored{0.f};
+  float lift = 0;
+  uint64_t birth = 0;
 };
 
 /// An element that stays near the screen's edge while its target is out of view.

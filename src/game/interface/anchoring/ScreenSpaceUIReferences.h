@@ -12,6 +12,8 @@ class RectTransform;
 
 namespace grimvale {
 
+class ScreenSpaceUIElement;
+
 /// What it takes to put an interface element over something in the world.
 class ScreenSpaceUIReferences : public Component {
  public:
@@ -21,6 +23,9 @@ class ScreenSpaceUIReferences : public Component {
   GameObject* GetLayer(int index) const;
   /// The camera that shows the world. While there is none, elements stay where they are.
   const Camera* WorldCamera() const;
+  /// An element that rises or holds its place takes part in sharing the screen while it is enabled.
+  void Join(ScreenSpaceUIElement& element) { sharing.push_back(&element); }
+  void Leave(ScreenSpaceUIElement& element) { std::erase(sharing, &element); }
 
   static inline Ref<ScreenSpaceUIReferences> instance;
   Ref<RectTransform> mainCanvas;
@@ -29,11 +34,17 @@ class ScreenSpaceUIReferences : public Component {
 
  private:
   void Created() override { instance = this; }
+  /// After every element has followed its anchor, those that rise move out of each other's way.
+  void LateUpdate() override;
 
   /// Unless given, the camera that draws the screen.
   Ref<Camera> mainCam;
   /// The parents of anchored elements, centred on the canvas.
   std::vector<Ref<GameObject>> uiLayers;
+  /// Units between a risen element and the one it stands on.
+  float clearanceGap = 4;
+  /// Each leaves before it goes, so none of these is ever gone.
+  std::vector<ScreenSpaceUIElement*> sharing;
 };
 
 }  // namespace grimvale

@@ -67,6 +67,7 @@ void InteractiveButton_UseCurrency::SetAmountNeed(int amount) {
 }
 
 void InteractiveButton_UseCurrency::Enabled() {
+  InteractiveButton::Enabled();
   Listen(CurrencySaveData::OnAmountChanged, &InteractiveButton_UseCurrency::RefreshLabel);
   RefreshLabel();
 }

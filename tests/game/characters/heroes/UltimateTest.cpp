@@ -101,5 +101,38 @@ TEST_F(UltimateTest, TheBearKeepsHisShareOfHealthAndAtLeastOnePoint) {
   EXPECT_EQ(hero.Final(StringConst::Health), 1);
 }
 
+// Lifting the finger casts with an enemy in reach; with one in sight but out of reach it is refused, once in a while and never
+// for free; with none in sight it does nothing at all, since walking about with full mana is no attempt to cast.
+TEST_F(UltimateTest, ALiftedFingerCastsOrSaysWhyNot) {
+  // A map that is ready, without building one.
+  LevelManager::instance = Spawn(R"({"LevelManager": {}})").GetComponent<LevelManager>();
+  LevelManager::instance->MapIsReady = true;
+  for (const int id : {0, kBerserker, kIceMage, kDruid, kShieldHero}) {
+    SCOPED_TRACE(id);
+    HeroPlayer& hero = Ready(id);
+    int casts = 0, refusals = 0;
+    hero.OnSkillCast.Subscribe([&] { casts++; });
+    hero.OnSkillRefused.Subscribe([&] { refusals++; });
+    const auto lift = [&](float victimDistance) {
+      victim.WarpTo(home + kForward * victimDistance);
+      hero.SetTarget(nullptr);
+      Frames(1);
+      Finger().MouseUp();
+      Frames(1);
+    };
+    lift(12);
+    lift(12);
+    EXPECT_EQ(std::pair(casts, refusals), std::pair(0, 1));
+    EXPECT_EQ(hero.Final(StringConst::Mana), 300);
+    RunFor(2.1f);
+    lift(40);
+    EXPECT_EQ(std::pair(casts, refusals), std::pair(0, 1));
+    lift(3);
+    EXPECT_EQ(std::pair(casts, refusals), std::pair(1, 1));
+    hero.OnSkillCast.Clear();
+    hero.OnSkillRefused.Clear();
+  }
+}
+
 }  // namespace
 }  // namespace grimvale

@@ -1,0 +1,98 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "attack/Attack.h"
+#include "attack/Connection.h"
+#include "common/Samples.h"
+#include "common/ServerProcess.h"
+
+namespace grimvale::attack {
+namespace {
+
+using namespace std::chrono_literals;
+using backend::Operation;
+
+constexpr int attackers = 8;
+
+backend::Request Enter(Operation operation, std::string email, std::string password = "a password") {
+  return {.operation = operation, .email = std::move(email), .password = std::move(password)};
+}
+
+/// Players that store a record every 20 ms while it lasts, and what their writes took.
+Samples Write(int port, int players, Clock::duration length) {
+  std::vector<Samples> waits(players);
+  {
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < players; i++)
+      threads.emplace_back([&, i] {
+        const Player player;
+        Session session(port, LoopbackAddress(i));
+        session.Ask({player.Claim()}, Clock::now() + 5s);
+        for (const auto end = Clock::now() + length; Clock::now() < end; std::this_thread::sleep_for(20ms))
+          waits[i].TimeClock([&] { session.Ask({player.Write("PlayerSave/Gold", "1")}, Clock::now() + 30s); });
+      });
+  }
+  Samples all;
+  for (const Samples& one : waits) all.Add(one);
+  return all;
+}
+
+/// The median time of signing in, one at a time, to the account or with addresses that have none.
+double SignInMedian(int port, int count, bool known) {
+  Session session(port, LoopbackAddress(50'000 + known));
+  if (known) session.Ask({Enter(Operation::CreateAccount, "known@example.org")}, Clock::now() + 30s);
+  Samples waits;
+  for (int i = 0; i < count; i++)
+    waits.TimeClock([&] {
+      const std::string email = known ? "known@example.org" : fmt::format("unknown{}@example.org", i);
+      session.Ask({Enter(Operation::SignIn, email)}, Clock::now() + 30s);
+    });
+  return waits.Median();
+}
+
+}  // namespace
+
+/// Clients that create accounts and sign in as fast as they can, each from an address of its own, beside players who store.
+ATTACK(AccountFlood) {
+  const int players = arena.Scale(20, 5);
+  const auto length = arena.Scale(10, 2) * 1s;
+  ServerProcess server(arena.NewDatabase(), "0");
+  const int port = std::stoi(server.Port());
+
+  const double quiet = Write(port, players, length).Median();
+  std::atomic<bool> attacking = true;
+  std::atomic<int> made = 0;
+  Samples attacked;
+  {
+    std::vector<std::jthread> threads;
+    for (int a = 0; a < attackers; a++)
+      threads.emplace_back([&, a] {
+        Session session(port, LoopbackAddress(60'000 + a));
+        for (int round = 0; attacking; round++) {
+          // As many account requests as a batch may hold.
+          std::vector<backend::Request> batch;
+          for (int i = 0; i < 8; i++)
+            batch.push_back(Enter(i % 2 ? Operation::SignIn : Operation::CreateAccount,
+                                  fmt::format("flood{}-{}-{}@example.org", a, round, i)));
+          const auto replies = session.Ask(batch, Clock::now() + 30s);
+          if (replies) made += static_cast<int>(std::ranges::count_if(*replies, &backend::Reply::Ok));
+        }
+      });
+    std::this_thread::sleep_for(1s);
+    attacked = Write(port, players, length);
+    attacking = false;
+  }
+  arena.JudgeAtMost(fmt::format("players' writes beside {} account floods, median over the quiet one's", attackers),
+                    attacked.Median() / quiet, 2, "x");
+  arena.JudgeAtMost("accounts that the floods made", made, attackers * 10 * 2, "");
+
+  const int count = arena.Scale(20, 5);
+  const double known = SignInMedian(port, count, true), unknown = SignInMedian(port, count, false);
+  arena.JudgeAtLeast("signing in with an unknown address, median over a known one's", unknown / known, 0.67, "x");
+  arena.JudgeAtMost("signing in with an unknown address, median over a known one's", unknown / known, 1.5, "x");
+}
+
+}  // namespace grimvale::attack

@@ -1,0 +1,92 @@
+#include <fmt/format.h>
+
+#include <thread>
+
+#include "attack/Attack.h"
+#include "attack/Connection.h"
+#include "common/Samples.h"
+#include "common/ServerProcess.h"
+
+namespace grimvale::attack {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* requestLine = "POST /v1/batch HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+constexpr auto trickleEvery = 2s;
+
+/// Connections that hold on: some send a header line now and then and never finish, the others send nothing. Whichever the
+/// server drops comes back, as an attacker's would.
+class Stragglers {
+ public:
+  Stragglers(int port, int count) : port(port) {
+    for (int i = 0; i < count; i++) {
+      trickling.push_back(Open(true));
+      idle.push_back(Open(false));
+    }
+    keeper = std::jthread([this](const std::stop_token& stop) { Keep(stop); });
+  }
+
+  int Reopened() const { return reopened; }
+
+ private:
+  Connection Open(bool trickles) const {
+    Connection connection(port);
+    if (trickles) connection.Send(requestLine);
+    return connection;
+  }
+
+  void Keep(const std::stop_token& stop) {
+    for (int line = 0; !stop.stop_requested(); line++) {
+      for (size_t i = 0; i < trickling.size() && !stop.stop_requested(); i++) {
+        if (!trickling[i].Send(fmt::format("X-Line-{}: still coming\r\n", line)) || trickling[i].Closed())
+          Replace(trickling[i], true);
+        if (idle[i].Closed()) Replace(idle[i], false);
+      }
+      std::this_thread::sleep_for(trickleEvery);
+    }
+  }
+
+  void Replace(Connection& connection, bool trickles) {
+    try {
+      connection = Open(trickles);
+      reopened++;
+    } catch (const std::runtime_error&) {
+      // The server may be out of room for now; try at the next round.
+    }
+  }
+
+  const int port;
+  std::vector<Connection> trickling, idle;
+  std::atomic<int> reopened = 0;
+  std::jthread keeper;
+};
+
+}  // namespace
+
+ATTACK(Stragglers) {
+  const int count = arena.Scale(1000, 60), probes = arena.Scale(400, 60);
+  ServerProcess server(arena.NewDatabase(), "0");
+  const int port = std::stoi(server.Port());
+  const Stragglers stragglers(port, count);
+  std::this_thread::sleep_for(1s);
+
+  Samples waits;
+  int unanswered = 0;
+  const backend::Request probe{backend::Operation::Time};
+  // A server that starves gives up its probes within a bounded time all the same.
+  const auto giveUp = Clock::now() + 60s;
+  for (int i = 0; i < probes && Clock::now() < giveUp; i++) {
+    waits.TimeClock([&] {
+      Session session(port);
+      unanswered += !session.Ask({probe}, Clock::now() + 5s).has_value();
+    });
+    std::this_thread::sleep_for(20ms);
+  }
+  arena.JudgeAtMost(fmt::format("a probe beside {} trickling and {} idle connections, 99th percentile", count, count),
+                    waits.Percentile(99), 100, "ms");
+  arena.JudgeAtMost("probes unanswered within 5 s", unanswered, 0, "");
+  arena.JudgeAtLeast("probes sent", static_cast<double>(waits.Count()), probes, "");
+}
+
+}  // namespace grimvale::attack
