@@ -161,10 +161,15 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const auto& info) { return info.param.name; });
 
-/// Lists longer than the game ever makes.
+/// A list of `count` items; a "#" in the item is replaced by its number.
 std::string Repeated(std::string_view item, int count) {
+  const size_t mark = item.find('#');
   std::string list = "[";
-  for (int i = 0; i < count; i++) list += (i ? "," : "") + fmt::format(fmt::runtime(item), i);
+  for (int i = 0; i < count; i++) {
+    if (i) list += ',';
+    list += item.substr(0, mark);
+    if (mark != std::string_view::npos) list.append(std::to_string(i)).append(item.substr(mark + 1));
+  }
   return list + "]";
 }
 
@@ -193,17 +198,22 @@ TEST_P(ImplausibleSaves, AreRefusedAsUnreadableAndKeptAsTheyAre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    HugeLists, ImplausibleSaves,
+    HugeRecords, ImplausibleSaves,
     testing::Values(StoredValue{"WornKeys",
                                 "HeroSaves/0",
-                                R"({"ID": 0, "EquippedEquipmentKeys": )" + Repeated(R"("piece-{}")", 20'000) + "}",
+                                R"({"ID": 0, "EquippedEquipmentKeys": )" + Repeated(R"("piece-#")", 20'000) + "}",
                                 "20000 keys in EquippedEquipmentKeys",
                                 {}},
                     StoredValue{"Affixes",
                                 "TetrisEquipments/worn",
                                 R"({"id": 9, "SavedAffixes": )" +
-                                    Repeated(R"({{"Key": "Keen_0", "rolledValue": 44, "AffixSaveType": 1}})", 400'000) + "}",
+                                    Repeated(R"({"Key": "Keen_0", "rolledValue": 44, "AffixSaveType": 1})", 400'000) + "}",
                                 "400000 affixes",
+                                {}},
+                    StoredValue{"Name",
+                                "PlayerSave/Player",
+                                R"({"playerName": ")" + std::string(20'000'000, 'N') + R"("})",
+                                "20000000 bytes in playerName",
                                 {}}),
     [](const auto& info) { return info.param.name; });
 

@@ -84,6 +84,7 @@ void PlayerSaveData::Settle() {
   HoldWithin(HeroArmor, 0, 100, "HeroArmor");
   HoldWithin(HeroHealth, 0, 100, "HeroHealth");
   HoldWithin(SelectedHero, 0, LastHero, "SelectedHero");
+  RefuseLongerThan(LongestName, playerName.size(), "bytes in playerName");
   HoldWithin(InventorySpaceLevel, 0, MaxInventorySpaceLevel, "InventorySpaceLevel");
   HoldWithin(ReviveCount, 0, MaxReviveCount, "ReviveCount");
 }

@@ -28,6 +28,8 @@ class PlayerSaveData : public SaveRecord {
   static constexpr int LastHero = 4;
   /// The last bag extension whose price, 5000 and 2500 more for each extension bought, is still a number the game can hold.
   static constexpr int MaxInventorySpaceLevel = (std::numeric_limits<int>::max() - 5000) / 2500;
+  /// A name is typed in 20 characters at most; a stored one of more bytes than this is damage.
+  static constexpr size_t LongestName = 1000;
   /// The last revive whose cost can be counted.
   static constexpr int MaxReviveCount = (std::numeric_limits<int>::max() - 10) / 10;
 
@@ -39,7 +41,8 @@ class PlayerSaveData : public SaveRecord {
   static std::string GetRandomName();
   static int GetReviveCost(int reviveCount) { return 10 + 10 * reviveCount; }
 
-  /// Counts, levels and percentages read from the store lie within what the game can reach.
+  /// Counts, levels and percentages read from the store lie within what the game can reach. A name longer than LongestName
+  /// refuses the record.
   void Settle() override;
 
   int BattlePassTier() const { return BattlePassExperience / BattlepassExperienceNeedPerTier; }
