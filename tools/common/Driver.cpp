@@ -52,7 +52,7 @@ void Driver::Frames(int count) {
     game.scene.Step(kPhysicsStep);
     // Frames run far faster than a network, so a server's answers are waited for.
     if (!game.options.backendUrl.empty()) Cloud::Get().Client().Flush();
-    if (afterFrame) afterFrame();
+    for (const auto& [name, watch] : afterFrame) watch();
   }
 }
 
@@ -144,6 +144,11 @@ void Driver::Screenshot(const Path& file) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   // As large as the part of the window that the game fills, so that the picture keeps the screen's shape.
   SavePng(darkroom->painter.Screenshot(GetScene(), GetScene().Get<Screen>().PixelSize()), file);
+}
+
+SightCount Driver::CountSight() {
+  if (!darkroom) darkroom = std::make_unique<Darkroom>();
+  return darkroom->painter.CountSight(GetScene(), GetScene().Get<Screen>().PixelSize() / 4);
 }
 
 }  // namespace grimvale

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <memory>
 
+#include "engine/render/Sight.h"
 #include "game/shell/Game.h"
 
 namespace backend {
@@ -40,8 +42,8 @@ class Driver {
   Json Saves();
 
   void Frames(int count);
-  /// Runs after every frame, for a command that watches the game as it plays.
-  std::function<void()> afterFrame;
+  /// Run after every frame, for the commands that watch the game as it plays; each under its own name.
+  std::map<std::string, std::function<void()>, std::less<>> afterFrame;
   void Wait(float seconds) { Frames(RoundToInt(seconds * 60.f)); }
   /// Leaves the game in the background for that long.
   void Skip(std::chrono::milliseconds span);
@@ -77,6 +79,8 @@ class Driver {
 
   /// Draws the current frame into a PNG file of the screen's size.
   void Screenshot(const Path& file);
+  /// How much of the hero the current frame shows, counted in a picture of a quarter of the screen's width and height.
+  SightCount CountSight();
 
  private:
   struct Darkroom;

@@ -27,6 +27,12 @@ class Level {
  private:
   void Offer(const SocketPlacement& placement, const Socket& socket, const Mesh* mesh, Random& random);
   void Place(const SocketPlacement& placement, const PropPose& pose, const Mesh* mesh);
+  /// Walls off what lies between a new post and the floor's rim or the posts before it, where that is too narrow to walk.
+  void CloseGapsRound(Vec2 foot, float radius);
+  bool CrossesRoad(Vec2 from, Vec2 to) const;
+
+  /// The solid things placed so far, each as a disc that holds it.
+  std::vector<Stroke> posts;
 };
 
 }  // namespace engine

@@ -41,4 +41,11 @@ void LevelColliders::AddPost(Vec3 foot, float radius) {
   walls.push_back(Shape::Box(Flat(foot) + kUp * (kWallHeight / 2), {radius, kWallHeight / 2, radius}, Yaw(45)));
 }
 
+void LevelColliders::AddBridge(Vec2 from, Vec2 to, float halfWidth) {
+  const Vec2 along = to - from;
+  if (Length(along) < 1e-3f) return;
+  walls.push_back(Shape::Box(InWorld((from + to) / 2.f, kWallHeight / 2), {halfWidth, kWallHeight / 2, Length(along) / 2},
+                             LookRotation(InWorld(along))));
+}
+
 }  // namespace engine

@@ -15,6 +15,8 @@ struct LevelColliders {
 
   /// Adds a wall round something that stands on the floor.
   void AddPost(Vec3 foot, float radius);
+  /// Adds a wall along the ground from one point to the other, that wide either side.
+  void AddBridge(Vec2 from, Vec2 to, float halfWidth);
 
   /// For the layers "Navmesh" and "Wall".
   std::vector<Shape> floor, walls;

@@ -38,6 +38,29 @@ Bitmap FramePainter::Screenshot(Scene& scene, Int2 size) {
   return picture;
 }
 
+SightCount FramePainter::CountSight(Scene& scene, Int2 size) {
+  SightCount count;
+  const Camera* camera = Camera::Main(scene);
+  if (!camera) return count;
+  if (!std::exchange(rehearsed, true)) Rehearsals::Perform(gpu);
+  RenderTarget target;
+  target.Prepare(gpu, size, true);
+  const Gpu::Destination before = gpu.CurrentDestination();
+  gpu.DrawInto(target);
+  // Four bytes a pixel: red marks the figure, green its silhouette.
+  camera->Paint(gpu, SightProbe::Alone);
+  const std::vector<uint8_t> alone = target.Read(gpu);
+  for (size_t i = 0; i < alone.size(); i += 4) count.own += alone[i] > 127;
+  camera->Paint(gpu, SightProbe::Together);
+  const std::vector<uint8_t> together = target.Read(gpu);
+  for (size_t i = 0; i < together.size(); i += 4) {
+    count.shown += together[i] > 127;
+    count.outlined += together[i + 1] > 127;
+  }
+  gpu.DrawInto(before);
+  return count;
+}
+
 void FramePainter::PaintInto(Scene& scene, const Gpu::Destination& destination, float renderScale) {
   if (!std::exchange(rehearsed, true)) Rehearsals::Perform(gpu);
   gpu.counters = {};

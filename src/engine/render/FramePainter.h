@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Sight.h"
 #include "engine/render/gl/Gpu.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/sprites/DrawList.h"
@@ -22,6 +23,8 @@ class FramePainter {
   void Paint(Scene& scene, RenderTarget& target, Int2 size);
   /// With the 3D image supersampled.
   Bitmap Screenshot(Scene& scene, Int2 size = {1080, 1920});
+  /// Draws the main camera's picture at that size twice, the figure in sight alone and with everything else, and counts.
+  SightCount CountSight(Scene& scene, Int2 size);
 
   /// Its counters tell what the last frame took.
   Gpu gpu;

@@ -24,7 +24,7 @@ class Rehearsals {
 
 }  // namespace engine
 
-/// Defines a rehearsal beside the drawing that it stands for: `REHEARSE(Props) { view.UsePropShader(); ... }`.
+/// Defines a rehearsal beside the drawing that it stands for: `REHEARSE(Props) { view.Use("model"); ... }`.
 #define REHEARSE(Name)                                                            \
   static void Rehearse##Name(const ::engine::RenderView& view);                   \
   static const bool rehearses##Name = ::engine::Rehearsals::Add(&Rehearse##Name); \

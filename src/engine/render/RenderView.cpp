@@ -26,6 +26,7 @@ Shader& RenderView::Use(std::string_view name, std::string_view defines) const {
   Shader& shader = gpu.Use(name, defines);
   if (std::exchange(shader.viewSerial, serial) == serial) return shader;
   shader.Set("uViewProjection", viewProjection);
+  shader.Set("uEye", position);
   shader.Set("uToCamera", -forward);
   shader.Set("uCameraRight", right);
   shader.Set("uCameraUp", up);
@@ -33,6 +34,7 @@ Shader& RenderView::Use(std::string_view name, std::string_view defines) const {
   shader.Set("uHalfway", Normalized(kToSun - forward));
   shader.Set("uRimSide", Normalized(right + up * 0.45f));
   lighting.Apply(shader);
+  sight.Apply(shader);
   return shader;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Bounds.h"
+#include "engine/render/Sight.h"
 #include "engine/render/gl/Gpu.h"
 #include "engine/render/lighting/Lighting.h"
 
@@ -12,10 +13,13 @@ class RenderView {
   /// The camera looks along its own +z. `layers` has a bit for each layer that it draws.
   RenderView(Gpu& gpu, Vec3 position, Quat rotation, const Mat4& projection, const Lighting& lighting, uint32_t layers = ~0u);
 
-  /// Gpu::Use, with uViewProjection, uToCamera, uCameraRight, uCameraUp and the light's uniforms set.
+  /// Gpu::Use, with uViewProjection, uEye, uToCamera, uCameraRight, uCameraUp, the light's and the sight's uniforms set.
   Shader& Use(std::string_view shader, std::string_view defines = {}) const;
-  /// Makes the shader current that draws a Mesh of props, already in world space.
-  Shader& UsePropShader() const { return Use("model"); }
+  /// Makes the shader current that draws a Mesh of props, already in world space; cut away round the figure in sight when
+  /// something within those bounds may be.
+  Shader& UsePropShader(const Bounds& bounds = {}) const {
+    return sight.MayCut(bounds, position) ? Use("model", "SIGHT") : Use("model");
+  }
   bool Shows(int layer) const { return layers >> layer & 1; }
 
   Gpu& gpu;
@@ -24,6 +28,9 @@ class RenderView {
   const Frustum frustum;
   const Lighting lighting;
   const uint32_t layers;
+  /// Set before the first Use.
+  Sight sight;
+  SightProbe probe = SightProbe::None;
 
  private:
   const uint64_t serial;

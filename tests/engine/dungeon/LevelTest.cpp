@@ -32,11 +32,15 @@ Level Generate(uint64_t seed) {
   return Level(GenerateLayout({}, random), theme, FindTree, random);
 }
 
-void ExpectSpawnsReachable(const Level& level) {
+NavMesh Bake(const Level& level) {
   std::vector<BakeSource> sources;
   for (const Shape& shape : level.colliders.floor) sources.push_back({shape, 0});
   for (const Shape& shape : level.colliders.walls) sources.push_back({shape});
-  const NavMesh mesh(BakeSettings{}, sources, {});
+  return NavMesh(BakeSettings{}, sources, {});
+}
+
+void ExpectSpawnsReachable(const Level& level) {
+  const NavMesh mesh = Bake(level);
   NavQuery query(mesh);
   const auto start = query.Nearest(Vec3(0), 0.5f, kAllAreas);
   ASSERT_TRUE(start);
@@ -75,6 +79,25 @@ TEST(LevelTest, AHandBuiltPathJoinsItsRoomsAndWallsStayOffTheFloor) {
   ASSERT_EQ(level.spawns.size(), 1u);
   ExpectSpawnsReachable(level);
   for (const Shape& wall : level.colliders.walls) EXPECT_GT(level.shape.Depth(OnGround(wall.center)), 0);
+}
+
+// A walker barely fits through a gap of 1.6 between solid things, and sticks where it narrows to a point; one of 2.4 is a way.
+TEST(LevelTest, AGapTooNarrowToWalkIsClosedAndAWiderOneIsNot) {
+  const HandBuiltLayout plan{.rooms = {{.outline = RoomOutline::Box, .size = {14, 14}}}};
+  for (const float gap : {1.6f, 2.4f}) {
+    SCOPED_TRACE(gap);
+    // A post of 0.5 reaches 0.71 to its corners. One stands that far from the east wall, two stand that far apart.
+    const float corner = 0.5f * std::sqrt(2.f), byTheWall = 7 - corner - gap, apart = corner * 2 + gap;
+    Theme theme;
+    for (const Vec3 at : {Vec3(byTheWall, 0, 0), Vec3(-3, 0, -3), Vec3(-3 + apart, 0, -3)})
+      theme.placements.push_back({.offset = at, .solid = 0.5f});
+    Random random(1);
+    const Level level(plan.Build(), theme, FindTree, random);
+    const NavMesh mesh = Bake(level);
+    NavQuery query(mesh);
+    for (const Vec3 middle : {Vec3(byTheWall + corner + gap / 2, 0, 0), Vec3(-3 + apart / 2, 0, -3)})
+      EXPECT_EQ(query.Nearest(middle, 0.1f, kAllAreas).has_value(), gap > 2) << middle.x << ", " << middle.z;
+  }
 }
 
 }  // namespace

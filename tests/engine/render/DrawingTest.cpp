@@ -83,6 +83,24 @@ TEST_F(Drawing, ARenderersLooksReachThePicture) {
   EXPECT_EQ(painter.gpu.counters.drawCalls, 0);
 }
 
+// Each hit used to start the flash afresh, so that a figure under steady fire stayed a flat white shape.
+TEST_F(Drawing, AFigureUnderSteadyFireFlashesBrieflyAndKeepsItsColoursBetweenFlashes) {
+  ball->SetColors({{"skin", Color::Hex(0xFF0000)}});
+  int plain = 0, flashes = 0, longest = 0, run = 0;
+  for (int frame = 0; frame < 120; frame++) {
+    if (frame % 3 == 0) ball->FlashWhite();  // twenty hits a second
+    const int white = Middle()[1];
+    EXPECT_LE(white, 206) << "no brighter than one flash";
+    if (white <= 2) plain++, run = 0;
+    flashes += white > 190;
+    longest = std::max(longest, run += white > 2);
+    Frames(1);
+  }
+  EXPECT_GE(plain, 60) << "its own colours at least half the time";
+  EXPECT_LE(longest, 8) << "a flash lasts 0.12 s";
+  EXPECT_THAT(flashes, testing::AllOf(testing::Ge(6), testing::Le(7))) << "the hits still show, a flash every 0.3 s";
+}
+
 // The first frame also readies the driver for every kind of draw, the ball's among them, and none of that may show or count.
 TEST_F(Drawing, TheFirstFrameRehearsesOutOfSight) {
   ball->RootBone()->SetLocalPosition({50, 0, 0});

@@ -75,6 +75,17 @@ TEST_F(DropsTest, EveryKindLandsShowsALabelIsHeardAndReachesTheSave) {
   }
 }
 
+// The hero is about 1.2 wide: loot that lies a hero-width beside him is his, and loot a few steps off is not yet.
+TEST_F(DropsTest, LootIsGatheredFromAHeroWidthAwayWithoutATouch) {
+  for (const auto [away, gathered] : {std::pair(1.8f, true), {2.4f, true}, {3.2f, false}}) {
+    SCOPED_TRACE(away);
+    const Ref drop = Drop(ItemType::Gold);
+    StandAt(drop->Position() + Vec3(away, 0, 0), 1);
+    EXPECT_EQ(!drop, gathered);
+    if (drop) drop->Object().Destroy();
+  }
+}
+
 TEST_F(DropsTest, APotionHealsAFifthOnce) {
   const Ref drop = Drop(ItemType::Potion);
   HeroPlayer& hero = *HeroPlayer::instance;

@@ -97,12 +97,12 @@ class Errands {
     numbered = ledger.Read().errands;
   }
 
-  ~Errands() { driver.afterFrame = {}; }
+  ~Errands() { driver.afterFrame.erase("errands"); }
 
   /// Records each state that the save reaches, from now on.
   void Watch() {
     Observe();
-    driver.afterFrame = [this] { Observe(); };
+    driver.afterFrame["errands"] = [this] { Observe(); };
   }
 
   void RunOne() {

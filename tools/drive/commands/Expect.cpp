@@ -3,6 +3,7 @@
 #include "drive/Command.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/CanvasSystem.h"
+#include "game/characters/heroes/HeroPlayer.h"
 
 namespace grimvale {
 namespace {
@@ -82,7 +83,18 @@ int CountActive(const std::vector<GameObject*>& objects, const std::string& name
   return count;
 }
 
+Finding ExpectHeroNear(Words& words) {
+  const Vec3 place{words.Number(), 0, words.Number()};
+  const float radius = words.IsEmpty() ? 1.f : words.Number();
+  const Vec3 hero = HeroPlayer::instance->Position();
+  return {Length(Flat(hero - place)) <= radius, fmt::format("the hero at {:.1f} {:.1f}", hero.x, hero.z)};
+}
+
 Finding Examine(Run& run, Words words) {
+  if (words.Take("hero")) {
+    if (!words.Take("near")) throw DriveError("expected: hero near X Z");
+    return ExpectHeroNear(words);
+  }
   if (words.Take("text")) return ExpectText(run.driver, words.Rest());
   if (words.Take("shown")) return {!run.driver.FindAll(words.Rest()).empty(), ""};
   if (words.Take("saved")) return ExpectSaved(run.driver, words, false);
@@ -101,7 +113,8 @@ Finding Examine(Run& run, Words words) {
 
 DRIVE_COMMAND(
     expect,
-    "[within SECONDS] [no] text PART | shown NAME | object NAME | paused | quit | error PART | saved PATH [RELATION VALUE] | "
+    "[within SECONDS] [no] text PART | shown NAME | hero near X Z [RADIUS] | object NAME | paused | quit | error PART | saved "
+    "PATH [RELATION VALUE] | "
     "count PATH RELATION N | volume music|sound RELATION PERCENT | sound NAME (one that started since the last look for it)") {
   const float patience = words.Take("within") ? words.Number() : 0;
   const bool wanted = !words.Take("no");

@@ -29,9 +29,9 @@ DRIVE_COMMAND(pass, "N: adds experience to the monthly pass") {
   PlayerSaveData::GetPlayerSaveData()->AddBattlePassExperience(words.Integer());
 }
 
-DRIVE_COMMAND(drop, "unique | legendary: lets a random one fall at the hero's feet") {
-  const std::string kind(words.Rest());
-  const Vec3 place = HeroPlayer::instance->Position();
+DRIVE_COMMAND(drop, "unique | legendary [beside UNITS]: lets a random one fall at the hero's feet, or that far to his east") {
+  const std::string kind = words.Text();
+  const Vec3 place = HeroPlayer::instance->Position() + kRight * (words.Take("beside") ? words.Number() : 0.f);
   if (kind == "unique") return DropItemManager::DropUnique(place);
   if (kind != "legendary") throw DriveError("there is no such drop");
   DropItemManager::DropTetrisEquipment(place, 3);

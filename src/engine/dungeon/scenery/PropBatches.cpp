@@ -61,8 +61,11 @@ bool IsWithin(const RenderView& view, const Bounds& bounds, float margin) {
 
 REHEARSE(Props) {
   view.gpu.Set(kSolid);
-  view.UsePropShader();
-  Rehearsals::Triangle().Draw(view.gpu);
+  const Mesh triangle = Rehearsals::Triangle();
+  view.Use("model");
+  triangle.Draw(view.gpu);
+  view.Use("model", "SIGHT");
+  triangle.Draw(view.gpu);
 }
 
 PropBatches::PropBatches(const Scenery& scenery) : batches(ChunkAt(scenery.low), ChunkAt(scenery.high)) {
@@ -75,7 +78,6 @@ PropBatches::PropBatches(const Scenery& scenery) : batches(ChunkAt(scenery.low),
 
 // Near props come first, in a batch and among batches, so that the depth test spares the shading of those behind.
 void PropBatches::Draw(const RenderView& view) {
-  view.UsePropShader();
   bool mayWorkAhead = true;
   batches.ForEachIn(batches.Low(), batches.High(), [&](Int2, Batch& batch) {
     if (batch.props.empty()) return;
@@ -86,7 +88,9 @@ void PropBatches::Draw(const RenderView& view) {
       batch.mesh.emplace(Merge(batch.props));
       mayWorkAhead = false;
     }
-    if (seen) batch.mesh->Draw(view.gpu);
+    if (!seen) return;
+    view.UsePropShader(batch.bounds);
+    batch.mesh->Draw(view.gpu);
   });
 }
 

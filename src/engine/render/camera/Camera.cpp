@@ -6,6 +6,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/camera/CameraSystem.h"
 #include "engine/render/lighting/Lights.h"
+#include "engine/render/models/ModelSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Screen.h"
@@ -62,7 +63,7 @@ void Camera::PaintRequestedPicture(Gpu& gpu) {
   Paint(gpu);
 }
 
-void Camera::Paint(Gpu& gpu) const {
+void Camera::Paint(Gpu& gpu, SightProbe probe) const {
   RenderWorld& world = GetScene().Get<RenderWorld>();
   Lighting lighting{.palette = world.palette};
   if (DrawsScreen()) {
@@ -70,8 +71,15 @@ void Camera::Paint(Gpu& gpu) const {
     const float toGround = forward.y < -0.1f ? Position().y / -forward.y : 0;
     GetScene().Get<Lights>().Gather(lighting, Position() + forward * toGround);
   }
-  gpu.Clear(background * Color{background.a, background.a, background.a, 1});
-  world.Draw(RenderView(gpu, Position(), Object().Rotation(), Projection(), lighting, layers.bits));
+  gpu.Clear(probe == SightProbe::None ? background * Color{background.a, background.a, background.a, 1} : kBlack);
+  RenderView view(gpu, Position(), Object().Rotation(), Projection(), lighting, layers.bits);
+  ModelSystem& models = GetScene().Get<ModelSystem>();
+  if (DrawsScreen()) view.sight = models.FindSight(view);
+  view.probe = probe;
+  if (probe == SightProbe::Alone) return models.DrawAloneForProbe(view);
+  gpu.HoldColor(probe == SightProbe::Together);
+  world.Draw(view);
+  gpu.HoldColor(false);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/Bounds.h"
+#include "engine/render/Sight.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/scene/Component.h"
 
@@ -25,8 +26,8 @@ class Camera : public Component {
   /// Its texture, which is painted only in frames in which someone asks for it.
   const Texture& RequestPicture();
   void PaintRequestedPicture(Gpu& gpu);
-  /// Clears the current destination and draws into it.
-  void Paint(Gpu& gpu) const;
+  /// Clears the current destination and draws into it. A camera that draws the screen keeps the figure in sight.
+  void Paint(Gpu& gpu, SightProbe probe = SightProbe::None) const;
 
   /// Vertical, in degrees.
   float fieldOfView = 42;

@@ -10,16 +10,18 @@ namespace {
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
-void Apply(const DrawState& state) {
+void Apply(const DrawState& state, bool colorHeld) {
   using enum DrawState::Blend;
   Switch(GL_BLEND, state.blend != Opaque);
   glBlendEquation(state.blend == Max ? GL_MAX : GL_FUNC_ADD);
   state.blend == Multiply ? glBlendFunc(GL_DST_COLOR, GL_ZERO) : glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   Switch(GL_DEPTH_TEST, state.depth != DrawState::Depth::Off);
+  glDepthFunc(state.depth == DrawState::Depth::Behind ? GL_GREATER : GL_LEQUAL);
   glDepthMask(state.depth == DrawState::Depth::TestAndWrite);
   Switch(GL_CULL_FACE, state.cull != DrawState::Cull::None);
   glCullFace(state.cull == DrawState::Cull::Front ? GL_FRONT : GL_BACK);
-  glColorMask(state.writesColor, state.writesColor, state.writesColor, state.writesColor);
+  const bool color = state.writesColor && !colorHeld;
+  glColorMask(color, color, color, color);
 }
 
 }  // namespace
@@ -30,10 +32,9 @@ Gpu::Gpu(Path shaderFolder) : shaderFolder(std::move(shaderFolder)) {
   software = Contains(name, "llvmpipe") || Contains(name, "softpipe") || Contains(ToLower(name), "software");
   // The world is left-handed, so outward triangles wind clockwise on screen.
   glFrontFace(GL_CW);
-  glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  Apply(current);
+  Apply(current, colorHeld);
 }
 
 Gpu::~Gpu() = default;
@@ -48,7 +49,11 @@ Shader& Gpu::Use(std::string_view name, std::string_view defines) {
 }
 
 void Gpu::Set(const DrawState& state) {
-  if (std::exchange(current, state) != state) Apply(state);
+  if (std::exchange(current, state) != state) Apply(state, colorHeld);
+}
+
+void Gpu::HoldColor(bool held) {
+  if (std::exchange(colorHeld, held) != held) Apply(current, colorHeld);
 }
 
 void Gpu::DrawInto(const RenderTarget& target) { DrawInto({target.Id(), {{0, 0}, target.Size()}}); }

@@ -22,7 +22,8 @@ struct PixelRect {
 struct DrawState {
   /// With `Premultiplied`, an alpha of 0 adds light. `Max` keeps the greater value of each channel.
   enum class Blend { Opaque, Premultiplied, Multiply, Max };
-  enum class Depth { Off, Test, TestAndWrite };
+  /// `Behind` draws only where something nearer was drawn before, and writes no depth.
+  enum class Depth { Off, Test, TestAndWrite, Behind };
   /// A triangle's front is the side that cross(b - a, c - a) points out of.
   enum class Cull { None, Back, Front };
 
@@ -60,6 +61,8 @@ class Gpu : public Tracked {
   Shader& Use(std::string_view name, std::string_view defines = {});
   void Set(const DrawState& state);
   const DrawState& State() const { return current; }
+  /// While held, nothing writes colour whatever its state says: a picture that is taken for its depth alone.
+  void HoldColor(bool held);
 
   void DrawInto(const RenderTarget& target);
   void DrawIntoWindow(PixelRect viewport) { DrawInto({0, viewport}); }
@@ -83,6 +86,7 @@ class Gpu : public Tracked {
   StringMap<std::unique_ptr<Shader>> shaders;
   Shader* currentShader = nullptr;
   DrawState current;
+  bool colorHeld = false;
   Destination destination;
   bool software = false;
 };

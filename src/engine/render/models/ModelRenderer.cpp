@@ -51,6 +51,8 @@ void ModelRenderer::Describe(Schema<ModelRenderer>& schema) {
   schema.Field("shadow", &ModelRenderer::shadow);
   schema.Field("material", &ModelRenderer::material);
   schema.Field("alpha", &ModelRenderer::alpha);
+  schema.Field("keptInSight", &ModelRenderer::keptInSight);
+  schema.Field("cutForSight", &ModelRenderer::cutForSight);
   schema.Operation("FlashWhite", &ModelRenderer::FlashWhite);
 }
 
@@ -68,6 +70,7 @@ void ModelRenderer::Validate(const Json& fields, Reader&) {
 
 void ModelRenderer::Enabled() {
   flashEnd = 0;
+  hitFlashStart = -kInfinity;
   GetScene().Get<ModelSystem>().renderers.Add(*this, slot);
 }
 
@@ -101,6 +104,12 @@ void ModelRenderer::Flash(Color color, float seconds) {
   flashEnd = flashStart + seconds;
 }
 
+void ModelRenderer::FlashWhite() {
+  if (Now() < hitFlashStart + kHitFlashRest) return;
+  hitFlashStart = Now();
+  Flash(kWhite.WithAlpha(0.8f), kHitFlashSeconds);
+}
+
 const ModelRenderer& ModelRenderer::Wearer() {
   if (!wearer) {
     for (GameObject* above = &Object(); above; above = above->Parent()) {
@@ -122,14 +131,39 @@ float ModelRenderer::ShadowWidth() {
   return shadow.value_or(usual ? kUsualShadow : 0) * std::abs((RootBone() ? *RootBone() : Object()).WorldScale().x);
 }
 
-void ModelRenderer::Draw(const RenderView& view) {
-  if (!model) return;
+bool ModelRenderer::IsCutForSight() {
+  const ModelRenderer& wearer = Wearer();
+  return !wearer.keptInSight && wearer.cutForSight.value_or(wearer.style != ModelStyle::Character);
+}
+
+Sight ModelRenderer::SightOf(const RenderView& view) {
+  if (!mesh && model) mesh = &model->GetMesh(detail, colors);
+  const GameObject& root = RootBone() ? *RootBone() : Object();
+  const Vec3 scale = glm::abs(root.WorldScale());
+  Sight sight{.feet = Position(), .across = view.right};
+  if (Wearer().style == ModelStyle::Character) sight.up = AngleAxis(kTipDegrees, view.right) * kUp;
+  if (!mesh) return sight;
+  sight.halfWidth = std::max(-mesh->bounds.min.x, mesh->bounds.max.x) * scale.x;
+  sight.height = mesh->bounds.max.y * scale.y;
+  return sight;
+}
+
+bool ModelRenderer::MayCover(const RenderView& view, const Sight& sight) {
+  if (!model) return false;
+  if (!mesh) mesh = &model->GetMesh(detail, colors);
+  const Mat4 root = Wearer().Leaning(view) * (RootBone() ? *RootBone() : Object()).WorldMatrix();
+  const Bounds reach = Bounds::Around(mesh->bounds.Center(), Vec3(Length(mesh->bounds.Size()) * kPoseReach));
+  return sight.MayCut(reach.Transformed(root), view.position);
+}
+
+Shader* ModelRenderer::Pose(const RenderView& view, std::string_view defines) {
+  if (!model) return nullptr;
   if (!mesh) mesh = &model->GetMesh(detail, colors);
   const Mat4 leaning = Wearer().Leaning(view);
   const Mat4 root = leaning * (RootBone() ? *RootBone() : Object()).WorldMatrix();
   if (!view.frustum.Touches(
           Bounds::Around(mesh->bounds.Center(), Vec3(Length(mesh->bounds.Size()) * kPoseReach / 2 + 1)).Transformed(root)))
-    return;
+    return nullptr;
 
   const std::vector<Model::Bone>& skeleton = model->Bones();
   std::array<glm::mat3x4, Model::kMostBones> skin;
@@ -139,27 +173,43 @@ void ModelRenderer::Draw(const RenderView& view) {
     skin[i] = bone ? glm::mat3x4(glm::transpose(glm::translate(leaning * bone->WorldMatrix(), -skeleton[i].pivot)))
                    : skin[skeleton[i].parent];
   }
+  Shader& shader = view.Use("model", defines);
+  shader.Set("uBone", std::span<const glm::mat3x4>(skin).first(skeleton.size()));
+  mirrored = glm::determinant(glm::mat3(root)) < 0;
+  return &shader;
+}
 
+void ModelRenderer::Draw(const RenderView& view) {
+  // Scenery is cut away round the figure in sight; characters are not, and it shows through them instead.
+  Shader* shader = Pose(view, IsCutForSight() ? "SKINNED SIGHT" : "SKINNED");
+  if (!shader) return;
   const Material look = material ? *material : Material{};
   const bool isProp = Wearer().style == ModelStyle::Prop;
   const float flash = Now() < flashEnd ? InverseLerp(flashEnd, flashStart, Now()) : 0;
-  Shader& shader = view.Use("model", "SKINNED");
-  shader.Set("uBone", std::span<const glm::mat3x4>(skin).first(skeleton.size()));
-  shader.Set("uTint", Vec4((look.tint * block.tint).Rgb(), look.saturation));
-  shader.Set("uEmission", (look.emission + block.emission + statusEmission.value_or(kBlack) * kStatusStrength).Rgb());
-  shader.Set("uFlash", flashColor.WithAlpha(flashColor.a * flash).Rgba());
-  shader.Set("uLeastLight", isProp ? 0.f : 0.85f);
-  shader.Set("uRimStrength", isProp ? 0.15f : 1.f);
-  shader.Set("uAlpha", Clamp01(alpha));
+  shader->Set("uTint", Vec4((look.tint * block.tint).Rgb(), look.saturation));
+  shader->Set("uEmission", (look.emission + block.emission + statusEmission.value_or(kBlack) * kStatusStrength).Rgb());
+  shader->Set("uFlash", flashColor.WithAlpha(flashColor.a * flash).Rgba());
+  shader->Set("uLeastLight", isProp ? 0.f : 0.85f);
+  shader->Set("uRimStrength", isProp ? 0.15f : 1.f);
+  shader->Set("uAlpha", Clamp01(alpha));
 
   DrawState state = kSolid;
-  if (glm::determinant(glm::mat3(root)) < 0) state.cull = DrawState::Cull::Front;
+  if (mirrored) state.cull = DrawState::Cull::Front;
   if (alpha < 1) {
     // Depth goes first, so that only the nearest surface is blended and the insides stay hidden.
     view.gpu.Set({state.blend, state.depth, state.cull, false});
     mesh->Draw(view.gpu);
     state.blend = DrawState::Blend::Premultiplied;
   }
+  view.gpu.Set(state);
+  mesh->Draw(view.gpu);
+}
+
+void ModelRenderer::DrawSilhouette(const RenderView& view, Vec4 fill, DrawState state) {
+  Shader* shader = Pose(view, "SKINNED SILHOUETTE");
+  if (!shader) return;
+  shader->Set("uSilhouette", fill);
+  if (mirrored) state.cull = DrawState::Cull::Front;
   view.gpu.Set(state);
   mesh->Draw(view.gpu);
 }

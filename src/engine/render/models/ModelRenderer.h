@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Enum.h"
+#include "engine/render/Sight.h"
+#include "engine/render/gl/Gpu.h"
 #include "engine/render/models/Material.h"
 #include "engine/render/models/Model.h"
 #include "engine/scene/Component.h"
@@ -20,6 +22,7 @@ class ModelRenderer : public Component {
   static void Describe(Schema<ModelRenderer>& schema);
 
   const Model* GetModel() const { return model; }
+  ModelStyle GetStyle() const { return style; }
   /// Shows another model, and adds the bones that it needs.
   void SetModel(const Model* newModel);
   void SetColors(ModelColors newColors);
@@ -34,8 +37,21 @@ class ModelRenderer : public Component {
 
   /// Covers it with a colour that fades in that much game time; the colour's alpha is the strength at first.
   void Flash(Color color, float seconds);
-  /// The white flash of a hit.
-  void FlashWhite() { Flash(kWhite.WithAlpha(0.8f), 0.12f); }
+  /// The white flash of a hit. A hit soon after the last flash began starts none, so that a figure under steady fire keeps its
+  /// shape and shading between short flashes.
+  void FlashWhite();
+  static constexpr float kHitFlashSeconds = 0.12f, kHitFlashRest = 0.3f;
+
+  /// This renderer's and those below it, wherever they are hidden.
+  bool IsInSight() { return Wearer().keptInSight; }
+  /// Whether it is cut away round the figure in sight, which it is unless it is that figure or another character.
+  bool IsCutForSight();
+  /// Where the figure stands, as the view draws it.
+  Sight SightOf(const RenderView& view);
+  /// Whether it may stand in front of that figure.
+  bool MayCover(const RenderView& view, const Sight& sight);
+  /// As one flat shape in a premultiplied colour, without its outline.
+  void DrawSilhouette(const RenderView& view, Vec4 fill, DrawState state);
 
   /// Without a material it has its own colours. Keep the old one to restore it.
   const Material* material = nullptr;
@@ -44,6 +60,10 @@ class ModelRenderer : public Component {
   std::optional<Color> statusEmission;
   /// Below 1 it fades as a whole, with its shadow.
   float alpha = 1;
+  /// Scenery is cut away round it while it stands in front, and it shows through everything else as a silhouette.
+  bool keptInSight = false;
+  /// Whether it is cut away round the figure in sight when it stands in front of it; unless given, all but characters are.
+  std::optional<bool> cutForSight;
 
   void Expand(const Json& fields, Reader& reader) override;
   void Validate(const Json& fields, Reader& reader) override;
@@ -60,6 +80,8 @@ class ModelRenderer : public Component {
   const ModelRenderer& Wearer();
   Mat4 Leaning(const RenderView& view) const;
   float ShadowWidth();
+  /// Makes the shader current with the skin posed; nothing when the model is out of the view.
+  Shader* Pose(const RenderView& view, std::string_view defines);
   void Draw(const RenderView& view);
 
   const Model* model = nullptr;
@@ -75,7 +97,9 @@ class ModelRenderer : public Component {
   const Mesh* mesh = nullptr;
   Ref<ModelRenderer> wearer;
   Color flashColor = kClear;
-  float flashStart = 0, flashEnd = 0;
+  float flashStart = 0, flashEnd = 0, hitFlashStart = -kInfinity;
+  /// Whether the last pose turned it inside out, which culls its other faces.
+  bool mirrored = false;
   ListSlot slot;
 };
 

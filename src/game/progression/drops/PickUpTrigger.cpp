@@ -7,12 +7,33 @@
 #include "game/progression/drops/DropItemManager.h"
 
 namespace grimvale {
+namespace {
+
+/// A hero is about 1.2 wide, drawn at his scale. Any nearer, and he must all but step on his loot; any further, and he takes
+/// what lies round a corner or behind the enemies he has not fought yet.
+constexpr float kShortestReach = 2, kLongestReach = 4;
+
+}  // namespace
 
 REGISTER_CLASS(PickUpTrigger);
 
 void PickUpTrigger::Describe(Schema<PickUpTrigger>& schema) {
   schema.Field("gameActor", &PickUpTrigger::gameActor);
+  schema.Field("reach", &PickUpTrigger::reach);
   schema.Field("checkInterval", &PickUpTrigger::checkInterval);
+}
+
+void PickUpTrigger::Created() {
+  if (auto* sphere = Object().GetComponent<SphereCollider>()) sphere->SetRadius(reach);
+}
+
+void PickUpTrigger::Validate(const Json& fields, Reader&) {
+  const SphereCollider* sphere = Object().GetComponent<SphereCollider>();
+  if (!sphere || !sphere->IsTrigger())
+    fields.Fail("needs a trigger SphereCollider on its own object, which it sizes to its reach");
+  if (reach < kShortestReach || reach > kLongestReach)
+    fields.Fail(fmt::format("\"reach\" is {}; from {} to {} a drop is gathered as the hero passes it", reach, kShortestReach,
+                            kLongestReach));
 }
 
 void PickUpTrigger::TriggerEntered(Collider& other) {

@@ -8,7 +8,7 @@ namespace grimvale {
 class DropItem;
 class GameActor;
 
-/// The hero's reach: starts the pick-up of each drop that enters the trigger on its object.
+/// The hero's reach: starts the pick-up of each drop that enters the trigger sphere on its object, which it sizes.
 class PickUpTrigger : public Component {
  public:
   static void Describe(Schema<PickUpTrigger>& schema);
@@ -16,10 +16,15 @@ class PickUpTrigger : public Component {
   Ref<GameActor> gameActor;
 
  private:
+  void Created() override;
+  void Validate(const Json& fields, Reader& reader) override;
   void TriggerEntered(Collider& other) override;
   void TriggerExited(Collider& other) override;
   void PhysicsStep() override;
 
+  /// How far from the hero's feet a drop is touched, not counting the drop's own size; the "PickUpRadius" stat scales it.
+  /// Loot should not wait for the hero to stand on it: a hero-width away, it is his.
+  float reach = 2.2f;
   /// Seconds between two goes at the drops inside, whose landing may have undone their pick-up.
   float checkInterval = 1;
   float lastCheckTime = 0;

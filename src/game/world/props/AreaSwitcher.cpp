@@ -39,7 +39,8 @@ void AreaSwitcher::SwitchArea() {
   const grimvale::AreaData* here = levels->CurrentAreaData;
   if (!here) return LogError("[AreaSwitcher] CurrentAreaData is null");
 
-  if (here->IsHome && !levels->StaminaCheck()) return;
+  // A failed check shows the stamina view.
+  if (here->IsHome && (!MayOpenView(ClearDistance()) || !levels->StaminaCheck())) return;
   LogInfo("[AreaSwitcher] Switching to area: {} from {}", AreaData->Key, here->IsHome ? "home" : here->Key);
   levels->BuildArea(*AreaData, true);
 }

@@ -29,7 +29,7 @@ void DungeonEntrance::TriggerEntered(Collider& other) {
   if (!AreaData->RequireDungeonKey) return DoInteraction();
   if (interactiveButtonPrefab) ShowKeyButton();
   // A hero who is rebuilt on the spot enters again.
-  if (UIController::IsShowing(kEntranceView)) return;
+  if (UIController::IsShowing(kEntranceView) || !MayOpenView(ClearDistance())) return;
   if (GameObject* view = UIController::PopupUI(kEntranceView, kDialogLayer, true)) {
     view->GetComponent<KeyDungeonEntranceView>()->Bind(*AreaData);
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "game/services/Engine.h"
 
@@ -25,10 +27,22 @@ class MapPropBase : public Component {
   void Destroyed() override;
   /// Makes the label, if the prop has one and it is not there yet.
   void CreateLabel();
+  /// Whether a view that the hero opens by walking onto the prop may open now. Once it has, it may not again until he has been
+  /// further than that from the prop's centre: a hero who shuffles on the rim of its trigger, or is rebuilt where he stands,
+  /// has not left it.
+  bool MayOpenView(float leaveDistance);
+  /// The flat distance from the prop's centre at which the hero is clear of all of its triggers.
+  float ClearDistance() const;
 
   /// The template of its label, if any.
   Ref<MapPropLabel> mapPropLabelPrefab;
   Ref<MapPropLabel> clonedMapPropLabel;
+
+ private:
+  void LateUpdate() override;
+
+  /// While set, the hero has not walked this far away since the prop last opened a view.
+  std::optional<float> viewHeldUntil;
 };
 
 /// A prop that does only what its `TriggerEvents` are bound to.

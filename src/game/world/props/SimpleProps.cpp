@@ -18,7 +18,9 @@ class MapProp_PopUpUI : public MapPropBase {
   }
 
  private:
-  void OnPlayerEnter() override { UIController::PopupUI(UIName, UILayer); }
+  void OnPlayerEnter() override {
+    if (MayOpenView(ClearDistance())) UIController::PopupUI(UIName, UILayer);
+  }
   void OnPlayerExit() override {}
 
   void Validate(const Json& fields, Reader& reader) override {

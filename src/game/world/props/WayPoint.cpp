@@ -15,6 +15,8 @@ namespace grimvale {
 namespace {
 
 constexpr const char* kTravelView = "AreaView_SelectView";
+/// The travel map opens within this distance of the centre, and again once the hero has been half a unit further.
+constexpr float kCentre = 1, kOffCentre = 1.5f;
 
 bool IsFound(const LevelManager& levels) {
   return LevelSaveData::HaveWaypoint(levels.currentTier, levels.currentAct, levels.CurrentAreaData->Key);
@@ -38,10 +40,10 @@ void WayPoint::Start() {
 void WayPoint::OnPlayerEnter() {
   OnWayPointTriggered.Raise();
   LevelManager& levels = *LevelManager::instance;
-  if (Distance(HeroPlayer::instance->Position(), Position()) < 1.f) {
+  if (Distance(HeroPlayer::instance->Position(), Position()) < kCentre) {
     levels.CachedTier = levels.currentTier;
     // A hero who is rebuilt here enters both triggers at once.
-    if (!UIController::IsShowing(kTravelView)) UIController::PopupUI(kTravelView, 8);
+    if (!UIController::IsShowing(kTravelView) && MayOpenView(kOffCentre)) UIController::PopupUI(kTravelView, 8);
   } else if (!IsFound(levels)) {
     LevelSaveData::SetAreaWaypointFound(levels.currentTier, levels.currentAct, levels.CurrentAreaData->Key);
     GetScene().Instantiate("WaypointFoundView", {&UIController::GetRectTransformWithLayer(12)->Object()});
