@@ -25,10 +25,11 @@ class EmbeddedClientTest : public testing::Test {
     client.reset();
     client.emplace(EmbeddedSettings{folder.path, startTime});
   }
-  std::string OpeningError() {
+  std::string OpeningError(bool holdsSave = false) {
     try {
-      const EmbeddedClient other({folder.path});
+      const EmbeddedClient other({.folder = folder.path, .holdsSave = holdsSave});
     } catch (const StoreError& error) {
+      fault = error.fault;
       return error.what();
     }
     return "";
@@ -50,6 +51,7 @@ class EmbeddedClientTest : public testing::Test {
   const std::filesystem::path file = folder.path / EmbeddedClient::fileName;
   std::optional<EmbeddedClient> client;
   std::vector<std::string> heard;
+  StoreFault fault = StoreFault::Unusable;
 };
 
 TEST_F(EmbeddedClientTest, AnswersComeInOrderInTheNextFrameAndTimeFollowsTheFrames) {
@@ -169,6 +171,47 @@ TEST_F(EmbeddedClientTest, AFileThatIsNotOursIsLeftAlone) {
   expectUntouched();
   std::ofstream(file) << "Dear diary, today I went down into the crypt.";
   expectUntouched();
+}
+
+TEST_F(EmbeddedClientTest, AFileOfTheFirstFormatIsReadAsItIsAndGainsItsSumsWithItsFirstChange) {
+  sqlite3* old = nullptr;
+  sqlite3_open(file.c_str(), &old);
+  sqlite3_exec(old,
+               "CREATE TABLE entries (space TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (space, key)) WITHOUT ROWID;"
+               "INSERT INTO entries VALUES ('service', 'created', '1'), ('saves', '/gold', '7');"
+               "PRAGMA application_id = 1198680429; PRAGMA user_version = 1; PRAGMA journal_mode = WAL;",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(old);
+  const std::string before = FileBytes();
+  Open();
+  EXPECT_EQ(Stored("gold"), "7");
+  client.reset();
+  EXPECT_TRUE(FileBytes() == before);
+
+  Open();
+  Send(Operation::Write, "gems", "2");
+  client.reset();
+  std::string bytes = FileBytes();
+  bytes[bytes.rfind("/gold7") + 5] = '8';
+  std::ofstream(file) << bytes;
+  EXPECT_THAT(OpeningError(), HasSubstr("damaged at saves/gold"));
+  EXPECT_EQ(fault, StoreFault::Damaged);
+}
+
+TEST_F(EmbeddedClientTest, AStoreThatMustHoldASaveIsNeverMadeAfresh) {
+  EXPECT_THAT(OpeningError(true), HasSubstr("it is missing"));
+  EXPECT_FALSE(std::filesystem::exists(file));
+  std::ofstream{file};
+  EXPECT_THAT(OpeningError(true), HasSubstr("it is empty"));
+  EXPECT_EQ(fault, StoreFault::Damaged);
+  EXPECT_EQ(FileBytes(), "");
+  EXPECT_EQ(OpeningError(false), "");
+
+  const auto kept = EmbeddedClient::SetAside(folder.path);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->filename(), "grimvale-1.damaged.db");
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(EmbeddedClient::SetAside(folder.path), std::nullopt);
 }
 
 TEST_F(EmbeddedClientTest, AReadOnlyFolderIsReported) {

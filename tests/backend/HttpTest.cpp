@@ -5,10 +5,12 @@
 
 #include <future>
 
+#include "backend/Secrets.h"
 #include "backend/StoreFixture.h"
 #include "backend/http/HttpClient.h"
 #include "backend/http/HttpServer.h"
 #include "backend/http/Wire.h"
+#include "backend/service/Throttle.h"
 
 namespace backend {
 namespace {
@@ -126,7 +128,7 @@ TEST_P(HttpTest, AWriteThatTheServerRefusesIsDroppedAloneAndTheLaterOnesLand) {
   const Address record{"saves", Saves(guid).path + "PlayerSave/Player"};
   // Too many account requests make a whole batch malformed; a name too long for the store's index, only its own write.
   for (int i = 0; i < 9; i++) send({.operation = SignIn, .email = "ann@example.org", .password = "secret"});
-  send({Write, record, fmt::format(R"({{"{}":1}})", std::string(3000, 'n'))});
+  send({Write, record, fmt::format(R"({{"{}":1}})", RandomHex(1500))});
   send({Write, {"saves", record.path + "/gold"}, "1"});
   device->EndFrame(1);
   device->Pump();
@@ -136,6 +138,25 @@ TEST_P(HttpTest, AWriteThatTheServerRefusesIsDroppedAloneAndTheLaterOnesLand) {
   EXPECT_TRUE(device->IsConnected());
   EXPECT_TRUE(Ask(*device, {Write, {"saves", record.path + "/level"}, "2"}).Ok());
   EXPECT_EQ(Ask(*device, {Read, record}).text, R"({"gold":1,"level":2})");
+}
+
+TEST_P(HttpTest, ADeviceWhoseNetworkHasClaimedTooManyIdentifiersWaitsAndIsNotSignedOut) {
+  std::vector<Request> others;
+  for (int i = 0; i < budgets::claims.burst; i++)
+    others.push_back({.operation = Claim,
+                      .identifier = fmt::format("{:08}-0000-4000-8000-000000000000", i),
+                      .credential = std::string(32, 'c') + std::to_string(i)});
+  ASSERT_EQ(Transfer().Post(Url() + wire::batchPath, wire::WriteRequests(others)).status, 200);
+
+  const auto device = Device("first");
+  EXPECT_EQ(Ask(*device, {.operation = Claim, .identifier = guid}).status, Status::Throttled);
+  EXPECT_EQ(Ask(*device, {Read, Saves(guid)}).status, Status::Throttled);
+  EXPECT_FALSE(device->IsSignedOut());
+  // A server whose budgets start afresh, as they do once the network's has filled again.
+  StartServer();
+  EXPECT_EQ(Ask(*device, {Read, Saves(guid)}).text, "null");
+  EXPECT_TRUE(Ask(*device, {Write, Saves(guid), R"({"gold":1})"}).Ok());
+  EXPECT_FALSE(device->IsSignedOut());
 }
 
 TEST_P(HttpTest, TwoServersOnOneDatabaseServeAPlayerInTurn) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "backend/Secrets.h"
 #include "backend/StoreFixture.h"
 
 namespace backend {
@@ -71,7 +72,7 @@ TEST_P(ServiceTest, ABadRequestIsRefusedAloneAndChangesNothing) {
       {Operation::Delete, {"saves", "/"}},
       {Operation::Read, {"service", ""}},
       {Operation::Write, {"saves", "a/" + std::string(1100, 'n')}, "1"},
-      {Operation::Write, {"saves", "a/b"}, fmt::format(R"({{"{}":1}})", std::string(3000, 'n'))},
+      {Operation::Write, {"saves", "a/b"}, fmt::format(R"({{"{}":1}})", RandomHex(1500))},
       {Operation::Write, {"saves", "a/" + std::string(1000, 'n')}, fmt::format(R"({{"{}":1}})", std::string(30, 'n'))},
       {Operation::Write, {"saves", "c"}, "2"},
   };

@@ -1,7 +1,8 @@
 #include "game/data/saves/SaveHandlers.h"
 #include "game/services/saves/CloudRelatedDataHandler.h"
 
-/// Any JSON may be read as a record of every type, and what is written for it can be read again.
+/// Any JSON may be read as a record of every type, or refused as damaged, and what is written for a record is read again as
+/// the same.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace grimvale;
   const LogCapture quiet;
@@ -14,8 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const SaveHandler::Handlers handlers = MakeSaveHandlers();
   for (const auto& handler : handlers) {
     const RecordType& type = static_cast<const RecordHandler&>(*handler).Records();
-    const auto record = type.Read("7", node);
-    if (record && !type.Read("7", Json::Parse(type.Write(*record).Dump()))) std::abort();
+    std::shared_ptr<SaveRecord> record;
+    try {
+      record = type.Read("7", node);
+    } catch (const DamagedRecord&) {
+      continue;
+    }
+    const std::string written = type.Write(*record).Dump();
+    if (type.Write(*type.Read("7", Json::Parse(written))).Dump() != written) std::abort();
   }
   return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "attack/Attack.h"
 #include "attack/Connection.h"
+#include "backend/service/Throttle.h"
 #include "common/Samples.h"
 #include "common/ServerProcess.h"
 
@@ -14,8 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using backend::Operation;
-
-constexpr int attackers = 8;
 
 backend::Request Enter(Operation operation, std::string email, std::string password = "a password") {
   return {.operation = operation, .email = std::move(email), .password = std::move(password)};
@@ -59,6 +58,8 @@ double SignInMedian(int port, int count, bool known) {
 ATTACK(AccountFlood) {
   const int players = arena.Scale(20, 5);
   const auto length = arena.Scale(10, 2) * 1s;
+  // Their hashing takes cores from everyone on the machine, which the short run shares with the tests.
+  const int attackers = arena.Scale(8, 2);
   ServerProcess server(arena.NewDatabase(), "0");
   const int port = std::stoi(server.Port());
 
@@ -85,9 +86,11 @@ ATTACK(AccountFlood) {
     attacked = Write(port, players, length);
     attacking = false;
   }
+  // A write that waited for a hash took thousands of times as long; the short run's wider bound still catches that, and stands
+  // the noise of a machine that is busy with the tests.
   arena.JudgeAtMost(fmt::format("players' writes beside {} account floods, median over the quiet one's", attackers),
-                    attacked.Median() / quiet, 2, "x");
-  arena.JudgeAtMost("accounts that the floods made", made, attackers * 10 * 2, "");
+                    attacked.Median() / quiet, arena.Scale(2, 5), "x");
+  arena.JudgeAtMost("accounts that the floods made", made, attackers * backend::budgets::accountCreations.burst * 2, "");
 
   const int count = arena.Scale(20, 5);
   const double known = SignInMedian(port, count, true), unknown = SignInMedian(port, count, false);

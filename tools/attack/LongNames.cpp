@@ -5,6 +5,7 @@
 
 #include "attack/Attack.h"
 #include "attack/Connection.h"
+#include "backend/Secrets.h"
 #include "common/ServerProcess.h"
 
 namespace grimvale::attack {
@@ -21,8 +22,9 @@ ATTACK(LongNames) {
     const auto replies = session.Ask({std::move(request)}, Clock::now() + 30s);
     return replies ? replies->at(0).status : backend::Status::Unavailable;
   };
-  const bool refused =
-      ask(player.Write("PlayerSave/Player", fmt::format(R"({{"{}":1}})", std::string(3000, 'n')))) == backend::Status::Refused;
+  // PostgreSQL compresses a key before it checks its length, so the name must not repeat itself.
+  const std::string name = backend::RandomHex(1500);
+  const bool refused = ask(player.Write("PlayerSave/Player", fmt::format(R"({{"{}":1}})", name))) == backend::Status::Refused;
   const int landed = (ask(player.Write("PlayerSave/Player/gold", "1")) == backend::Status::Ok) +
                      (ask(player.Write("PlayerSave/Player/level", "2")) == backend::Status::Ok);
   arena.JudgeAtLeast("a 3,000-byte member name, refused alone", refused, 1, "");

@@ -64,7 +64,14 @@ bool RunScript(std::span<const ScriptLine> lines, const LaunchOptions& options, 
       }
       if (!errors.empty() && (i + 1 == lines.size() || !ExpectsError(lines[i + 1]))) return Fail(lines[i], logged());
     }
-    if (options.backendUrl.empty()) endTime = driver.Embedded().Now();
+    if (options.backendUrl.empty()) {
+      // A game that refused its store has no time of its own, so the next launch begins when this one did.
+      try {
+        endTime = driver.Embedded().Now();
+      } catch (const DriveError&) {
+        endTime = options.startTime.value_or(kDefaultNow);
+      }
+    }
   }
   return errors.empty() || Fail({"the end", "quitting"}, logged());
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/Request.h"
+#include "backend/store/Store.h"
 
 namespace backend {
 
@@ -28,6 +31,10 @@ class Client {
   /// Why the service is out of reach, in words for the player; empty while it is not.
   virtual const std::string& Outage() const = 0;
   bool IsConnected() const { return Outage().empty(); }
+  /// During an outage that the store causes and not the network, what is wrong with it.
+  virtual std::optional<StoreFault> OutageFault() const = 0;
+  /// The players whose saves this device keeps itself, the one that played last first; none when a server keeps them.
+  virtual std::vector<std::string> KeptPlayers() { return {}; }
   /// Whether the service has rejected this client's credential itself, so that the player must log in again.
   virtual bool IsSignedOut() const = 0;
 };

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "backend/Layout.h"
 #include "backend/store/SqliteStore.h"
@@ -12,10 +14,35 @@ namespace backend {
 EmbeddedClient::EmbeddedClient(const EmbeddedSettings& settings)
     : QueuedClient(settings.startTime.has_value()),
       lock(settings.folder),
+      inherited(std::filesystem::exists(settings.folder / fileName)),
       startTime(settings.startTime),
-      service(OpenSqliteStore(settings.folder / fileName), settings.service, Now()) {}
+      service(OpenSqliteStore(settings.folder / fileName, settings.holdsSave), settings.service, Now()) {}
 
 EmbeddedClient::~EmbeddedClient() { Flush(); }
+
+std::optional<std::filesystem::path> EmbeddedClient::SetAside(const std::filesystem::path& folder) {
+  const std::filesystem::path store = folder / fileName;
+  if (!std::filesystem::exists(store)) return std::nullopt;
+  std::filesystem::path kept;
+  for (int number = 1; std::filesystem::exists(kept = folder / fmt::format("grimvale-{}.damaged.db", number)); number++) {
+  }
+  const auto fail = [&](const std::error_code& error) {
+    return StoreError(fmt::format("Cannot set {} aside: {}.", store.string(), error.message()), StoreFault::ReadOnly);
+  };
+  std::error_code error;
+  std::filesystem::rename(store, kept, error);
+  if (error) throw fail(error);
+  // A store and its log belong together: without its log a store lacks what was written last.
+  for (const char* part : {"-wal", "-shm"}) {
+    if (!std::filesystem::exists(store.string() + part)) continue;
+    std::filesystem::rename(store.string() + part, kept.string() + part, error);
+    if (!error) continue;
+    std::error_code ignored;
+    std::filesystem::rename(kept, store, ignored);
+    throw fail(error);
+  }
+  return kept;
+}
 
 void EmbeddedClient::EndFrame(double seconds) {
   frameSeconds += seconds;
@@ -39,6 +66,31 @@ void EmbeddedClient::SetStatus(int64_t status) {
 
 void EmbeddedClient::SetRequiredVersion(const std::string& version) {
   Operate({Operation::Write, {layout::settingsDatabase, layout::requiredVersion}, fmt::format("\"{}\"", version)});
+}
+
+std::vector<std::string> EmbeddedClient::KeptPlayers() {
+  if (!inherited) return {};
+  nlohmann::json users;
+  try {
+    users = nlohmann::json::parse(Operate({Operation::Read, {layout::savesDatabase, layout::users}}));
+  } catch (const StoreError&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw StoreError(fmt::format("Cannot read the saves in {}: {}", fileName, error.what()), StoreFault::Damaged);
+  }
+  std::vector<std::pair<int64_t, std::string>> played;
+  for (const auto& [identifier, tree] : users.items()) {
+    const auto lastOnline = nlohmann::json::json_pointer("/PlayerSave/Player/LastOnline");
+    // A tree without a player record is what a first run left that ended before it had made one.
+    if (!tree.is_object() || !tree.contains(nlohmann::json::json_pointer("/PlayerSave/Player"))) continue;
+    const bool dated = tree.contains(lastOnline) && tree.at(lastOnline).is_number_integer();
+    played.emplace_back(dated ? tree.at(lastOnline).get<int64_t>() : -1, identifier);
+  }
+  std::ranges::sort(played,
+                    [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+  std::vector<std::string> identifiers;
+  for (auto& [lastOnline, identifier] : played) identifiers.push_back(std::move(identifier));
+  return identifiers;
 }
 
 std::string EmbeddedClient::Operate(const Request& request) {

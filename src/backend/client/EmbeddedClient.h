@@ -17,6 +17,9 @@ struct EmbeddedSettings {
   /// Makes a run repeatable: the time starts at this Unix millisecond and advances with the frames alone, and every answer
   /// comes in the next frame. Without it the time is the machine's.
   std::optional<int64_t> startTime;
+  /// Whether the folder is known to hold a save, as when the device has stored a player's identifier. Its store is then never
+  /// made afresh: a missing or empty file is refused as damaged.
+  bool holdsSave = false;
   ServiceSettings service;
 };
 
@@ -25,11 +28,19 @@ class EmbeddedClient final : public QueuedClient {
  public:
   static constexpr const char* fileName = "grimvale.db";
 
-  /// Throws a StoreError, and destroys nothing, when the folder is in use or read-only or its file is no database of ours.
+  /// Throws a StoreError, and destroys nothing, when the folder is in use or read-only or its file is damaged or no database of
+  /// ours.
   explicit EmbeddedClient(const EmbeddedSettings& settings);
   ~EmbeddedClient() override;
 
+  /// Moves the folder's store, with its log, to a name of its own beside it, so that the next client starts a new one. Gives
+  /// the store's new name, or nothing when there was none. Only while no client has the folder open; throws a StoreError.
+  static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& folder);
+
   void EndFrame(double seconds) override;
+  /// Those of the store as an earlier run left it: none for a store that this run made. Throws a StoreError when the saves
+  /// cannot be read.
+  std::vector<std::string> KeptPlayers() override;
 
   /// The service's time in Unix milliseconds.
   int64_t Now() const;
@@ -46,6 +57,8 @@ class EmbeddedClient final : public QueuedClient {
   Courier MakeCourier() override;
 
   FolderLock lock;
+  /// Whether an earlier run left the store.
+  const bool inherited;
   const std::optional<int64_t> startTime;
   double frameSeconds = 0;
   int64_t skipped = 0;

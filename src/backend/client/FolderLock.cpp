@@ -21,8 +21,9 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   if (!error) error.assign(errno, std::generic_category());
   if (descriptor >= 0) close(descriptor);
   if (error == std::errc::operation_would_block)
-    throw StoreError(fmt::format("Grimvale is already running on the data folder {}.", folder.string()));
-  throw StoreError(fmt::format("Cannot write to the data folder {}: {}.", folder.string(), error.message()));
+    throw StoreError(fmt::format("Grimvale is already running on the data folder {}.", folder.string()), StoreFault::InUse);
+  throw StoreError(fmt::format("Cannot write to the data folder {}: {}.", folder.string(), error.message()),
+                   error == std::errc::no_space_on_device ? StoreFault::Full : StoreFault::ReadOnly);
 }
 
 FolderLock::~FolderLock() { close(descriptor); }

@@ -51,11 +51,19 @@ void QueuedClient::Collect() {
     signedOut |= std::ranges::count(received, Status::SignedOut, &Reply::status) > 0;
     for (size_t i = 0; i < received.size(); i++) answers.push_back({std::move(sent.callbacks[i]), std::move(received[i])});
     outage.clear();
+    outageFault.reset();
+  } catch (const StoreError& error) {
+    Fail(error.what(), error.fault);
   } catch (const std::exception& error) {
-    outage = error.what();
-    secondsToRetry = retrySeconds;
-    RequeueWrites();
+    Fail(error.what(), std::nullopt);
   }
+}
+
+void QueuedClient::Fail(std::string why, std::optional<StoreFault> fault) {
+  outage = std::move(why);
+  outageFault = fault;
+  secondsToRetry = retrySeconds;
+  RequeueWrites();
 }
 
 void QueuedClient::RequeueWrites() {

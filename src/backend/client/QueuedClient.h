@@ -18,6 +18,7 @@ class QueuedClient : public Client {
   void EndFrame(double seconds) override;
   bool Flush() override;
   const std::string& Outage() const override { return outage; }
+  std::optional<StoreFault> OutageFault() const override { return outageFault; }
   bool IsSignedOut() const override { return signedOut; }
 
  protected:
@@ -45,6 +46,7 @@ class QueuedClient : public Client {
   void Dispatch();
   /// Waits for the batch under way, if there is one.
   void Collect();
+  void Fail(std::string why, std::optional<StoreFault> fault);
   /// Puts the writes of a failed batch back, ahead of newer requests, and fails the rest of it.
   void RequeueWrites();
 
@@ -53,6 +55,7 @@ class QueuedClient : public Client {
   std::future<std::vector<Reply>> replies;
   std::vector<Answer> answers;
   std::string outage;
+  std::optional<StoreFault> outageFault;
   bool signedOut = false;
   double secondsToRetry = 0;
   /// Last, so that it has stopped before the batch it reads goes.

@@ -65,7 +65,20 @@ Reply HttpClient::KeepToken(const Reply& reply) {
 }
 
 QueuedClient::Courier HttpClient::MakeCourier() {
-  return [this](const std::vector<Request>& requests) { return Exchange(requests); };
+  return [this](const std::vector<Request>& requests) { return Deliver(requests); };
+}
+
+std::vector<Reply> HttpClient::Deliver(const std::vector<Request>& requests) {
+  // The game claims once, as it starts; a server that has too many new identifiers from this network makes it wait.
+  std::vector<Request> sent;
+  if (waitingClaim) sent.push_back(*waitingClaim);
+  sent.insert(sent.end(), requests.begin(), requests.end());
+  std::vector<Reply> replies = Exchange(sent);
+  if (waitingClaim && replies.front().status != Status::Throttled) waitingClaim.reset();
+  if (sent.size() > requests.size()) replies.erase(replies.begin());
+  for (size_t i = 0; i < requests.size(); i++)
+    if (requests[i].operation == Operation::Claim && replies[i].status == Status::Throttled) waitingClaim = requests[i];
+  return replies;
 }
 
 std::vector<Reply> HttpClient::Exchange(std::span<const Request> requests) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -36,6 +37,8 @@ class HttpClient final : public QueuedClient {
 
  private:
   Courier MakeCourier() override;
+  /// Sends a claim that had to wait again ahead of the batch, until the server takes it.
+  std::vector<Reply> Deliver(const std::vector<Request>& requests);
   std::vector<Reply> Exchange(std::span<const Request> requests);
   /// The frames of a batch no longer commit together then.
   std::vector<Reply> ExchangeHalves(std::span<const Request> requests);
@@ -51,6 +54,7 @@ class HttpClient final : public QueuedClient {
   std::string player;
   /// The worker's.
   Transfer transfer;
+  std::optional<Request> waitingClaim;
 };
 
 }  // namespace backend

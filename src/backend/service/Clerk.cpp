@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "backend/Layout.h"
 #include "backend/service/Refusal.h"
 #include "backend/service/Rights.h"
@@ -18,12 +20,16 @@ Clerk::Clerk(Transaction& rows, const Visit& visit)
 
 std::vector<Reply> Clerk::Answer(std::span<const Request> requests) {
   std::vector<Reply> replies;
+  // A device whose claim had to wait is not signed out: its other requests wait with it.
+  std::set<std::string> waiting;
   for (const Request& request : requests) {
     try {
       replies.push_back(Perform(request, replies.size()));
     } catch (const Refusal& refusal) {
-      replies.push_back({refusal.status, refusal.what()});
+      const bool claimWaits = refusal.status == Status::SignedOut && waiting.contains(request.credential);
+      replies.push_back({claimWaits ? Status::Throttled : refusal.status, refusal.what()});
     }
+    if (request.operation == Operation::Claim && replies.back().status == Status::Throttled) waiting.insert(request.credential);
   }
   return replies;
 }

@@ -73,6 +73,15 @@ Node ParseRow(const std::string& key, const std::string& value) {
   return node;
 }
 
+/// A row's key that is no UTF-8 shows only as its branch is written out.
+std::string Dump(const std::string& key, const Node& node) {
+  try {
+    return node.dump();
+  } catch (const Node::exception&) {
+    throw Refusal(fmt::format("The rows at {} are damaged: a name in them is not UTF-8.", key.empty() ? "/" : key));
+  }
+}
+
 }  // namespace
 
 Names Tree::ParsePath(std::string_view path) {
@@ -100,7 +109,7 @@ std::string Tree::Read(std::string_view path) const {
         if (!node->contains(names[level])) return "null";
         node = &node->at(names[level]);
       }
-      return node->dump();
+      return Dump(key, *node);
     }
     if (level == names.size()) break;
     key += '/' + names[level];
@@ -112,7 +121,7 @@ std::string Tree::Read(std::string_view path) const {
     for (const std::string& name : NamesIn(std::string_view(row.key).substr(key.size()))) node = &(*node)[name];
     *node = ParseRow(row.key, row.value);
   }
-  return branch.dump();
+  return Dump(key, branch);
 }
 
 void Tree::Write(std::string_view path, std::string_view json) {

@@ -3,46 +3,74 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace backend {
 namespace {
 
 /// "Grim": tells our files from other programs' databases.
 constexpr int applicationId = 0x4772696d;
-constexpr int formatVersion = 1;
+/// 2 added a sum of each row, which a file of 1 gains at its first write.
+constexpr int formatVersion = 2;
 constexpr int busyTimeoutMs = 5000;
 
-std::string Explain(int code) {
+struct Explanation {
+  std::string_view why;
+  StoreFault fault;
+};
+
+Explanation Explain(int code) {
   switch (code & 0xff) {
-    case SQLITE_FULL: return "the disk is full";
-    case SQLITE_IOERR: return "the disk is full or failing";
+    case SQLITE_FULL: return {"the disk is full", StoreFault::Full};
+    case SQLITE_IOERR: return {"the disk is full or failing", StoreFault::Unusable};
     case SQLITE_READONLY:
     case SQLITE_PERM:
-    case SQLITE_CANTOPEN: return "it or its folder cannot be written";
-    case SQLITE_NOTADB: return "it is not a Grimvale database";
-    case SQLITE_CORRUPT: return "it is damaged";
-    case SQLITE_BUSY: return "another program is using it";
-    default: return sqlite3_errstr(code);
+    case SQLITE_CANTOPEN: return {"it or its folder cannot be written", StoreFault::ReadOnly};
+    case SQLITE_NOTADB: return {"it is not a Grimvale database", StoreFault::Damaged};
+    case SQLITE_CORRUPT: return {"it is damaged", StoreFault::Damaged};
+    case SQLITE_BUSY: return {"another program is using it", StoreFault::InUse};
+    default: return {sqlite3_errstr(code), StoreFault::Unusable};
   }
+}
+
+/// A row's sum, over its space, key and value: no damage to one byte of them keeps it. FNV-1a, which is quick and good enough
+/// against accidents, not against a forger.
+void RowSum(sqlite3_context* context, int count, sqlite3_value** values) {
+  uint64_t sum = 0xcbf29ce484222325;
+  for (int i = 0; i < count; i++) {
+    const auto* bytes = static_cast<const unsigned char*>(sqlite3_value_blob(values[i]));
+    for (int at = 0, size = sqlite3_value_bytes(values[i]); at < size; at++) sum = (sum ^ bytes[at]) * 0x100000001b3;
+    sum = (sum ^ 0xff) * 0x100000001b3;
+  }
+  sqlite3_result_int64(context, static_cast<int64_t>(sum));
 }
 
 class SqliteStore final : public Store, private Transaction {
  public:
-  explicit SqliteStore(const std::filesystem::path& path) : file(path.string()) {
+  SqliteStore(const std::filesystem::path& path, bool mustExist) : file(path.string()) {
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(path, missing);
+    if (mustExist && (missing || size == 0))
+      Fail(missing ? "it is missing, though a player's save belongs in it" : "it is empty, though it should hold a save",
+           StoreFault::Damaged);
     sqlite3* opened = nullptr;
     const int code = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection.reset(opened);
     Check(code);
     if (sqlite3_db_readonly(opened, "main")) Check(SQLITE_READONLY);
     sqlite3_busy_timeout(opened, busyTimeoutMs);
+    Check(sqlite3_create_function(opened, "row_sum", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, RowSum, nullptr, nullptr));
 
     // Nothing is written before the file is known to be ours or empty.
     const bool empty = Number("SELECT count(*) FROM sqlite_master") == 0;
     if (!empty && Number("PRAGMA application_id") != applicationId) Check(SQLITE_NOTADB);
-    if (Number("PRAGMA user_version") > formatVersion) Fail("a newer version of Grimvale wrote it");
+    if (Number("PRAGMA user_version") > formatVersion) Fail("a newer version of Grimvale wrote it", StoreFault::Newer);
+    summed = empty || Number("PRAGMA user_version") >= 2;
+    if (!empty) CheckWhole();
 
     // With a write-ahead log a commit need not wait for the disk, and a crash can only lose whole transactions, newest first.
     Run("PRAGMA journal_mode = WAL");
@@ -52,12 +80,14 @@ class SqliteStore final : public Store, private Transaction {
 
   void Transact(Access access, const std::function<void(Transaction&)>& body) override {
     Run(access == Access::ReadWrite ? "BEGIN IMMEDIATE" : "BEGIN");
+    const bool wasSummed = summed;
     try {
       body(*this);
       Run("COMMIT");
     } catch (...) {
       // SQLite has already rolled back after some errors, and then this fails harmlessly.
       sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      summed = wasSummed;
       throw;
     }
   }
@@ -73,7 +103,8 @@ class SqliteStore final : public Store, private Transaction {
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front().value));
   }
   void Put(const std::string& space, const std::string& key, const std::string& value) override {
-    Run("INSERT OR REPLACE INTO entries VALUES (?, ?, ?)", {space, key, value});
+    AddSums();
+    Run("INSERT OR REPLACE INTO entries VALUES (?1, ?2, ?3, row_sum(?1, ?2, ?3))", {space, key, value});
   }
   std::vector<Row> GetRange(const std::string& space, const std::string& from, const std::string& to) override {
     return Run("SELECT key, value FROM entries WHERE space = ? AND key >= ? AND key < ? ORDER BY key", {space, from, to});
@@ -90,14 +121,39 @@ class SqliteStore final : public Store, private Transaction {
   }
   void MoveRange(const std::string& space, const std::string& from, const std::string& to, const std::string& prefix,
                  const std::string& newPrefix) override {
-    Run("UPDATE entries SET key = ? || substr(key, length(?) + 1) WHERE space = ? AND key >= ? AND key < ?",
+    AddSums();
+    Run("UPDATE entries SET key = ?1 || substr(key, length(?2) + 1), sum = row_sum(space, ?1 || substr(key, length(?2) + 1), "
+        "value) "
+        "WHERE space = ?3 AND key >= ?4 AND key < ?5",
         {newPrefix, prefix, space, from, to});
   }
 
+  /// A file of the first format gains its sums with its first change, never while it is only read: a save that is refused
+  /// stays as it was.
+  void AddSums() {
+    if (std::exchange(summed, true)) return;
+    Run("ALTER TABLE entries ADD COLUMN sum INTEGER");
+    Run("UPDATE entries SET sum = row_sum(space, key, value)");
+    Run(userVersion);
+  }
+
+  /// The quick check passes a file whose rows are out of key order, and range reads then skip rows without a sign. The full one
+  /// finds that; the rows' sums find a changed key that stays in order, whose row no read would reach, and a changed value.
+  void CheckWhole() {
+    const std::vector<Row> findings = Run("PRAGMA integrity_check(1)");
+    if (findings.size() != 1 || findings.front().key != "ok") Fail("it is damaged", StoreFault::Damaged);
+    if (!summed) return;
+    const std::vector<Row> wrong =
+        Run("SELECT space || key FROM entries WHERE sum IS NOT row_sum(space, key, value) OR typeof(key) != 'text' LIMIT 1");
+    if (!wrong.empty()) Fail(fmt::format("it is damaged at {}", wrong.front().key), StoreFault::Damaged);
+  }
+
   void CreateTable() {
-    Run("CREATE TABLE IF NOT EXISTS entries (space TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (space, key)) WITHOUT ROWID");
-    const std::string marks = fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {}", applicationId, formatVersion);
-    Check(sqlite3_exec(connection.get(), marks.c_str(), nullptr, nullptr, nullptr));
+    Run("CREATE TABLE IF NOT EXISTS entries (space TEXT, key TEXT, value TEXT NOT NULL, sum INTEGER, PRIMARY KEY (space, key)) "
+        "WITHOUT ROWID");
+    Check(sqlite3_exec(connection.get(), fmt::format("PRAGMA application_id = {}", applicationId).c_str(), nullptr, nullptr,
+                       nullptr));
+    Run(userVersion);
   }
 
   /// Runs a statement, which is a literal and prepared only once, and gives the first two columns of its result.
@@ -127,17 +183,28 @@ class SqliteStore final : public Store, private Transaction {
   int Number(const char* sql) { return std::stoi(Run(sql).at(0).key); }
 
   void Check(int code) const {
-    if (code != SQLITE_OK) Fail(Explain(code));
+    if (code == SQLITE_OK) return;
+    const Explanation explanation = Explain(code);
+    Fail(explanation.why, explanation.fault);
   }
-  [[noreturn]] void Fail(std::string_view why) const { throw StoreError(fmt::format("Cannot use {}: {}.", file, why)); }
+  [[noreturn]] void Fail(std::string_view why, StoreFault fault = StoreFault::Unusable) const {
+    throw StoreError(fmt::format("Cannot use {}: {}.", file, why), fault);
+  }
+
+  static constexpr const char* userVersion = "PRAGMA user_version = 2";
+  static_assert(formatVersion == 2);
 
   std::string file;
+  /// Whether the rows carry their sums.
+  bool summed = false;
   std::unique_ptr<sqlite3, Deleter<sqlite3_close>> connection;
   std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Deleter<sqlite3_finalize>>> statements;
 };
 
 }  // namespace
 
-std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file) { return std::make_unique<SqliteStore>(file); }
+std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file, bool mustExist) {
+  return std::make_unique<SqliteStore>(file, mustExist);
+}
 
 }  // namespace backend

@@ -8,9 +8,23 @@
 
 namespace backend {
 
-/// A store that cannot be opened, read or written. Its text is fit to be shown to a player.
+/// What keeps a store from being used. Only an unusable one may come right by itself, so that asking again can help.
+enum class StoreFault {
+  Unusable,
+  /// Its content is damaged, or it is missing where it must exist.
+  Damaged,
+  /// A newer version of the game wrote it.
+  Newer,
+  Full,
+  ReadOnly,
+  /// Another program holds it.
+  InUse,
+};
+
+/// A store that cannot be opened, read or written. Its text is fit to be shown to a player, and names the file.
 struct StoreError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit StoreError(const std::string& why, StoreFault fault = StoreFault::Unusable) : std::runtime_error(why), fault(fault) {}
+  StoreFault fault;
 };
 
 /// Texts by key, in named spaces: all that the service asks of a database. Keys are UTF-8 and compare by their bytes.

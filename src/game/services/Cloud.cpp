@@ -1,5 +1,7 @@
 #include "game/services/Cloud.h"
 
+#include "backend/client/EmbeddedClient.h"
+#include "backend/client/UnopenedClient.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "game/services/Stage.h"
@@ -19,8 +21,13 @@ Cloud::Cloud(Scene& scene) : preferences(scene.Get<Preferences>()) {
 
 Cloud::~Cloud() { CloudSaveManager::_cloudConnected = false; }
 
+std::string Cloud::IdentifierKey(const std::string& serverAddress) {
+  return serverAddress.empty() ? "USERGUID" : "USERGUID " + serverAddress;
+}
+
 void Cloud::Connect(std::unique_ptr<backend::Client> newClient, Path folder, const std::string& serverAddress) {
-  identifierKey = serverAddress.empty() ? "USERGUID" : "USERGUID " + serverAddress;
+  identifierKey = IdentifierKey(serverAddress);
+  embedded = serverAddress.empty();
   client = std::move(newClient);
   dataFolder = std::move(folder);
 }
@@ -35,6 +42,25 @@ std::string Cloud::StoredIdentifier() const { return preferences.GetString(ident
 void Cloud::StoreIdentifier(const std::string& guid) {
   guid.empty() ? preferences.Delete(identifierKey) : preferences.SetString(identifierKey, guid);
   if (!preferences.Flush()) throw std::runtime_error("the player's identifier cannot be stored");
+}
+
+std::string Cloud::StartOver() {
+  const std::string guid = StoredIdentifier();
+  // The store is closed first, so that the file is whole when it moves.
+  client.reset();
+  std::string kept;
+  if (embedded) {
+    const auto aside = backend::EmbeddedClient::SetAside(dataFolder);
+    if (aside) kept = aside->filename().string();
+  } else {
+    kept = guid;
+  }
+  StoreIdentifier({});
+  LogWarning("The save is set aside{}{}", kept.empty() ? "" : ": ", kept);
+  // Until the game starts again nothing may reach the store, which is no longer there.
+  client = std::make_unique<backend::UnopenedClient>(
+      backend::StoreError("The save is set aside until the game starts again.", backend::StoreFault::Damaged));
+  return kept;
 }
 
 Task<Json> Cloud::Ask(backend::Request request) {

@@ -30,6 +30,9 @@ class Cloud : public Tracked {
   explicit Cloud(Scene& scene);
   ~Cloud() override;
 
+  /// The preference that holds the identifier under which this device plays at that server; at none, on its own store.
+  static std::string IdentifierKey(const std::string& serverAddress);
+
   /// Comes before the first frame. Analytics and crash reports go to the data folder.
   void Connect(std::unique_ptr<backend::Client> newClient, Path folder, const std::string& serverAddress = {});
   backend::Client& Client() const;
@@ -39,6 +42,9 @@ class Cloud : public Tracked {
   std::string StoredIdentifier() const;
   /// It is on disk when this returns. An empty one clears it.
   void StoreIdentifier(const std::string& guid);
+  /// Sets the save aside, so that the next launch begins a new one, and fails every request until then. The device's own store
+  /// is kept beside under another name, which this gives; a server keeps the tree under the identifier that this forgets.
+  std::string StartOver();
 
   /// Raised once, when the service has rejected this device's credential.
   static inline Event<> OnSignedOut;
@@ -56,7 +62,7 @@ class Cloud : public Tracked {
   Path dataFolder;
   Preferences& preferences;
   std::string identifierKey;
-  bool signedOut = false;
+  bool embedded = true, signedOut = false;
 };
 
 }  // namespace grimvale

@@ -1,6 +1,7 @@
 #include "game/shell/Game.h"
 
 #include "backend/client/EmbeddedClient.h"
+#include "backend/client/UnopenedClient.h"
 #include "backend/http/HttpClient.h"
 #include "engine/assets/ShippedContent.h"
 #include "engine/platform/Preferences.h"
@@ -11,18 +12,28 @@
 namespace grimvale {
 namespace {
 
-std::unique_ptr<backend::Client> MakeClient(const LaunchOptions& options) {
+/// A store that cannot be opened leaves a game that says why, instead of none.
+std::unique_ptr<backend::Client> MakeClient(const LaunchOptions& options, bool holdsSave) {
   using namespace backend;
-  if (!options.backendUrl.empty()) return std::make_unique<HttpClient>(HttpSettings{options.backendUrl, options.dataFolder});
-  return std::make_unique<EmbeddedClient>(EmbeddedSettings{options.dataFolder, options.startTime});
+  try {
+    if (!options.backendUrl.empty()) return std::make_unique<HttpClient>(HttpSettings{options.backendUrl, options.dataFolder});
+    return std::make_unique<EmbeddedClient>(
+        EmbeddedSettings{.folder = options.dataFolder, .startTime = options.startTime, .holdsSave = holdsSave});
+  } catch (const StoreError& error) {
+    LogError("{}", error.what());
+    return std::make_unique<UnopenedClient>(error);
+  }
 }
 
 }  // namespace
 
 Game::Game(LaunchOptions launch) : options(std::move(launch)), assets(ShippedContentRoots()) {
   if (options.backendUrl.empty()) options.backendUrl = assets.Find<CloudDatabaseSetting>("CloudDatabaseSetting")->serverURL;
-  scene.Get<Cloud>().Connect(MakeClient(options), options.dataFolder, options.backendUrl);
-  scene.Get<Preferences>().Open(options.dataFolder / "preferences.json");
+  // The preferences come first: a device that has stored a player's identifier must find that player's save.
+  Preferences& preferences = scene.Get<Preferences>();
+  preferences.Open(options.dataFolder / "preferences.json");
+  const bool holdsSave = !preferences.GetString(Cloud::IdentifierKey(options.backendUrl)).empty();
+  scene.Get<Cloud>().Connect(MakeClient(options, holdsSave), options.dataFolder, options.backendUrl);
 }
 
 Game::~Game() {

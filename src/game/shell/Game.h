@@ -23,7 +23,7 @@ struct LaunchOptions {
 /// One run of the game, without its window: content, scene and backend. Ending it is a normal quit.
 class Game {
  public:
-  /// Throws, with a line for the player, when the data folder cannot be used.
+  /// When the data folder or its store cannot be used, the game starts to say so, and every request to the backend fails.
   explicit Game(LaunchOptions options);
   ~Game();
 

@@ -23,7 +23,10 @@
 #include "game/services/leaderboard/LeaderboardSetting.h"
 #include "game/services/saves/CloudDatabaseSetting.h"
 #include "game/services/saves/CloudSaveManager.h"
+#include "game/services/saves/RecordType.h"
 #include "game/shell/SaveMigrations.h"
+#include "game/shell/SaveRefusedView.h"
+#include "game/shell/Version.h"
 #include "game/world/levels/LevelManager.h"
 
 namespace grimvale {
@@ -54,12 +57,16 @@ void GameManager::Describe(Schema<GameManager>& schema) {
 void GameManager::Enabled() {
   Listen(Cloud::OnSignedOut, &GameManager::LeaveSignedOut);
   Listen(CloudSaveManager::OnTreeMoved, &GameManager::SetPlayerPrefGUID);
+  Listen(SaveHandler::OnLoadRefused, [](const SaveRefusal& refusal) { SaveRefusedView::Refuse(refusal); });
   if (Instance) return;
   Instance = this;
   gameVersionText->SetText(fmt::format("v. {}", kVersion));
   UIController::instance = uiController;
   for (const char* font : {"URSB SDF", "Seagram tfb SDF"}) FallbackFont::AddFallBackFonts(font);
   UIController::PopupUI("SplashScreen", kSplashLayer);
+  // A store that could not be opened is said to be so at once, and nothing waits for it.
+  const backend::Client& client = Cloud::Get().Client();
+  if (const auto fault = client.OutageFault()) return SaveRefusedView::Refuse({*fault, client.Outage()});
   LoadGameData();
 }
 
@@ -75,7 +82,12 @@ Task<> GameManager::LoadGameData() {
 void GameManager::LoadCrashReporting() { crashReportingInit->DoInit(); }
 
 void GameManager::LoadCloudSaveData() {
-  const std::string guid = SetPlayerPrefGUID();
+  std::string guid;
+  try {
+    guid = SetPlayerPrefGUID();
+  } catch (const backend::StoreError& error) {
+    return SaveRefusedView::Refuse({error.fault, error.what()});
+  }
   LogInfo("LOAD CLOUD: {}", guid);
   const SaveHandler::Handlers handlers = MakeSaveHandlers();
   const auto onAnyHandlerLoaded = [this, count = handlers.size()](const std::string& typeName) {
@@ -84,7 +96,29 @@ void GameManager::LoadCloudSaveData() {
   SaveHandler::Initialize(guid, cloudDatabaseSetting, onAnyHandlerLoaded, [this] { OnAllSaveLoaded(); }, handlers);
 }
 
+bool GameManager::RefuseNewerSave() {
+  const auto player = PlayerSaveData::GetPlayerSaveData();
+  if (!player) return false;
+  std::optional<Version> stored;
+  try {
+    stored = ParseVersion(player->GameVersion);
+  } catch (const DataError& error) {
+    SaveHandler::Instance()->Refuse(
+        {backend::StoreFault::Damaged,
+         fmt::format("The stored PlayerSaveData \"Player\" is damaged: its GameVersion {} is no version ({})",
+                     Excerpt(player->GameVersion), error.what())});
+    return true;
+  }
+  if (!stored || *stored <= *ParseVersion(kVersion)) return false;
+  SaveHandler::Instance()->Refuse(
+      {backend::StoreFault::Newer, fmt::format("The stored PlayerSaveData \"Player\" was made by version {}, and this game is {}",
+                                               player->GameVersion, kVersion)});
+  return true;
+}
+
 Task<> GameManager::OnAllSaveLoaded() {
+  // Before anything is written: a newer game's save is played by that game alone.
+  if (RefuseNewerSave()) co_return;
   // The save decides both, not the identifier: a first run may have been quit at any point after that was stored.
   isNewSave = !PlayerSaveData::GetPlayerSaveData();
   const bool kitIsDue = SaveHandler::Instance()->GetAll<HeroSaveData>().empty();

@@ -62,6 +62,8 @@ class GameManager : public Component {
   Task<> LoadGameData();
   Task<> LeaveSignedOut();
   Task<> OnAllSaveLoaded();
+  /// Whether the loaded save, which must not be played, was refused.
+  bool RefuseNewerSave();
   Task<> StartGame(bool kitIsDue);
 
   const LeaderboardSetting* leaderboardSetting = nullptr;

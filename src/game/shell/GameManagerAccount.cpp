@@ -23,7 +23,12 @@ constexpr int kStarterPiece = 9;
 
 std::string GameManager::SetPlayerPrefGUID() {
   std::string guid = Cloud::Get().StoredIdentifier();
-  if (guid.empty()) Cloud::Get().StoreIdentifier(guid = Rng().Guid());
+  if (guid.empty()) {
+    // Lost preferences lose no save: the player whom this device's own store holds plays on.
+    const std::vector<std::string> kept = Cloud::Get().Client().KeptPlayers();
+    if (!kept.empty()) LogWarning("No player's identifier is stored, so {}, who played here last, plays on", kept.front());
+    Cloud::Get().StoreIdentifier(guid = kept.empty() ? Rng().Guid() : kept.front());
+  }
   guidText->SetText(guid);
   return guid;
 }

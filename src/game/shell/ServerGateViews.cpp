@@ -5,6 +5,7 @@
 #include "engine/scene/Schema.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/interface/text/StringExtension.h"
 #include "game/services/Cloud.h"
 
 namespace grimvale {
@@ -14,6 +15,12 @@ REGISTER_CLASS(UpdateNotificationView);
 
 void MaintanceView::Describe(Schema<MaintanceView>& schema) {
   schema.Field("remainingTimeText", &MaintanceView::remainingTimeText);
+  schema.Field("messageText", &MaintanceView::messageText);
+}
+
+void MaintanceView::ShowUnreadable() {
+  remainingTimeText->SetText("");
+  if (messageText) messageText->SetText(StringExtension::Translate("ServerGate_StatusUnreadable"));
 }
 
 Task<> MaintanceView::Show(int64_t status) {

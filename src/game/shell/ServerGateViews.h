@@ -18,8 +18,12 @@ class MaintanceView : public Component {
 
   /// `status` is the end of the maintenance in Unix milliseconds, or 0 when that is unknown.
   Task<> Show(int64_t status);
+  /// Says instead that the server's status cannot be read, which keeps the gates shut as well.
+  void ShowUnreadable();
 
  private:
+  /// Says why the gates are shut.
+  Ref<Text> messageText;
   Ref<Text> remainingTimeText;
 };
 

@@ -1,28 +1,20 @@
 #include "game/shell/ServerStatusChecker.h"
 
 #include "backend/Layout.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
+#include "game/interface/hints/HintViewManager.h"
 #include "game/services/Cloud.h"
 #include "game/services/saves/CloudDatabaseSetting.h"
+#include "game/services/saves/RecordType.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ServerGateViews.h"
+#include "game/shell/Version.h"
 
 namespace grimvale {
 namespace {
 
-using Version = std::array<int, 3>;
-
-/// Nothing unless it has three parts; throws when one is no number.
-std::optional<Version> ParseVersion(std::string_view text) {
-  const std::vector<std::string> parts = Split(text, '.');
-  if (parts.size() != 3) return std::nullopt;
-  Version version;
-  for (size_t i = 0; i < 3; i++) {
-    if (!ParseInt(parts[i])) throw DataError(fmt::format("\"{}\" is no number", parts[i]));
-    version[i] = *ParseInt(parts[i]);
-  }
-  return version;
-}
+constexpr float kSecondsBetweenTries = 2;
 
 }  // namespace
 
@@ -48,18 +40,44 @@ Task<> ServerStatusChecker::CheckStatus() {
   OnServerCheckUpCompleted.Raise();
 }
 
+// A lost server is waited for, since it may come back; a status that is there but cannot be read keeps the gates shut, and
+// says so, since asking again cannot mend it.
 Task<bool> ServerStatusChecker::IsAvailable(backend::Address reference) {
-  int64_t status = 0;
-  try {
-    const Json value = co_await Cloud::Get().Ask({backend::Operation::Read, {reference.database, backend::layout::serverStatus}});
-    if (value.IsInteger()) status = value.AsInt64();
-  } catch (const CloudError& error) {
-    LogWarning("The server's status cannot be read: {}", error.what());
+  const char* row = backend::layout::serverStatus;
+  Json value;
+  for (bool hinted = false;;) {
+    try {
+      value = co_await Cloud::Get().Ask({backend::Operation::Read, {reference.database, row}});
+      break;
+    } catch (const CloudError& error) {
+      if (error.status != backend::Status::Unavailable) {
+        LogError("The server's status \"{}\" cannot be read: {}", row, error.what());
+        co_return ShutAsUnreadable();
+      }
+      LogWarning("The server's status cannot be read: {}", error.what());
+    }
+    if (!std::exchange(hinted, true)) HintViewManager::PlayMessage("ServerUnreachable");
+    co_await GetScene().Delay(kSecondsBetweenTries);
   }
-  if (status == backend::layout::statusOpen) co_return true;
+  if (!value.IsInteger()) {
+    if (!value.IsNull()) {
+      LogError("The server's status \"{}\" is damaged: it holds {} where a number belongs", row, Excerpt(value));
+      co_return ShutAsUnreadable();
+    }
+    maintanceView->Object().SetActive(true);
+    maintanceView->Show(0);
+    co_return false;
+  }
+  if (value.AsInt64() == backend::layout::statusOpen) co_return true;
   maintanceView->Object().SetActive(true);
-  maintanceView->Show(status);
+  maintanceView->Show(value.AsInt64());
   co_return false;
+}
+
+bool ServerStatusChecker::ShutAsUnreadable() {
+  maintanceView->Object().SetActive(true);
+  maintanceView->ShowUnreadable();
+  return false;
 }
 
 Task<bool> ServerStatusChecker::IsUpdateAvailable(backend::Address reference) {

@@ -19,13 +19,15 @@ class ServerStatusChecker : public Component {
   static inline Event<> OnServerCheckUpCompleted;
 
   Task<> CheckStatus();
-  /// A status that cannot be read counts as a maintenance.
+  /// A status that is missing counts as a maintenance, and one that is damaged keeps the gates shut with its own message; a
+  /// server that cannot be reached is asked again until it answers.
   Task<bool> IsAvailable(backend::Address reference);
   /// A version that cannot be read lets the player in.
   Task<bool> IsUpdateAvailable(backend::Address reference);
 
  private:
   void Enabled() override;
+  bool ShutAsUnreadable();
 
   /// Both are inactive until needed.
   Ref<MaintanceView> maintanceView;

@@ -28,7 +28,7 @@ TEST_F(SaveLoading, ACategoryThatCannotBeReadIsReadAgainAndNeverTakenForEmpty) {
   EXPECT_EQ(loads, 0);
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Error loading data: ")).Times(2));
   EXPECT_TRUE(std::ranges::any_of(scene.Get<CanvasSystem>().ListShown(),
-                                  [](const auto& shown) { return shown.text.starts_with("Cannot load"); }));
+                                  [](const auto& shown) { return shown.text.starts_with("The server cannot be reached"); }));
 
   server.SetReachable(true);
   RunFor(5);

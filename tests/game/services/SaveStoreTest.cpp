@@ -51,12 +51,22 @@ TEST_F(SaveStore, ARefusedWriteIsLoggedAndAnIdentifierCannotReachAnotherNode) {
   }
 }
 
-TEST_F(SaveStore, LoadsWhatItCanOfADamagedCategory) {
-  WriteStored("GARecords", R"({"good": {"triggerTimes": 3, "extra": 1}, "odd": {"triggerTimes": "x"}, "bad": 7})");
+TEST_F(SaveStore, ACategoryWithADamagedRecordIsRefusedWholeAndUnknownMembersAreKept) {
+  const RecordType type = RecordType::Of<GARecordSaveData>();
+  for (const char* damaged : {R"({"triggerTimes": "x"})", "7", "[]"}) {
+    EXPECT_THROW(type.Read("odd", Json::Parse(damaged)), DamagedRecord) << damaged;
+  }
+  WriteStored("GARecords", R"({"good": {"triggerTimes": 3, "extra": {"a": 1}}, "odd": {"triggerTimes": "x"}})");
+  const auto gateway = std::make_shared<CloudSaveManager>();
+  gateway->Initialize(kPlayerId, Setting());
+  EXPECT_THROW(Finish(gateway->LoadAllData(type)), DamagedRecord);
+  TakeErrors();
+
+  WriteStored("GARecords/odd", "null");
   Reopen();
-  EXPECT_EQ(Find("good")->triggerTimes, 3);
-  EXPECT_EQ(Find("odd")->triggerTimes, 0);
-  EXPECT_FALSE(Find("bad"));
+  Find("good")->Store();
+  Frames(2);
+  EXPECT_EQ(StoredTree("GARecords/good").Dump(), R"({"extra":{"a":1},"triggerTimes":3})");
 }
 
 TEST_F(SaveStore, WritesWaitOutAnOutageAndTheFlagFollowsIt) {

@@ -3,6 +3,7 @@
 #include "common/ServerProcess.h"
 #include "drive/Command.h"
 #include "game/data/saves/PlayerSaveData.h"
+#include "game/services/Cloud.h"
 #include "game/services/leaderboard/LeaderboardManager.h"
 #include "game/services/saves/SaveHandler.h"
 
@@ -18,7 +19,10 @@ void OperateEmbedded(backend::EmbeddedClient& server, Words& words) {
   } else if (what == "version") {
     server.SetRequiredVersion(words.Text());
   } else if (what == "write") {
-    server.Operate({backend::Operation::Write, {words.Text(), words.Text()}, ReplaceAll(words.Rest(), "'", "\"")});
+    const std::string database = words.Text();
+    std::string path = words.Text();
+    if (path.starts_with("~/")) path = "users/" + Cloud::Get().StoredIdentifier() + path.substr(1);
+    server.Operate({backend::Operation::Write, {database, path}, ReplaceAll(words.Rest(), "'", "\"")});
   } else {
     throw DriveError("the embedded backend cannot do that");
   }
@@ -39,9 +43,11 @@ DRIVE_COMMAND(skip, "HOURS: leaves the game in the background for that long") {
   driver.Skip(std::chrono::milliseconds(ToInt<int64_t>(words.Number() * 3.6e6)));
 }
 
-DRIVE_COMMAND(server,
-              "up | down | status N | version X.Y.Z; embedded: write DATABASE PATH JSON (with ' for \"); with --serve: blacklist "
-              "(this player) | season-end (now)") {
+DRIVE_COMMAND(
+    server,
+    "up | down | status N | version X.Y.Z; embedded: write DATABASE PATH JSON (with ' for \", and a PATH from ~/ below the "
+    "player's node); with --serve: blacklist "
+    "(this player) | season-end (now)") {
   run.server ? OperateReal(*run.server, words) : OperateEmbedded(driver.Embedded(), words);
 }
 

@@ -1,12 +1,15 @@
 #include "game/services/leaderboard/LeaderboardManager.h"
 
+#include "backend/Layout.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
 #include "game/data/saves/PlayerSaveData.h"
+#include "game/interface/hints/HintViewManager.h"
 #include "game/services/Cloud.h"
 #include "game/services/Stage.h"
 #include "game/services/clock/GameTimerManager.h"
 #include "game/services/leaderboard/LeaderboardSetting.h"
+#include "game/services/saves/RecordType.h"
 #include "game/services/saves/SaveHandler.h"
 
 namespace grimvale {
@@ -72,13 +75,34 @@ Task<> LeaderboardManager::LoadAllData() {
                     [](const auto& a, const auto& b) { return RanksBefore(a, b) || (!RanksBefore(b, a) && a.guid < b.guid); });
   current.resize(std::min(current.size(), kKeptEntries));
 
-  const Json season = co_await Read("currentSeason");
-  const int64_t end = season.IsNull() ? 0 : season.IsString() ? ParseInt64(season.AsString()).value() : season.AsInt64();
+  const int64_t end = co_await ReadSeasonEnd();
   // The service closes a season the moment it is over, so a plain load can be the first to find the next one.
   if (std::exchange(currentSeasonInMS, end) != end) previousSeason = -1;
   const int64_t previous = co_await GetPreviousSeason();
   previousLeaderboardPlayerInfo = ParseEntries(co_await Read(fmt::format("{}/", previous)));
   leaderboardPlayerInfos = std::move(current);
+}
+
+// A season that cannot be read is none: the game plays on without a leaderboard, and says why.
+Task<int64_t> LeaderboardManager::ReadSeasonEnd() const {
+  const char* row = backend::layout::currentSeason;
+  Json season;
+  try {
+    season = co_await Read(row);
+  } catch (const CloudError& error) {
+    if (error.status == backend::Status::Unavailable) throw;
+    LogError("The leaderboard's row \"{}\" cannot be read: {}", row, error.what());
+    HintViewManager::PlayMessage("SeasonUnreadable");
+    co_return 0;
+  }
+  const std::optional<int64_t> end = season.IsNull()      ? 0
+                                     : season.IsInteger() ? std::optional(season.AsInt64())
+                                     : season.IsString()  ? ParseInt64(season.AsString())
+                                                          : std::nullopt;
+  if (end) co_return *end;
+  LogError("The leaderboard's row \"{}\" is damaged: it holds {} where a time belongs", row, Excerpt(season));
+  HintViewManager::PlayMessage("SeasonUnreadable");
+  co_return 0;
 }
 
 Task<int64_t> LeaderboardManager::GetPreviousSeason() {

@@ -54,6 +54,8 @@ class LeaderboardManager : public Tracked {
 
  private:
   Task<Json> Read(std::string path) const;
+  /// 0 when there is no season, or none that can be read.
+  Task<int64_t> ReadSeasonEnd() const;
 
   backend::Address root;
   int currentValue = -1;

@@ -109,24 +109,34 @@ void CloudSaveManager::RemoveData(const SaveRecord& data) const {
 }
 
 Task<std::vector<std::shared_ptr<SaveRecord>>> CloudSaveManager::LoadAllData(RecordType type) const {
+  const backend::Address address = AddressOf(type.create()->GetCategoryName());
   Json category;
   try {
-    category = co_await Cloud::Get().Ask({Operation::Read, AddressOf(type.create()->GetCategoryName())});
-  } catch (const std::exception& error) {
+    category = co_await Cloud::Get().Ask({Operation::Read, address});
+  } catch (const CloudError& error) {
     LogError("Error loading data: {}", error.what());
-    throw;
-  }
-  std::vector<std::shared_ptr<SaveRecord>> records;
-  if (!category.IsObject()) co_return records;
-  try {
-    for (const auto& [key, node] : category.Members()) {
-      if (auto record = type.Read(key, node)) records.push_back(std::move(record));
-    }
+    if (error.status != backend::Status::Refused) throw;
+    throw DamagedRecord(fmt::format("The stored {} cannot be read: {}", type.description.name, error.what()));
   } catch (const DataError& error) {
     LogError("Error loading data: {}", error.what());
-    throw;
+    throw DamagedRecord(fmt::format("The stored {} at {} cannot be read: {}", type.description.name, address.path, error.what()));
   }
+  std::vector<std::shared_ptr<SaveRecord>> records;
+  if (category.IsNull()) co_return records;
+  if (!category.IsObject()) {
+    throw DamagedRecord(fmt::format("The stored {} at {} is damaged: it holds {} where its records belong", type.description.name,
+                                    address.path, Excerpt(category)));
+  }
+  for (const auto& [key, node] : category.Members()) records.push_back(type.Read(key, node));
   co_return records;
+}
+
+Task<> CloudSaveManager::CheckPlayerNode() const {
+  const backend::Address address = AddressOf("");
+  const Json node = co_await Cloud::Get().Ask({Operation::Read, address});
+  if (node.IsNull() || node.IsObject()) co_return;
+  throw DamagedRecord(
+      fmt::format("The save at {} is damaged: it holds {} where the player's records belong", address.path, Excerpt(node)));
 }
 
 }  // namespace grimvale

@@ -34,7 +34,10 @@ class CloudSaveManager {
   Task<> AsyncSet(const RecordType& type, const SaveRecord& data) const;
   Task<> AsyncSaveDataDirectlyToField(const SaveRecord& data, const Json& value, const std::string& field) const;
   void RemoveData(const SaveRecord& data) const;
+  /// Throws a DamagedRecord for a category or record that is there but cannot be taken as one.
   Task<std::vector<std::shared_ptr<SaveRecord>>> LoadAllData(RecordType type) const;
+  /// Throws a DamagedRecord when the player's node is there but no object: every category then reads as missing.
+  Task<> CheckPlayerNode() const;
 
   /// Keeps the writes that nobody waits for from being sent, while the tree moves.
   void HoldWrites() { held.emplace(); }

@@ -6,6 +6,7 @@
 #include "game/services/Cloud.h"
 #include "game/services/Stage.h"
 #include "game/services/saves/CloudSaveManager.h"
+#include "game/services/saves/RecordType.h"
 
 namespace grimvale {
 namespace {
@@ -24,8 +25,7 @@ void SaveRecord::Store() { SaveHandler::Instance()->Set(typeid(*this), this); }
 
 void SaveRecord::RefuseLongerThan(size_t most, size_t count, std::string_view list) const {
   if (count <= most) return;
-  throw DataError(fmt::format("The stored record \"{}\" holds {} {}, more than the {} that the game ever makes", GetSavePath(),
-                              count, list, most));
+  throw DataError(fmt::format("it holds {} {}, more than the {} that the game ever makes", count, list, most));
 }
 
 void SaveRecord::WarnSettled(std::string_view field, std::string_view was, std::string_view now) const {
@@ -64,28 +64,55 @@ void SaveHandler::Initialize(const std::string& guid, const CloudDatabaseSetting
   }
 }
 
-// A category that cannot be read is never taken for an empty one: the next write would replace what the player owns.
+// A category that cannot be read is never taken for an empty one: the next write would replace what the player owns. Only an
+// outage is waited out; what is damaged stays so.
 Task<> SaveHandler::Load(ICloudSaveDataHandler* handler) {
-  for (bool loaded = false; !loaded;) {
+  for (;;) {
+    // What the backend said of a read that it refused, which asking again would not change.
+    std::optional<std::string> refusedRead;
     try {
       co_await handler->LoadData(cloudSaveManager, {});
-      loaded = true;
+      break;
+    } catch (const DamagedRecord& error) {
+      co_return Refuse({backend::StoreFault::Damaged, error.what()});
+    } catch (const CloudError& error) {
+      if (error.status != backend::Status::Unavailable) refusedRead = error.what();
     } catch (const std::exception&) {
-      // Trying again cannot help a device that was signed out, and the game is about to say so.
-      if (Cloud::Get().Client().IsSignedOut()) co_return;
-      if (!std::exchange(loadHintShown, true)) HintViewManager::PlayMessage("Cannot load your progress. Trying again...");
     }
-    if (loaded) break;
+    const backend::Client& client = Cloud::Get().Client();
+    // Trying again cannot help a device that was signed out, and the game is about to say so.
+    if (client.IsSignedOut() || refused) co_return;
+    if (refusedRead) co_return Refuse({backend::StoreFault::Unusable, *refusedRead});
+    const auto fault = client.OutageFault();
+    if (fault && *fault != backend::StoreFault::Unusable && *fault != backend::StoreFault::Full)
+      co_return Refuse({*fault, client.Outage()});
+    if (!std::exchange(loadHintShown, true)) HintViewManager::PlayMessage(fault ? "SaveUnreadable" : "ServerUnreachable");
     co_await Stage::GetScene().Delay(kSecondsBetweenReads);
     loadHintShown = false;
   }
-  HandlerLoaded(handler->TypeName());
+  co_await HandlerLoaded(handler->TypeName());
 }
 
-void SaveHandler::HandlerLoaded(const std::string& typeName) {
+Task<> SaveHandler::HandlerLoaded(std::string typeName) {
+  if (refused) co_return;
   loadedCount++;
   if (onAnyHandlerLoaded) Guarded("save loading", [&] { onAnyHandlerLoaded(typeName); });
-  if (loadedCount == dataHandlers.size() && onAllLoaded) onAllLoaded();
+  if (loadedCount != dataHandlers.size()) co_return;
+  if (std::ranges::all_of(dataHandlers, [](const auto& handler) { return handler->GetAll().empty(); })) {
+    try {
+      co_await cloudSaveManager->CheckPlayerNode();
+    } catch (const DamagedRecord& error) {
+      co_return Refuse({backend::StoreFault::Damaged, error.what()});
+    }
+  }
+  if (onAllLoaded && !refused) onAllLoaded();
+}
+
+void SaveHandler::Refuse(SaveRefusal refusal) {
+  if (std::exchange(refused, true)) return;
+  cloudSaveManager->SuspendWrites();
+  LogError("The save is not played: {}", refusal.what);
+  OnLoadRefused.Raise(refusal);
 }
 
 ICloudSaveDataHandler* SaveHandler::FindHandler(const std::type_info& type) const {

@@ -6,11 +6,19 @@
 #include <string_view>
 #include <vector>
 
+#include "backend/store/Store.h"
+#include "engine/core/Event.h"
 #include "game/services/saves/ICloudSaveDataHandler.h"
 
 namespace grimvale {
 
 struct CloudDatabaseSetting;
+
+/// Why the player's save is not played: what is wrong, and a line that names the record or the file.
+struct SaveRefusal {
+  backend::StoreFault fault;
+  std::string what;
+};
 
 /// The player's records, read once at start-up, changed in place and written through at every change. The type argument of an
 /// operation, not the record's own class, chooses the handler; a record is passed as a shared or a plain pointer.
@@ -28,7 +36,13 @@ class SaveHandler : public engine::Tracked {
   /// The gateway keeps its own identifier.
   static void SetUSERGUID(std::string guid);
 
+  /// Raised once, instead of the all-loaded callback, when the save is there but cannot be played as it is. Nothing has been
+  /// written to it then, and nothing will be.
+  static inline engine::Event<const SaveRefusal&> OnLoadRefused;
+
   const std::string& UserGuid() const { return userGuid; }
+  /// Stops every write to the save, logs why, and raises OnLoadRefused, once.
+  void Refuse(SaveRefusal refusal);
   /// Moves the whole tree to an account, whose e-mail address the copy carries. Wherever this is broken off, the identifier that
   /// the device has stored leads to a whole save. On failure the tree stays where it was.
   engine::Task<> CloneSaveDataToNewUID(std::string newUID, std::string email);
@@ -100,7 +114,7 @@ class SaveHandler : public engine::Tracked {
   using Record = ICloudSaveDataHandler::Record;
 
   engine::Task<> Load(ICloudSaveDataHandler* handler);
-  void HandlerLoaded(const std::string& typeName);
+  engine::Task<> HandlerLoaded(std::string typeName);
 
   ICloudSaveDataHandler* FindHandler(const std::type_info& type) const;
   ICloudSaveDataHandler* HandlerForWrite(const std::type_info& type) const;
@@ -117,7 +131,7 @@ class SaveHandler : public engine::Tracked {
   std::shared_ptr<CloudSaveManager> cloudSaveManager;
   Handlers dataHandlers;
   size_t loadedCount = 0;
-  bool loadHintShown = false;
+  bool loadHintShown = false, refused = false;
   ICloudSaveDataHandler::OnLoaded onAnyHandlerLoaded;
   std::function<void()> onAllLoaded;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Json.h"
 #include "engine/core/Ref.h"
 
 namespace grimvale {
@@ -36,8 +37,11 @@ class SaveRecord : public ISaveDataInstance, public ICloudSavable {
   /// Puts this record in the store, as its own class, and writes it through.
   void Store();
 
+  /// What a newer game stored in the record and this one does not know, kept so that storing the record again loses nothing.
+  engine::Json unknownMembers{engine::Json::Object()};
+
   /// Brings what was just read from the store into the range the game can work with. Nothing is written until the record is
-  /// stored again. Throws a DataError for a record that no game could have written; the store then cannot load its category.
+  /// stored again. Throws a DataError for a record that no game could have written, which refuses the save as damaged.
   virtual void Settle() {}
 
  protected:

@@ -1,0 +1,251 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <random>
+#include <set>
+
+#include "backend/client/EmbeddedClient.h"
+#include "common/ChildProcess.h"
+#include "common/Driver.h"
+#include "common/TempFolder.h"
+#include "engine/ui/Text.h"
+#include "game/data/saves/SaveHandlers.h"
+#include "game/services/Cloud.h"
+#include "game/services/saves/CloudRelatedDataHandler.h"
+
+namespace grimvale {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kStore = backend::EmbeddedClient::fileName;
+constexpr const char* kPreferences = "preferences.json";
+
+std::string Bytes(const Path& file) { return ReadFile(file).value_or("<missing>"); }
+void Replace(const Path& file, std::string_view bytes) { ASSERT_TRUE(ReplaceFile(file, bytes)); }
+
+/// Changes the first byte of the first place in the store that reads `near`, at `offset` from it, to `to`.
+void Poke(const Path& folder, std::string_view near, size_t offset, char to) {
+  std::string bytes = Bytes(folder / kStore);
+  const size_t at = bytes.find(near);
+  ASSERT_NE(at, std::string::npos) << near;
+  bytes[at + offset] = to;
+  Replace(folder / kStore, bytes);
+}
+
+/// Writes JSON into the store's saves as the service would, under the stored player's node.
+void Write(const Path& folder, const std::string& path, const std::string& json) {
+  ASSERT_TRUE(RunInChildProcess([&] {
+    const std::string guid = Json::Parse(*ReadFile(folder / kPreferences)).At("USERGUID").AsString();
+    backend::EmbeddedClient server({.folder = folder});
+    server.Operate({backend::Operation::Write, {"saves", "users/" + guid + (path.empty() ? "" : "/" + path)}, json});
+    return true;
+  }));
+}
+
+/// The save tree without what every start writes anew.
+std::string Comparable(Json tree) {
+  if (Json* player = tree.Find("PlayerSave") ? tree.Find("PlayerSave")->Find("Player") : nullptr) player->Erase("LastOnline");
+  return tree.Dump();
+}
+
+/// How a launch ended: on the way into play with the save tree that it found, or at the refusal with its title and line.
+struct Launch {
+  bool played = false;
+  std::string tree, title, detail;
+};
+
+/// Runs the real game on the folder, in a process of its own, and presses start if the game offers it.
+Launch LaunchOn(const Path& folder) {
+  TempFolder report;
+  const Path answer = report.path / "answer";
+  RunInChildProcess([&] {
+    Driver driver({.dataFolder = folder, .startTime = kDefaultNow});
+    const auto refused = [&] { return !driver.FindAll("SaveRefused/Window").empty(); };
+    driver.Until([&] { return refused() || !driver.FindAll("StartButton").empty(); });
+    if (!refused()) driver.Tap(driver.PressPoint("StartButton"));
+    driver.Until([&] { return refused() || driver.FindAll("SplashScreen").empty(); });
+    Json told{Json::Object()};
+    if (refused()) {
+      told.Set("title", PlainText(driver.Find("SaveRefused/Window/Ribbon/Title").object->GetComponent<Text>()->GetText()));
+      told.Set("detail", PlainText(driver.Find("SaveRefused/Window/Detail").object->GetComponent<Text>()->GetText()));
+    } else {
+      told.Set("tree", Comparable(driver.Saves()));
+    }
+    return ReplaceFile(answer, told.Dump());
+  });
+  const Json told = Json::Parse(ReadFile(answer).value_or("{}"));
+  Launch launch;
+  if (const Json* tree = told.Find("tree")) launch = {.played = true, .tree = tree->AsString()};
+  if (const Json* title = told.Find("title")) launch = {.title = title->AsString(), .detail = told.At("detail").AsString()};
+  return launch;
+}
+
+/// A save that the game left after its first start, copied anew for each case.
+class DamagedSave : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    original = new TempFolder;
+    LaunchOn(original->path);
+    ASSERT_TRUE(std::filesystem::exists(original->path / kStore));
+    originalTree = LaunchOn(original->path).tree;
+  }
+  static void TearDownTestSuite() { delete original; }
+
+  void SetUp() override {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) std::filesystem::remove_all(entry);
+    std::filesystem::copy(original->path, folder.path);
+  }
+
+  /// Asserts that the game refused the folder with that title and a line that names the damage, and left the files alone.
+  void ExpectRefused(std::string_view title, std::string_view named) {
+    const std::string store = Bytes(folder.path / kStore), preferences = Bytes(folder.path / kPreferences);
+    const Launch launch = LaunchOn(folder.path);
+    EXPECT_FALSE(launch.played);
+    EXPECT_EQ(launch.title, title);
+    EXPECT_THAT(launch.detail, HasSubstr(named));
+    EXPECT_TRUE(Bytes(folder.path / kStore) == store) << "the refused store changed";
+    EXPECT_TRUE(Bytes(folder.path / kPreferences) == preferences) << "the preferences changed";
+  }
+
+  static inline TempFolder* original = nullptr;
+  static inline std::string originalTree;
+  TempFolder folder;
+};
+
+TEST_F(DamagedSave, AStoreThatIsCutEmptiedOrOutOfOrderIsRefusedAsItIs) {
+  const std::string whole = Bytes(original->path / kStore);
+  const auto cut = [&](size_t size) { return [&, size] { Replace(folder.path / kStore, whole.substr(0, size)); }; };
+  const std::vector<std::tuple<const char*, std::function<void()>, const char*>> cases = {
+      {"empty", cut(0), kStore},
+      {"cut in its header", cut(60), kStore},
+      {"cut after its first page", cut(4096), kStore},
+      {"cut in half", cut(whole.size() / 2), kStore},
+      {"missing", [&] { std::filesystem::remove(folder.path / kStore); }, kStore},
+      // One byte of a key, so that its row lies among rows that sort before it, which a quick check does not see.
+      {"out of key order", [&] { Poke(folder.path, "/GameTimers/DailyJoinTime", 1, 'Z'); }, kStore},
+      {"a row that is no JSON", [&] { Poke(folder.path, "/GameTimers/DailyJoinTime{", 26, '['); }, "GameTimers/DailyJoinTime"},
+  };
+  for (const auto& [name, damage, named] : cases) {
+    SCOPED_TRACE(name);
+    SetUp();
+    damage();
+    ExpectRefused("Save damaged", named);
+  }
+}
+
+TEST_F(DamagedSave, ARecordOfTheWrongShapeIsRefusedAndNamed) {
+  const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
+      {"PlayerSave/Player", "[]", "\"Player\""},
+      {"", "[]", "where the player's records belong"},
+      {"Currency/Gold", R"({"amount":"12345"})", "\"Gold\""},
+      {"HeroSaves", "[1]", "HeroSaveData"},
+      {"HeroSaves/0/StatSaves", R"([{"Key":"Vitality","ID":0,"Level":1,"Charm":2}])", "Charm"},
+      {"TutorialSave", R"({"Tutorial":7})", "TutorialSaveData"},
+  };
+  for (const auto& [path, json, named] : cases) {
+    SCOPED_TRACE(path);
+    SetUp();
+    Write(folder.path, path, json);
+    ExpectRefused("Save damaged", named);
+  }
+}
+
+/// A list of `count` items; a "#" in the item is replaced by its number.
+std::string Repeated(std::string_view item, int count) {
+  const size_t mark = item.find('#');
+  std::string list = "[";
+  for (int i = 0; i < count; i++) {
+    if (i) list += ',';
+    list += item.substr(0, mark);
+    if (mark != std::string_view::npos) list.append(std::to_string(i)).append(item.substr(mark + 1));
+  }
+  return list + "]";
+}
+
+TEST_F(DamagedSave, ANumberTooBigOrARecordLargerThanPlayMakesIsRefusedAndNamed) {
+  const std::vector<std::tuple<const char*, std::string, const char*>> cases = {
+      {"Currency/Gold", R"({"amount":1e29})", "\"Gold\""},
+      {"PlayerSave/Player/InventorySpaceLevel", "2147483648", "\"Player\""},
+      {"HeroSaves/0/EquippedEquipmentKeys", Repeated(R"("piece-#")", 20'000), "20000 keys in EquippedEquipmentKeys"},
+      {"TetrisEquipments/many", R"({"id":9,"SavedAffixes":)" + Repeated(R"({"Key":"Keen_0","rolledValue":44})", 400'000) + "}",
+       "400000 affixes"},
+      {"PlayerSave/Player/playerName", "\"" + std::string(20'000'000, 'N') + "\"", "20000000 bytes in playerName"},
+  };
+  for (const auto& [path, json, named] : cases) {
+    SCOPED_TRACE(path);
+    SetUp();
+    Write(folder.path, path, json);
+    ExpectRefused("Save damaged", named);
+  }
+}
+
+TEST_F(DamagedSave, ANewerGamesSaveIsRefusedAndItsUnknownMembersOutliveAStore) {
+  Write(folder.path, "PlayerSave/Player/GameVersion", "\"99.0.0\"");
+  ExpectRefused("Save from a newer game", "99.0.0");
+
+  SetUp();
+  Write(folder.path, "PlayerSave/Player/Pet", R"({"name":"Rook"})");
+  const Launch launch = LaunchOn(folder.path);
+  ASSERT_TRUE(launch.played);
+  EXPECT_THAT(launch.tree, HasSubstr(R"("Pet":{"name":"Rook"})"));
+}
+
+TEST_F(DamagedSave, APlayerOutlivesHisPreferences) {
+  const std::vector<std::pair<const char*, const char*>> cases = {{"missing", nullptr}, {"damaged", "{\"USERGUID\": \"ab"}};
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    SetUp();
+    if (bytes) {
+      Replace(folder.path / kPreferences, bytes);
+    } else {
+      std::filesystem::remove(folder.path / kPreferences);
+    }
+    const Launch launch = LaunchOn(folder.path);
+    ASSERT_TRUE(launch.played);
+    EXPECT_EQ(launch.tree, originalTree);
+    if (bytes) EXPECT_EQ(Bytes(folder.path / "preferences.json.damaged"), bytes);
+  }
+}
+
+/// The paths of every record of the stored player, each read as the game reads it; throws where the game would refuse.
+std::set<std::string> RecordsIn(const Path& folder) {
+  backend::EmbeddedClient server({.folder = folder, .holdsSave = true});
+  const std::string guid = server.KeptPlayers().at(0);
+  const Json tree = Json::Parse(server.Operate({backend::Operation::Read, {"saves", "users/" + guid}}));
+  std::set<std::string> paths;
+  for (const auto& handler : MakeSaveHandlers()) {
+    const RecordType& type = static_cast<const RecordHandler&>(*handler).Records();
+    std::string category = type.create()->GetCategoryName();
+    category.pop_back();
+    const Json* records = tree.Find(category);
+    if (!records) continue;
+    if (!records->IsObject()) throw DamagedRecord(category);
+    for (const auto& [key, node] : records->Members()) paths.insert(type.Read(key, node)->GetSavePath());
+  }
+  return paths;
+}
+
+// Last, since it starts threads, after which no test may fork.
+TEST_F(DamagedSave, NoSingleByteFlipLosesARecordSilently) {
+  const std::set<std::string> whole = RecordsIn(original->path);
+  const std::string bytes = Bytes(original->path / kStore);
+  std::mt19937 chance(17);
+  int refused = 0;
+  for (int flip = 0; flip < 420; flip++) {
+    std::string flipped = bytes;
+    const size_t at = std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(chance);
+    flipped[at] = static_cast<char>(flipped[at] ^ std::uniform_int_distribution<int>(1, 255)(chance));
+    Replace(folder.path / kStore, flipped);
+    try {
+      EXPECT_EQ(RecordsIn(folder.path), whole) << "a flip at " << at << " lost records without a word";
+    } catch (const std::exception&) {
+      refused++;
+      EXPECT_TRUE(Bytes(folder.path / kStore) == flipped) << "the store changed after a flip at " << at;
+    }
+  }
+  EXPECT_GT(refused, 0);
+}
+
+}  // namespace
+}  // namespace grimvale
