@@ -53,6 +53,23 @@ TEST_P(ServiceTest, NodesAreReadReplacedAndDeletedAtAnyLevel) {
   EXPECT_EQ(Read(""), R"({"u":{"a0":2,"ab":1}})");
 }
 
+TEST_P(ServiceTest, ADamagedRowIsRefusedByItsKeyAndNeverReadAsMissing) {
+  Write("u/a/gold", "1");
+  const auto plant = [this](const std::string& key, const std::string& value) {
+    Open()->Transact(Store::Access::ReadWrite, [&](Transaction& rows) { rows.Put("saves", key, value); });
+  };
+  plant("/u/a/gems", "{\"amount\":");
+  const Reply reply = Run({Operation::Read, {"saves", "u/a"}});
+  EXPECT_EQ(reply.status, Status::Refused);
+  EXPECT_EQ(reply.text, "The value stored at /u/a/gems is damaged.");
+  // A key that is no UTF-8, as a damaged file may hold; PostgreSQL would not store it.
+  if (GetParam() == "Postgres") return;
+  plant("/u/a/gems", "2");
+  plant("/u/b/\xC3(", "3");
+  EXPECT_EQ(Read("u/a"), R"({"gems":2,"gold":1})");
+  EXPECT_EQ(Read("u/b"), "The rows at /u/b are damaged: a name in them is not UTF-8.");
+}
+
 TEST_P(ServiceTest, NamesAreAnyTextInAnOrderThatDoesNotDependOnHowTheyWereWritten) {
   for (const char* name : {"b", "10", "é %_'\"", "2", "0", "A:1.5"}) Write(std::string("c/") + name, "1");
   const std::string listed = R"({"0":1,"2":1,"10":1,"A:1.5":1,"b":1,"é %_'\"":1})";

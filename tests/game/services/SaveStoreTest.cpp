@@ -67,6 +67,11 @@ TEST_F(SaveStore, ACategoryWithADamagedRecordIsRefusedWholeAndUnknownMembersAreK
   Find("good")->Store();
   Frames(2);
   EXPECT_EQ(StoredTree("GARecords/good").Dump(), R"({"extra":{"a":1},"triggerTimes":3})");
+  const auto replacement = Record("good");
+  replacement->triggerTimes = 4;
+  replacement->Store();
+  Frames(2);
+  EXPECT_EQ(StoredTree("GARecords/good").Dump(), R"({"extra":{"a":1},"triggerTimes":4})");
 }
 
 TEST_F(SaveStore, WritesWaitOutAnOutageAndTheFlagFollowsIt) {

@@ -47,14 +47,21 @@ void RecordHandler::Place(Record record) {
   (added ? data.emplace_back() : data[found->second]) = std::move(record);
 }
 
+void RecordHandler::Inherit(SaveRecord& record) const {
+  if (!record.unknownMembers.Members().empty()) return;
+  if (const Record old = GetWithKey(record.KEY); old && old.get() != &record) record.unknownMembers = old->unknownMembers;
+}
+
 void RecordHandler::Set(Record record) {
   if (!CloudCheckUpAllPass(record.get())) return;
+  Inherit(*record);
   Place(record);
   Guarded(TypeName(), [&] { cloudSaveManager->SaveData(type, *record); });
 }
 
 Task<> RecordHandler::AsyncSet(Record record) {
   if (!CloudCheckUpAllPass(record.get())) co_return;
+  Inherit(*record);
   try {
     co_await cloudSaveManager->AsyncSet(type, *record);
     Place(record);
@@ -65,6 +72,7 @@ Task<> RecordHandler::AsyncSet(Record record) {
 
 Task<> RecordHandler::AsyncSaveDirectlyToField(Record record, Json value, std::string fieldPath) {
   if (!CloudCheckUpAllPass(record.get())) co_return;
+  Inherit(*record);
   Place(record);
   co_await cloudSaveManager->AsyncSaveDataDirectlyToField(*record, value, fieldPath);
 }

@@ -28,6 +28,8 @@ class RecordHandler : public ICloudSaveDataHandler {
   bool CloudCheckUpAllPass(const SaveRecord* record) const;
   void Place(Record record);
   void IndexKeys();
+  /// A new object in an old record's place still carries what a newer game stored in that record.
+  void Inherit(SaveRecord& record) const;
 
   RecordType type;
   std::shared_ptr<CloudSaveManager> cloudSaveManager;
