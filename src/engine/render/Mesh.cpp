@@ -37,13 +37,13 @@ void Mesh::RecalculateBounds() {
   for (const MeshVertex& vertex : vertices) bounds.Add(vertex.position);
 }
 
-void Mesh::Draw(Gpu& gpu) const {
+void Mesh::Draw(Gpu& gpu, size_t firstIndex, size_t count) const {
   if (!geometry.IsReady()) {
     std::vector<PackedVertex> packed(vertices.size());
     std::ranges::transform(vertices, packed.begin(), Pack);
     geometry.Upload(gpu, {{4}, {4, Attribute::Type::SignedByte}, {4, Attribute::Type::Byte}}, packed, indices);
   }
-  geometry.Draw(gpu);
+  if (count > 0) geometry.Draw(gpu, firstIndex, count);
 }
 
 }  // namespace engine

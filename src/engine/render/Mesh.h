@@ -30,7 +30,9 @@ class Mesh {
   void Append(const Mesh& other, const Mat4& matrix = Mat4(1));
   void RecalculateBounds();
   /// Uploads it the first time, so it must not change after that.
-  void Draw(Gpu& gpu) const;
+  void Draw(Gpu& gpu) const { Draw(gpu, 0, indices.size()); }
+  /// Only the triangles of those indices.
+  void Draw(Gpu& gpu, size_t firstIndex, size_t count) const;
 
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;

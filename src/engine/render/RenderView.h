@@ -15,11 +15,9 @@ class RenderView {
 
   /// Gpu::Use, with uViewProjection, uEye, uToCamera, uCameraRight, uCameraUp, the light's and the sight's uniforms set.
   Shader& Use(std::string_view shader, std::string_view defines = {}) const;
-  /// Makes the shader current that draws a Mesh of props, already in world space; cut away round the figure in sight when
-  /// something within those bounds may be.
-  Shader& UsePropShader(const Bounds& bounds = {}) const {
-    return sight.MayCut(bounds, position) ? Use("model", "SIGHT") : Use("model");
-  }
+  /// Makes the shader current that draws a Mesh of props, already in world space. With SIGHT, it cuts them away round the figure
+  /// in sight; use that only where they may stand in front of it (Sight::MayCut).
+  Shader& UsePropShader() const { return Use("model"); }
   bool Shows(int layer) const { return layers >> layer & 1; }
 
   Gpu& gpu;

@@ -47,9 +47,13 @@ void AppendSeenFaces(Mesh& merged, const Prop& prop) {
   }
 }
 
-Mesh Merge(const std::vector<Prop>& props) {
+Mesh Merge(const std::vector<Prop>& props, std::vector<uint32_t>& starts) {
   Mesh merged;
-  for (const Prop& prop : props) AppendSeenFaces(merged, prop);
+  starts.clear();
+  for (const Prop& prop : props) {
+    starts.push_back(static_cast<uint32_t>(merged.indices.size()));
+    AppendSeenFaces(merged, prop);
+  }
   return merged;
 }
 
@@ -85,13 +89,32 @@ void PropBatches::Draw(const RenderView& view) {
     const bool seen = IsWithin(view, batch.bounds, 0);
     if (!batch.mesh && (seen || (mayWorkAhead && IsWithin(view, batch.bounds, kMergeMargin)))) {
       std::ranges::sort(batch.props, {}, [](const Prop& prop) { return prop.position.z; });
-      batch.mesh.emplace(Merge(batch.props));
+      batch.mesh.emplace(Merge(batch.props, batch.starts));
       mayWorkAhead = false;
     }
     if (!seen) return;
-    view.UsePropShader(batch.bounds);
+    if (view.sight.MayCut(batch.bounds, view.position)) return DrawCut(view, batch);
+    view.UsePropShader();
     batch.mesh->Draw(view.gpu);
   });
+}
+
+// The props are in the order of their feet along z, nearest the camera first. Those whose feet are level with the figure's or
+// behind lean away from it more steeply than it leans, and so never stand before it; those far in front are seen below it.
+void PropBatches::DrawCut(const RenderView& view, const Batch& batch) {
+  constexpr float kBehind = -0.2f, kReachPerHeight = 1.2f, kReach = 2;
+  const float feet = view.sight.feet.z, nearest = feet - batch.bounds.max.y * kReachPerHeight - kReach;
+  const auto at = [&](float z) {
+    const auto prop = std::ranges::lower_bound(batch.props, z, {}, [](const Prop& each) { return each.position.z; });
+    return prop == batch.props.end() ? batch.mesh->indices.size() : batch.starts[prop - batch.props.begin()];
+  };
+  const size_t first = at(nearest), last = std::max(first, at(feet + kBehind)), end = batch.mesh->indices.size();
+  view.UsePropShader();
+  batch.mesh->Draw(view.gpu, 0, first);
+  view.Use("model", "SIGHT");
+  batch.mesh->Draw(view.gpu, first, last - first);
+  view.UsePropShader();
+  batch.mesh->Draw(view.gpu, last, end - last);
 }
 
 }  // namespace engine

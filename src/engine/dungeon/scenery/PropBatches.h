@@ -22,7 +22,12 @@ class PropBatches {
     std::vector<Prop> props;
     Bounds bounds;
     std::optional<Mesh> mesh;
+    /// The first index of each prop's triangles in the mesh, in the props' order.
+    std::vector<uint32_t> starts;
   };
+
+  /// Cuts only the props that may stand in front of the figure in sight: the rest is spared the test on every pixel.
+  static void DrawCut(const RenderView& view, const Batch& batch);
 
   Grid<Batch> batches;
 };

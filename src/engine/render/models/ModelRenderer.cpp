@@ -149,9 +149,13 @@ Sight ModelRenderer::SightOf(const RenderView& view) {
 }
 
 bool ModelRenderer::MayCover(const RenderView& view, const Sight& sight) {
+  // Weapons that circle the figure, and shots as small, hide too little of it to be worth a silhouette.
+  constexpr float kLeastCover = 1.2f;
   if (!model) return false;
   if (!mesh) mesh = &model->GetMesh(detail, colors);
-  const Mat4 root = Wearer().Leaning(view) * (RootBone() ? *RootBone() : Object()).WorldMatrix();
+  const GameObject& rootBone = RootBone() ? *RootBone() : Object();
+  if (Length(mesh->bounds.Size() * glm::abs(rootBone.WorldScale())) < kLeastCover) return false;
+  const Mat4 root = Wearer().Leaning(view) * rootBone.WorldMatrix();
   const Bounds reach = Bounds::Around(mesh->bounds.Center(), Vec3(Length(mesh->bounds.Size()) * kPoseReach));
   return sight.MayCut(reach.Transformed(root), view.position);
 }
