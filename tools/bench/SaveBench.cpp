@@ -16,7 +16,7 @@ MEASURE(Saves) {
   Game game({folder.path});
   bool loaded = false;
   SaveHandler::Initialize(
-      "player", game.assets.Find<CloudDatabaseSetting>("CloudDatabaseSetting"), {}, [&] { loaded = true; }, MakeSaveHandlers());
+      "player", &game.assets.Get<CloudDatabaseSetting>("CloudDatabaseSetting"), {}, [&] { loaded = true; }, MakeSaveHandlers());
   while (!loaded) game.scene.Step(kPhysicsStep);
 
   std::vector<std::shared_ptr<TetrisEquipmentSaveData>> bag;

@@ -9,20 +9,22 @@
 #include "engine/scene/Scene.h"
 #include "game/data/tables/GameDataManager.h"
 #include "game/services/Stage.h"
+#include "game/shell/StartingContent.h"
 
 using namespace grimvale;
 
 namespace {
 
-/// The content, with its tables loaded.
+/// The content, with what the game starts from loaded.
 struct Content {
-  explicit Content(const std::vector<std::string>& roots) : assets(roots) {
-    tables.Initialize();
-    tables.LoadAllTables();
+  Content(const std::vector<std::string>& roots, const std::vector<std::string>& without) : assets(roots) {
+    for (const std::string& path : without) assets.files.Remove(path);
+    starting = LoadStartingContent(assets, {});
+    starting.tables->Initialize();
   }
 
   Assets assets;
-  GameDataManager tables{assets.files};
+  StartingContent starting;
 };
 
 /// Runs some work on a scene of its own; what it throws is logged.
@@ -38,9 +40,10 @@ void InFreshScene(Assets& assets, const std::string& what, const std::function<v
 int main(int argc, char** argv) {
   CLI::App app("Checks all of Grimvale's content, or draws a contact sheet of some.");
   std::string only, sheet, out = "sheet.png";
-  std::vector<std::string> names, roots = ShippedContentRoots(), overlays;
+  std::vector<std::string> names, roots = ShippedContentRoots(), overlays, without;
   app.add_option("--only", only, "Runs this one check")->check(CLI::IsMember(ContentChecks()));
   app.add_option("--overlay", overlays, "A folder whose files replace or add to the shipped ones");
+  app.add_option("--without", without, "A file or folder of the content, such as tables/RuneData.json, to check without");
   app.add_option("--sheet", sheet, "Draws this kind of content instead of checking")->check(CLI::IsMember(ContactSheets()));
   app.add_option("--out", out, "The sheet's file");
   app.add_option("names", names, "What the sheet shows; by default everything");
@@ -56,13 +59,18 @@ int main(int argc, char** argv) {
   if (!sheet.empty()) {
     Guarded("sheet", [&] {
       const GlSurface surface;
-      Content content(roots);
+      Content content(roots, without);
       InFreshScene(content.assets, sheet, [&](Scene& scene) { SavePng(ContactSheets()[sheet](scene, names), out); });
     });
     return errors ? 1 : 0;
   }
 
-  Content content(roots);
+  Content content(roots, without);
+  if (!content.starting.usable) {
+    // The checks would only meet the same holes again, in every template and row that leads to them.
+    fmt::print("{} errors in the content that the game starts from; the rest is checked once they are mended\n", errors);
+    return 1;
+  }
   for (const auto& [name, check] : ContentChecks()) {
     if (only.empty() || only == name) InFreshScene(content.assets, name, check);
   }

@@ -6,6 +6,8 @@
 #include "engine/platform/Window.h"
 #include "engine/render/FramePainter.h"
 #include "game/shell/Game.h"
+#include "game/shell/RefusalScreen.h"
+#include "game/shell/StartingContent.h"
 
 using namespace grimvale;
 
@@ -25,11 +27,20 @@ int main(int argc, char** argv) {
   try {
     Window window("Grimvale");
     FramePainter painter;
-    Game game(options);
-    window.Attach(game.scene);
-    game.scene.Get<Audio>().OpenDevice();
-    game.Begin();
-    window.Run(game.scene, [&] { painter.Paint(game.scene); });
+    try {
+      Game game(options);
+      window.Attach(game.scene);
+      game.scene.Get<Audio>().OpenDevice();
+      game.Begin();
+      window.Run(game.scene, [&] { painter.Paint(game.scene); });
+    } catch (const ContentRefused& refused) {
+      // Each line has been logged already.
+      RefusalScreen screen(refused.problems);
+      window.Attach(screen.scene);
+      screen.Begin();
+      window.Run(screen.scene, [&] { painter.Paint(screen.scene); });
+      return 1;
+    }
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

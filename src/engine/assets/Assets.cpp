@@ -8,12 +8,14 @@ namespace engine {
 
 Assets::Assets(const std::vector<std::string>& roots) {
   for (const std::string& root : roots) files.AddRoot(root);
-  if (const ContentFile* file = files.At("layers.json")) {
-    Guarded("layers", [&] {
-      const Json layers = file->ReadJson();
-      for (const Json& name : layers.At("layers").Items()) Layer::Named(name.AsString());
-    });
-  }
+  if (files.At("layers.json")) Guarded("layers", [&] { DeclareLayers(); });
+}
+
+void Assets::DeclareLayers() const {
+  const ContentFile* file = files.At("layers.json");
+  if (!file) throw DataError("the content has no layers.json");
+  const Json layers = file->ReadJson();
+  for (const Json& name : layers.At("layers").Items()) Layer::Named(name.AsString());
 }
 
 Assets::~Assets() {
@@ -30,8 +32,21 @@ void* Assets::Cached(const std::type_info& kind, std::string_view name, Loader l
     if (std::shared_ptr<void> asset = load(*this, name)) entry = owned.emplace_back(std::move(asset)).get();
   } catch (const DataError& error) {
     LogError("{}", error.what());
+    failures[kind].insert_or_assign(std::string(name), error.what());
+  } catch (...) {
+    // Not a fault of the content: the next call tries again.
+    loaded.erase(loaded.find(name));
+    throw;
   }
   return entry;
+}
+
+std::string Assets::FailureOf(const std::type_info& kind, std::string_view name, const char* folder) const {
+  if (const auto ofKind = failures.find(kind); ofKind != failures.end()) {
+    if (const auto failure = ofKind->second.find(name); failure != ofKind->second.end()) return failure->second;
+  }
+  // A helper is missing only while it is being made, by something that it made in turn.
+  return folder ? fmt::format("there is no \"{}\" among the {}", name, folder) : "a helper of the assets needs itself";
 }
 
 GameObject* Assets::FindTemplate(std::string_view name) { return Shared<TemplateLibrary>().Find(name); }

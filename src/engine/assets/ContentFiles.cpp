@@ -24,6 +24,15 @@ void ContentFiles::AddRoot(const std::string& folder) {
 
 void ContentFiles::AddFile(std::string path, std::string text) { Add({.path = std::move(path), .text = std::move(text)}); }
 
+void ContentFiles::Remove(std::string_view path) {
+  std::vector<const ContentFile*> gone = Under(path);
+  if (const ContentFile* file = At(path)) gone.push_back(file);
+  for (const ContentFile* file : gone) {
+    for (auto& [name, files] : byName) std::erase(files, file);
+    byPath.erase(byPath.find(file->path));
+  }
+}
+
 void ContentFiles::Add(ContentFile file) {
   const size_t slash = file.path.find('/');
   const std::string folder = slash == std::string::npos ? "" : file.path.substr(0, slash);

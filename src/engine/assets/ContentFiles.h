@@ -35,6 +35,8 @@ class ContentFiles {
   /// Indexes a folder, if it exists. A file replaces one of the same path that was added before.
   void AddRoot(const std::string& folder);
   void AddFile(std::string path, std::string text);
+  /// Forgets a file, or every file below a folder, as if it had never been there.
+  void Remove(std::string_view path);
 
   /// Nothing when there is none. A name that fits several files logs an error. `extension` is ".json", say, or empty for any.
   const ContentFile* Find(std::string_view folder, std::string_view name, std::string_view extension = {}) const;

@@ -31,10 +31,13 @@ RaycastHit Named(const BodyHit& hit) { return {hit, hit.body->collider}; }
 }  // namespace
 
 Physics::Physics(Scene& scene) {
-  if (const ContentFile* file = scene.GetAssets().files.At("layers.json")) {
-    Guarded("layers", [&] { pairs = ReadLayerPairs(file->ReadJson().At("triggerPairs")); });
-  }
+  Guarded("layers", [&] { pairs = ReadTriggerPairs(scene.GetAssets().files); });
   scene.On(Phase::Triggers).Subscribe(this, &Physics::StepTriggers);
+}
+
+LayerPairs Physics::ReadTriggerPairs(const ContentFiles& files) {
+  const ContentFile* file = files.At("layers.json");
+  return file ? ReadLayerPairs(file->ReadJson().At("triggerPairs")) : LayerPairs{};
 }
 
 std::vector<Collider*> Physics::Overlap(const Shape& shape, LayerMask layers) {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class ContentFiles;
+
 /// Where a cast first touches a collider.
 struct RaycastHit : ShapeHit {
   Collider* collider = nullptr;
@@ -16,6 +18,10 @@ struct RaycastHit : ShapeHit {
 class Physics : public Tracked {
  public:
   explicit Physics(Scene& scene);
+
+  /// The layers between which triggers run, from the "triggerPairs" of layers.json; none without the file. Throws a DataError
+  /// for a broken one.
+  static LayerPairs ReadTriggerPairs(const ContentFiles& files);
 
   // Overlaps include triggers, and answer in the order in which the colliders were enabled.
   std::vector<Collider*> Overlap(const Shape& shape, LayerMask layers = kAllLayers);

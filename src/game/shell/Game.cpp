@@ -8,6 +8,7 @@
 #include "engine/scene/Schema.h"
 #include "game/services/Cloud.h"
 #include "game/services/saves/CloudDatabaseSetting.h"
+#include "game/shell/StartingContent.h"
 
 namespace grimvale {
 namespace {
@@ -28,7 +29,10 @@ std::unique_ptr<backend::Client> MakeClient(const LaunchOptions& options, bool h
 }  // namespace
 
 Game::Game(LaunchOptions launch) : options(std::move(launch)), assets(ShippedContentRoots()) {
-  if (options.backendUrl.empty()) options.backendUrl = assets.Find<CloudDatabaseSetting>("CloudDatabaseSetting")->serverURL;
+  StartingContent& starting = scene.Get<StartingContent>();
+  starting = LoadStartingContent(assets, options.dataFolder, options.rootTemplate);
+  if (!starting.problems.empty()) throw ContentRefused(starting.problems);
+  if (options.backendUrl.empty()) options.backendUrl = assets.Get<CloudDatabaseSetting>("CloudDatabaseSetting").serverURL;
   // The preferences come first: a device that has stored a player's identifier must find that player's save.
   Preferences& preferences = scene.Get<Preferences>();
   preferences.Open(options.dataFolder / "preferences.json");

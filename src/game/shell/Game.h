@@ -23,7 +23,8 @@ struct LaunchOptions {
 /// One run of the game, without its window: content, scene and backend. Ending it is a normal quit.
 class Game {
  public:
-  /// When the data folder or its store cannot be used, the game starts to say so, and every request to the backend fails.
+  /// When the data folder or its store cannot be used, the game starts to say so, and every request to the backend fails. Throws
+  /// a ContentRefused when the content that start-up needs is missing or damaged.
   explicit Game(LaunchOptions options);
   ~Game();
 

@@ -26,6 +26,7 @@
 #include "game/services/saves/RecordType.h"
 #include "game/shell/SaveMigrations.h"
 #include "game/shell/SaveRefusedView.h"
+#include "game/shell/StartingContent.h"
 #include "game/shell/Version.h"
 #include "game/world/levels/LevelManager.h"
 
@@ -72,9 +73,13 @@ void GameManager::Enabled() {
 
 Task<> GameManager::LoadGameData() {
   co_await AssetManager::PreloadByLabel("Init");
-  gameDataManager = std::make_shared<GameDataManager>(GetScene().GetAssets().files, Cloud::Get().DataFolder());
+  // The game's own start has loaded them already, to be sure of them before anything was shown.
+  gameDataManager = std::exchange(GetScene().Get<StartingContent>().tables, nullptr);
+  if (!gameDataManager) {
+    gameDataManager = std::make_shared<GameDataManager>(GetScene().GetAssets().files, Cloud::Get().DataFolder());
+    gameDataManager->LoadAllTables();
+  }
   gameDataManager->Initialize();
-  gameDataManager->LoadAllTables();
   abilityManager->Init();
   OnGameDataInitialized.Raise();
 }

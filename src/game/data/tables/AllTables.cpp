@@ -66,4 +66,7 @@ void GameDataManager::LoadAllTables() {
   ALL_TABLES(LOAD)
 }
 
+#define COUNT(T) +1
+static_assert(GameDataManager::kTableCount == 0 ALL_TABLES(COUNT));
+
 }  // namespace grimvale

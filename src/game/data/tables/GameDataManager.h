@@ -22,6 +22,7 @@ class GameDataManager : public engine::Tracked {
 
   /// Loads the game's tables, each from the path that is its name.
   void LoadAllTables();
+  static constexpr size_t kTableCount = 23;
   /// Reads nothing when the table is loaded, unless forced. A missing or broken text is logged and changes nothing.
   template <class T>
   std::vector<const T*> LoadGameData(std::string_view path, bool isForceUpdate = false) {
