@@ -1,9 +1,12 @@
 #include "backend/Secrets.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sodium.h>
+#include <unistd.h>
 
 #include <array>
+#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -50,6 +53,28 @@ std::string HashPassword(const std::string& password) {
 bool PasswordMatches(const std::string& password, const std::string& hash) {
   StartSodium();
   return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+bool WriteOwnerOnly(const std::filesystem::path& file, const std::string& text) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const bool written =
+      descriptor >= 0 && write(descriptor, text.data(), text.size()) == std::ssize(text) && fsync(descriptor) == 0;
+  if (descriptor >= 0) close(descriptor);
+  return written;
+}
+
+std::string KeptSecret(const std::filesystem::path& file) {
+  if (!std::filesystem::exists(file)) {
+    // Written whole beside it first, so that a process starting at the same moment finds either none or all of it.
+    const std::filesystem::path draft = fmt::format("{}.{}", file.string(), getpid());
+    const bool kept = WriteOwnerOnly(draft, NewSecret() + "\n") && (link(draft.c_str(), file.c_str()) == 0 || errno == EEXIST);
+    std::filesystem::remove(draft);
+    if (!kept) throw std::runtime_error(fmt::format("Cannot write {}.", file.string()));
+  }
+  std::string secret;
+  std::ifstream(file) >> secret;
+  if (secret.size() < 32) throw std::runtime_error(fmt::format("{} holds no key.", file.string()));
+  return secret;
 }
 
 }  // namespace backend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace backend {
@@ -16,5 +17,11 @@ std::string KeyedDigest(const std::string& text, const std::string& key);
 /// Argon2id, with its salt and cost.
 std::string HashPassword(const std::string& password);
 bool PasswordMatches(const std::string& password, const std::string& hash);
+
+/// Writes a new file that only its owner can read, and is on the disk when this returns true.
+bool WriteOwnerOnly(const std::filesystem::path& file, const std::string& text);
+/// The secret that `file` holds, or a new one that is kept there for its owner alone. Processes that start at once agree on
+/// one. Throws when there is none and it cannot be kept.
+std::string KeptSecret(const std::filesystem::path& file);
 
 }  // namespace backend

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <future>
 
 #include "backend/Secrets.h"
@@ -118,6 +119,84 @@ TEST_P(HttpTest, ASaveSurvivesAnOutageIsBoundFoundOnASecondDeviceAndDeletedThere
   EXPECT_EQ(service->Operate({Read, {"saves", ""}}, 0), "null");
 }
 
+TEST_P(HttpTest, ADeviceResumesThePlayerItLastClaimedOrWasHandedAndNotOneItLeft) {
+  const std::string other = "bbbbbbbb-0000-4000-8000-000000000000";
+  const auto kept = [this] { return Device("first")->KeptPlayers(); };
+  EXPECT_TRUE(kept().empty());
+  auto device = Device("first");
+  ASSERT_TRUE(Ask(*device, {.operation = Claim, .identifier = other}).Ok());
+  ASSERT_TRUE(Ask(*device, {.operation = Claim, .identifier = guid}).Ok());
+  device.reset();
+  EXPECT_EQ(kept(), std::vector{guid});
+
+  device = Device("first");
+  const std::string id = wire::ReadAccountIdentifier(
+      Ask(*device, {.operation = CreateAccount, .email = "ann@example.org", .password = "secret"}).text);
+  EXPECT_EQ(device->KeptPlayers(), std::vector{guid}) << "an account is not played before the save moves to it";
+  ASSERT_TRUE(Ask(*device, {Write, Saves(id), R"({"gold":1})"}).Ok());
+  ASSERT_TRUE(Ask(*device, {.operation = HandOver, .identifier = guid, .heir = id}).Ok());
+  device.reset();
+  EXPECT_EQ(kept(), std::vector{id});
+
+  Device("first")->ForgetPlayer();
+  EXPECT_TRUE(kept().empty());
+  device = Device("first");
+  ASSERT_TRUE(Ask(*device, {.operation = Claim, .identifier = other}).Ok());
+  EXPECT_EQ(device->KeptPlayers(), std::vector{other});
+  device.reset();
+
+  // A file that does not say which is current: it is plain only with a single identifier.
+  const auto file = std::filesystem::directory_iterator(folder.path / "first")->path();
+  const std::pair<std::string, std::vector<std::string>> older[] = {
+      {guid + " s1\n", {guid}},
+      {guid + " s1\n" + other + " s2\n", {}},
+      {"", {}},
+  };
+  for (const auto& [text, players] : older) {
+    std::ofstream(file) << text;
+    EXPECT_EQ(kept(), players) << text;
+  }
+}
+
+/// A database that fails while `failing` is set, as a full or broken one does.
+struct FailingStore final : Store {
+  explicit FailingStore(std::unique_ptr<Store> chosen) : store(std::move(chosen)) {}
+  void Transact(Access access, const std::function<void(Transaction&)>& body) override {
+    if (*failing) throw StoreError("Cannot use /srv/grimvale.db: database or disk is full.", StoreFault::Full);
+    store->Transact(access, body);
+  }
+  std::unique_ptr<Store> store;
+  std::shared_ptr<bool> failing = std::make_shared<bool>(false);
+};
+
+TEST_P(HttpTest, AServerWhoseDatabaseFailsSaysSoAndTheWritesWaitForItNotForTheNetwork) {
+  server.reset();
+  auto store = std::make_unique<FailingStore>(Open());
+  const std::shared_ptr<bool> failing = store->failing;
+  service.emplace(std::move(store), ServiceSettings{}, SystemTime());
+  port = server.emplace(*service, ListenSettings{.port = port}).Port();
+  const auto device = Device("first");
+  ASSERT_TRUE(Ask(*device, {.operation = Claim, .identifier = guid}).Ok());
+
+  *failing = true;
+  const Transfer::Response raw = Transfer().Post(Url() + wire::batchPath, R"([{"operation":"time"}])");
+  EXPECT_EQ(raw.status, wire::storeFailureStatus);
+  EXPECT_THAT(raw.body, testing::Not(testing::HasSubstr("srv"))) << "the server's files are its own business";
+  Ask(*device, {Write, Saves(guid), R"({"gold":1})"});
+  EXPECT_EQ(device->OutageFault(), StoreFault::Unusable) << device->Outage();
+  EXPECT_THAT(device->Outage(), testing::HasSubstr("database"));
+  EXPECT_EQ(Ask(*device, {Read, Saves(guid)}).status, Status::Unavailable);
+
+  *failing = false;
+  EXPECT_EQ(Ask(*device, {Read, Saves(guid)}).text, R"({"gold":1})");
+  EXPECT_TRUE(device->IsConnected());
+  // A server that is gone is still an outage of the network.
+  server.reset();
+  Ask(*device, {Write, Saves(guid), R"({"gold":2})"});
+  EXPECT_FALSE(device->IsConnected());
+  EXPECT_EQ(device->OutageFault(), std::nullopt);
+}
+
 TEST_P(HttpTest, AWriteThatTheServerRefusesIsDroppedAloneAndTheLaterOnesLand) {
   const auto device = Device("first");
   ASSERT_TRUE(Ask(*device, {.operation = Claim, .identifier = guid}).Ok());
@@ -126,15 +205,18 @@ TEST_P(HttpTest, AWriteThatTheServerRefusesIsDroppedAloneAndTheLaterOnesLand) {
     device->Send(std::move(request), [&heard](const Reply& reply) { heard.push_back(reply.status); });
   };
   const Address record{"saves", Saves(guid).path + "PlayerSave/Player"};
-  // Too many account requests make a whole batch malformed; a name too long for the store's index, only its own write.
+  // Too many account requests make a whole batch malformed; a name too long for the store's index, only its own write; a
+  // value larger than any body, a batch that can never be sent whole.
   for (int i = 0; i < 9; i++) send({.operation = SignIn, .email = "ann@example.org", .password = "secret"});
   send({Write, record, fmt::format(R"({{"{}":1}})", RandomHex(1500))});
+  send({Write, {"saves", record.path + "/notes"}, fmt::format(R"("{}")", std::string(wire::maxBodyBytes, 'n'))});
   send({Write, {"saves", record.path + "/gold"}, "1"});
   device->EndFrame(1);
   device->Pump();
-  EXPECT_EQ(heard.size(), 11u);
+  EXPECT_EQ(heard.size(), 12u);
   EXPECT_EQ(heard.at(9), Status::Refused);
-  EXPECT_EQ(heard.at(10), Status::Ok);
+  EXPECT_EQ(heard.at(10), Status::Refused);
+  EXPECT_EQ(heard.at(11), Status::Ok);
   EXPECT_TRUE(device->IsConnected());
   EXPECT_TRUE(Ask(*device, {Write, {"saves", record.path + "/level"}, "2"}).Ok());
   EXPECT_EQ(Ask(*device, {Read, record}).text, R"({"gold":1,"level":2})");

@@ -39,17 +39,23 @@ Samples Write(int port, int players, Clock::duration length) {
   return all;
 }
 
-/// The median time of signing in, one at a time, to the account or with addresses that have none.
-double SignInMedian(int port, int count, bool known) {
-  Session session(port, LoopbackAddress(50'000 + known));
-  if (known) session.Ask({Enter(Operation::CreateAccount, "known@example.org")}, Clock::now() + 30s);
-  Samples waits;
+/// Signing in `count` times each to a known account and with addresses that have none, the two taking turns (so that the
+/// machine's drift weighs on both alike), each kind from a network address of its own. Gives the unknown's median over the
+/// known's.
+double UnknownOverKnown(int port, int count) {
+  Session known(port, LoopbackAddress(50'001)), unknown(port, LoopbackAddress(50'000));
+  known.Ask({Enter(Operation::CreateAccount, "known@example.org")}, Clock::now() + 30s);
+  Samples knownWaits, unknownWaits;
   for (int i = 0; i < count; i++)
-    waits.TimeClock([&] {
-      const std::string email = known ? "known@example.org" : fmt::format("unknown{}@example.org", i);
-      session.Ask({Enter(Operation::SignIn, email)}, Clock::now() + 30s);
-    });
-  return waits.Median();
+    for (const bool first : {true, false}) {
+      // Each kind goes first in every other pair.
+      const bool isKnown = first == (i % 2 == 0);
+      const std::string email = isKnown ? "known@example.org" : fmt::format("unknown{}@example.org", i);
+      (isKnown ? knownWaits : unknownWaits).TimeClock([&] {
+        (isKnown ? known : unknown).Ask({Enter(Operation::SignIn, email)}, Clock::now() + 30s);
+      });
+    }
+  return unknownWaits.Median() / knownWaits.Median();
 }
 
 }  // namespace
@@ -92,10 +98,12 @@ ATTACK(AccountFlood) {
                     attacked.Median() / quiet, arena.Scale(2, 5), "x");
   arena.JudgeAtMost("accounts that the floods made", made, attackers * backend::budgets::accountCreations.burst * 2, "");
 
-  const int count = arena.Scale(20, 5);
-  const double known = SignInMedian(port, count, true), unknown = SignInMedian(port, count, false);
-  arena.JudgeAtLeast("signing in with an unknown address, median over a known one's", unknown / known, 0.67, "x");
-  arena.JudgeAtMost("signing in with an unknown address, median over a known one's", unknown / known, 1.5, "x");
+  // Within an address's budget of sign-ins, which would answer at once beyond it.
+  const int count = std::min(arena.Scale(25, 15), backend::budgets::signIns.burst - 1);
+  const double ratio = UnknownOverKnown(port, count);
+  const std::string figure = fmt::format("signing in with an unknown address, median over a known one's, {} each", count);
+  arena.JudgeAtLeast(figure, ratio, 0.67, "x");
+  arena.JudgeAtMost(figure, ratio, 1.5, "x");
 }
 
 }  // namespace grimvale::attack

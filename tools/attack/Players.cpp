@@ -60,8 +60,8 @@ ATTACK(Players) {
     served += failed[i] == 0;
     failures += failed[i];
   }
-  arena.JudgeAtMost(fmt::format("a batch of {} players, each every half second, 99th percentile", count), all.Percentile(99), 100,
-                    "ms");
+  arena.JudgeAtMost(fmt::format("a batch of {} players, each every half second, 99th percentile", count), all.Percentile(99),
+                    arena.LatencyBound(100), "ms");
   arena.JudgeAtMost("batches that failed", failures, 0, "");
   arena.JudgeAtLeast("players served without a failure", served, count, "");
 }

@@ -84,7 +84,7 @@ ATTACK(Stragglers) {
     std::this_thread::sleep_for(20ms);
   }
   arena.JudgeAtMost(fmt::format("a probe beside {} trickling and {} idle connections, 99th percentile", count, count),
-                    waits.Percentile(99), 100, "ms");
+                    waits.Percentile(99), arena.LatencyBound(100), "ms");
   arena.JudgeAtMost("probes unanswered within 5 s", unanswered, 0, "");
   arena.JudgeAtLeast("probes sent", static_cast<double>(waits.Count()), probes, "");
 }

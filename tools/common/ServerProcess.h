@@ -22,6 +22,7 @@ class ServerProcess {
   /// Runs one of the operator's commands on its database; throws when that fails.
   void Operate(std::vector<std::string> command) const;
 
+  const std::string& Database() const { return database; }
   const std::string& Port() const { return port; }
   /// 0 while it is not running.
   pid_t Pid() const { return pid; }

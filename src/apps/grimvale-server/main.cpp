@@ -1,13 +1,9 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
-#include <unistd.h>
 #include <CLI/CLI.hpp>
 
-#include <cerrno>
 #include <csignal>
-#include <filesystem>
-#include <fstream>
 
 #include "backend/Layout.h"
 #include "backend/Secrets.h"
@@ -48,21 +44,6 @@ void AddOperatorCommands(CLI::App& app, std::optional<Request>& order) {
   addListing("blacklist", "Hides a player from the leaderboard", "true");
   addListing("pardon", "Takes a player off the blacklist", "false");
   app.require_subcommand(0, 1);
-}
-
-/// The throttle's key, from its file, or a new one that is kept there. Servers that start together agree on the file's.
-std::string ThrottleKey(const std::string& file) {
-  if (!std::filesystem::exists(file)) {
-    const std::string draft = fmt::format("{}.{}", file, getpid());
-    std::ofstream(draft) << NewSecret() << '\n';
-    if (link(draft.c_str(), file.c_str()) != 0 && errno != EEXIST)
-      throw std::runtime_error(fmt::format("Cannot write {}.", file));
-    std::filesystem::remove(draft);
-  }
-  std::string key;
-  std::ifstream(file) >> key;
-  if (key.size() < 32) throw std::runtime_error(fmt::format("{} holds no key.", file));
-  return key;
 }
 
 void ServeUntilSignalled(Service& service, const ListenSettings& listen) {
@@ -115,7 +96,7 @@ int main(int argc, char** argv) try {
   // The database file holds addresses and password hashes, the key file a secret.
   umask(S_IRWXG | S_IRWXO);
   if (keyFile.empty()) keyFile = IsPostgresAddress(database) ? "grimvale-server.key" : database + ".key";
-  if (!order) settings.throttleKey = ThrottleKey(keyFile);
+  if (!order) settings.throttleKey = KeptSecret(keyFile);
   Service service(OpenStore(database), settings, SystemTime());
   if (order) {
     service.Operate(*order, SystemTime());

@@ -33,8 +33,11 @@ class Client {
   bool IsConnected() const { return Outage().empty(); }
   /// During an outage that the store causes and not the network, what is wrong with it.
   virtual std::optional<StoreFault> OutageFault() const = 0;
-  /// The players whose saves this device keeps itself, the one that played last first; none when a server keeps them.
+  /// The players that this device has played as and could resume, the one that played last first.
   virtual std::vector<std::string> KeptPlayers() { return {}; }
+  /// The game leaves the player that it played as, who is then no longer among the kept ones when no store of this device
+  /// holds them. Throws a StoreError when that cannot be kept.
+  virtual void ForgetPlayer() {}
   /// Whether the service has rejected this client's credential itself, so that the player must log in again.
   virtual bool IsSignedOut() const = 0;
 };

@@ -27,11 +27,11 @@ void HttpClient::Send(Request request, Callback onReply) {
   if (request.operation == Operation::Claim) {
     // Kept before it is sent: a claim whose answer is lost can then be repeated.
     if (keyring.Find(request.identifier).empty()) keyring.Keep(request.identifier, NewSecret());
-    player = request.identifier;
+    keyring.KeepCurrent(player = request.identifier);
   }
   if (request.operation == Operation::HandOver) {
     request.heirCredential = keyring.Find(request.heir);
-    player = request.heir;
+    keyring.KeepCurrent(player = request.heir);
   }
   if (request.operation == Operation::CreateAccount || request.operation == Operation::SignIn) {
     onReply = [this, inner = std::move(onReply)](const Reply& reply) {
@@ -43,6 +43,15 @@ void HttpClient::Send(Request request, Callback onReply) {
   }
   QueuedClient::Send(std::move(request), std::move(onReply));
 }
+
+std::vector<std::string> HttpClient::KeptPlayers() {
+  const std::string current = keyring.Current();
+  // Without its credential the server would not know the player as this device.
+  if (current.empty() || keyring.Find(current).empty()) return {};
+  return {current};
+}
+
+void HttpClient::ForgetPlayer() { keyring.KeepCurrent({}); }
 
 std::string HttpClient::ActingIdentifier(const Request& request) const {
   if (!request.identifier.empty()) return request.identifier;
@@ -96,6 +105,11 @@ std::vector<Reply> HttpClient::Exchange(std::span<const Request> requests) {
   if (refused && requests.size() == 1)
     return {{Status::Refused, fmt::format("The server refused it: {}", response.body.substr(0, response.body.find('\n')))}};
   if (refused) return ExchangeHalves(requests);
+  // Not an outage: the writes wait all the same, and the game says that the saves cannot be kept rather than that it lost
+  // the server.
+  if (response.status == wire::storeFailureStatus)
+    throw StoreError(
+        fmt::format("The server cannot keep the saves now; it says: {}", response.body.substr(0, response.body.find('\n'))));
   if (response.status != 200) throw std::runtime_error(fmt::format("The server answered with status {}.", response.status));
   std::vector<Reply> replies = wire::ReadReplies(response.body);
   if (replies.size() != requests.size()) throw std::runtime_error("The server's answer is incomplete.");

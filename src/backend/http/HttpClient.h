@@ -34,6 +34,9 @@ class HttpClient final : public QueuedClient {
 
   /// A Claim throws a StoreError when its new secret cannot be kept.
   void Send(Request request, Callback onReply) override;
+  /// The one last claimed or handed over to, as the credentials file says.
+  std::vector<std::string> KeptPlayers() override;
+  void ForgetPlayer() override;
 
  private:
   Courier MakeCourier() override;

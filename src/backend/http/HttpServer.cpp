@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "backend/http/Wire.h"
+#include "backend/store/Store.h"
 
 namespace backend {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 constexpr size_t threadCount = 256;
 constexpr const char* resetPath = "/reset";
 constexpr const char* plainText = "text/plain; charset=utf-8";
+constexpr const char* storeFailureText = "The server cannot use its database now.";
 
 /// The form posts to its own address, which holds the code, so nothing of the request is ever written into the page.
 constexpr const char* resetPage = R"(<!doctype html><meta charset="utf-8"><meta name="viewport" content="width=device-width">
@@ -48,6 +50,10 @@ httplib::Server::HandlerWithContentReader WithBody(BodyHandler handle) {
       handle(request, body, response);
     } catch (const wire::Malformed& error) {
       Say(response, 400, error.what());
+    } catch (const StoreError& error) {
+      // The server is there, but its database fails it. The reason names the server's own files, so it stays here.
+      fmt::print(stderr, "{}\n", error.what());
+      Say(response, wire::storeFailureStatus, storeFailureText);
     } catch (const std::exception& error) {
       fmt::print(stderr, "{}\n", error.what());
       Say(response, 503, "The server cannot answer now.");

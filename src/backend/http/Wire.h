@@ -14,6 +14,9 @@ namespace backend::wire {
 inline constexpr const char* batchPath = "/v1/batch";
 inline constexpr size_t maxBodyBytes = 8 << 20;
 inline constexpr size_t maxRequests = 4096;
+/// The answer of a server whose database fails it, which a client tells from an outage (503) or a lost connection: the
+/// batch was not done, and may be sent again once the database is well.
+inline constexpr long storeFailureStatus = 500;
 
 /// A body that is no batch.
 struct Malformed : std::runtime_error {

@@ -19,14 +19,21 @@ float FramePainter::RenderScaleOf(Scene& scene) const {
   return std::clamp(scene.Get<CameraSystem>().renderScale, 0.1f, gpu.IsSoftware() ? 1.f : 2.f);
 }
 
+float FramePainter::PacedScaleOf(Scene& scene) {
+  const auto now = std::chrono::steady_clock::now();
+  const double interval = lastFrame == decltype(lastFrame){} ? 0 : std::chrono::duration<double>(now - lastFrame).count();
+  lastFrame = now;
+  return RenderScaleOf(scene) * pace.Next(interval, scene.Get<CameraSystem>().frameBudget);
+}
+
 void FramePainter::Paint(Scene& scene) {
   const Screen& screen = scene.Get<Screen>();
-  PaintInto(scene, {0, {screen.ViewportOrigin(), screen.PixelSize()}}, RenderScaleOf(scene));
+  PaintInto(scene, {0, {screen.ViewportOrigin(), screen.PixelSize()}}, PacedScaleOf(scene));
 }
 
 void FramePainter::Paint(Scene& scene, RenderTarget& target, Int2 size) {
   target.Prepare(gpu, size);
-  PaintInto(scene, {target.Id(), {{0, 0}, size}}, RenderScaleOf(scene));
+  PaintInto(scene, {target.Id(), {{0, 0}, size}}, PacedScaleOf(scene));
 }
 
 Bitmap FramePainter::Screenshot(Scene& scene, Int2 size) {

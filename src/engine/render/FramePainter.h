@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+
+#include "engine/render/FramePace.h"
 #include "engine/render/Sight.h"
 #include "engine/render/gl/Gpu.h"
 #include "engine/render/gl/RenderTarget.h"
@@ -28,16 +31,21 @@ class FramePainter {
 
   /// Its counters tell what the last frame took.
   Gpu gpu;
+  /// How much of the wanted resolution the 3D image gets, by how long the frames take.
+  FramePace pace;
 
  private:
   void PaintInto(Scene& scene, const Gpu::Destination& destination, float renderScale);
   float RenderScaleOf(Scene& scene) const;
+  /// The scale for a frame that is painted now, as one of a run of frames.
+  float PacedScaleOf(Scene& scene);
 
   RenderTarget worldImage;
   Atlas atlas;
   DrawList interface{atlas};
   DrawListPainter interfacePainter;
   bool rehearsed = false;
+  std::chrono::steady_clock::time_point lastFrame;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/input/Input.h"
 #include "game/data/saves/CurrencyType.h"
+#include "game/services/TemplateNames.h"
 
 namespace grimvale {
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int kRewardLayer = 8;
 /// Closing one of these would leave the player with no way on.
-constexpr std::string_view kStayOnBackKey[] = {"SplashScreen", "GameOverView", "KeyDungeonCompleteView"};
+constexpr std::string_view kStayOnBackKey[] = {"SplashScreen", named::GameOverView, named::KeyDungeonCompleteView};
 
 std::string CloneName(std::string_view name) { return std::string(name) + "(Clone)"; }
 

@@ -1,5 +1,6 @@
 #include "game/interface/UIController.h"
 #include "game/progression/rewards/GetItemView.h"
+#include "game/services/TemplateNames.h"
 
 namespace grimvale {
 
@@ -12,7 +13,7 @@ GetItemView* UIController::SpawnItemView(std::string_view path) {
 
 void UIController::SetGetItemView(const GameItems& items, int viewIndex) {
   if (!GetItemHandler::OpensView(items, viewIndex)) return;
-  const Ref view = SpawnItemView("GetItemView_Chest");
+  const Ref view = SpawnItemView(named::GetItemView_Chest);
   view->Object().SetActive(true);
   view->Bind(items);
 }

@@ -42,10 +42,14 @@ std::string Cloud::StoredIdentifier() const { return preferences.GetString(ident
 void Cloud::StoreIdentifier(const std::string& guid) {
   guid.empty() ? preferences.Delete(identifierKey) : preferences.SetString(identifierKey, guid);
   if (!preferences.Flush()) throw std::runtime_error("the player's identifier cannot be stored");
+  // Else the next start would resume the player who was left.
+  if (guid.empty() && client) client->ForgetPlayer();
 }
 
 std::string Cloud::StartOver() {
   const std::string guid = StoredIdentifier();
+  // A server keeps the tree, so only this device's way to it is dropped, before anything else changes.
+  if (!embedded) client->ForgetPlayer();
   // The store is closed first, so that the file is whole when it moves.
   client.reset();
   std::string kept;

@@ -37,6 +37,8 @@ class Cloud : public Tracked {
   void Connect(std::unique_ptr<backend::Client> newClient, Path folder, const std::string& serverAddress = {});
   backend::Client& Client() const;
   const Path& DataFolder() const { return dataFolder; }
+  /// Whether the saves are in this device's own store, rather than at a server.
+  bool IsEmbedded() const { return embedded; }
 
   /// The identifier that this device plays under at this backend; empty when it has none.
   std::string StoredIdentifier() const;

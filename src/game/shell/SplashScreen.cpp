@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/interface/UIController.h"
 #include "game/services/Cloud.h"
+#include "game/services/TemplateNames.h"
 #include "game/services/account/LoginView.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ServerStatusChecker.h"
@@ -49,7 +50,7 @@ class SplashScreen : public Component {
 
   void ShowStartButton() { startPanel->SetActive(true); }
   void HideStartPanel() { startPanel->SetActive(false); }
-  void ShowLoginView() { UIController::PopupUI("LoginView", 12, true); }
+  void ShowLoginView() { UIController::PopupUI(named::LoginView, 12, true); }
 
   /// A device that has an identifier can only start with it.
   void SetUDID() {

@@ -8,6 +8,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/text/Translations.h"
 #include "game/data/tables/GameDataManager.h"
+#include "game/services/TemplateNames.h"
 #include "game/services/leaderboard/LeaderboardSetting.h"
 #include "game/services/saves/CloudDatabaseSetting.h"
 
@@ -113,6 +114,8 @@ StartingContent LoadStartingContent(Assets& assets, const Path& dataFolder, std:
   LoadSettings(problems, assets);
   if (foundations) {
     for (const auto& [name, needed] : kStartingTemplates) LoadTemplate(problems, assets, name, needed);
+    // Parsed, not made: a template is only built into objects where the game uses it, and parsing all is cheap.
+    for (std::string_view name : kNamedTemplates) LoadTemplate(problems, assets, name, nullptr);
     if (rootTemplate != "Game") LoadTemplate(problems, assets, rootTemplate, nullptr);
   }
   const bool beforeTables = problems.lines.empty();

@@ -11,8 +11,8 @@ namespace grimvale {
 
 class GameDataManager;
 
-/// The content that the game cannot start without: its fonts, texts and layers, the settings and templates that start-up
-/// names, and every table. All of it is loaded before the first object is made, so that a missing or damaged file is named
+/// The content that the game cannot start without: its fonts, texts and layers, the settings, the templates that code makes
+/// by name, and every table. All of it is loaded before the first object is made, so that a missing or damaged file is named
 /// at once, and nothing later finds a hole where an asset or a table should be.
 struct StartingContent {
   /// One line for each fault, naming the file and the place in it; every line has been logged as an error too. Empty when all

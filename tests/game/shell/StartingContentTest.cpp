@@ -53,6 +53,10 @@ TEST(StartingContentTest, EachDamagedFileIsNamedWithItsPlace) {
       {"templates/shell/Game.json", "[]", "templates/shell/Game.json:1: "},
       {"templates/shell/Game.json", "{}", "templates/shell/Game.json:1: the template has no GameManager"},
       {"templates/shell/Game.json", nullptr, "templates/Game.json: there is no such template"},
+      // Templates that play makes later, by name, are refused at the start too.
+      {"templates/settings/PauseView.json", "{\"RectTransform\": ", "templates/settings/PauseView.json:1: syntax error"},
+      {"templates/drops/DropItem_Gold.json", "{}", "templates/drops/DropItem_Gold.json:1: the template is empty"},
+      {"templates/heroes/Hero_IceMage.json", nullptr, "templates/Hero_IceMage.json: there is no such template"},
       {"tables/RuneData.json", "[{\"ID\": }]", "tables/RuneData.json:1: syntax error"},
       {"tables/RuneData.json", "[{\"ID\": \"one\"}]", "tables/RuneData.json:1.* is not a whole number"},
       {"tables/RuneData.json", "{}", "tables/RuneData.json:1: a table is an array of objects"},

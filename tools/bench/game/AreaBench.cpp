@@ -32,10 +32,12 @@ double HeapMebibytes() {
 
 }  // namespace
 
-MEASURE(Fight) {
+/// The bot against twelve enemies for five seconds in a window of that size, each frame drawn with the interface, as the window
+/// does: a frame's time runs from one finished picture to the next.
+void FightIn(Int2 window, const std::string& name, bool withCounts) {
   const TempFolder folder;
-  Easel easel;
-  Playthrough play(folder.path);
+  Easel easel{.size = window};
+  Playthrough play(folder.path, window);
   play.driver.BuildArea("Forest1");
   Toughen(*HeroPlayer::instance);
   for (const char* key : {"Goblin", "GoblinArcher", "Skeleton", "Slime", "Wolf", "Spider"}) {
@@ -44,18 +46,27 @@ MEASURE(Fight) {
 
   Samples frames;
   int drawCalls = 0;
-  for (int i = 0; i < 100; i++) {
-    Bot(play.driver).Play(0.1f);
-    frames.TimeClock([&] {
-      play.driver.Frames(1);
-      easel.Paint(play.driver.GetScene());
-    });
+  std::optional<Clock::time_point> previous;
+  play.driver.afterFrame["bench"] = [&] {
+    easel.Paint(play.driver.GetScene());
+    const Clock::time_point now = Clock::now();
+    if (previous) frames.Add(std::chrono::duration<double, std::milli>(now - *previous).count());
+    previous = now;
     drawCalls = std::max(drawCalls, easel.painter.gpu.counters.drawCalls);
-  }
-  ReportAtLeast("a fight with 12 enemies at 540 x 960, interface included", 1000 / frames.Median(), 30, "frames/s");
+  };
+  Bot(play.driver).Play(5);
+  play.driver.afterFrame.erase("bench");
+  ReportAtLeast(name, 1000 / frames.Median(), 30, "frames/s");
+  Report("  the share of the window's resolution that its 3D image kept", easel.painter.pace.Share(), "");
+  if (!withCounts) return;
   ReportAtMost("  its most draw calls", drawCalls, 150, "calls");
   Report("  its triangles", easel.painter.gpu.counters.triangles, "triangles");
   ReportAtMost("  resident memory, the software rasteriser's included", ResidentMebibytes(), 250, "MiB");
+}
+
+MEASURE(Fight) {
+  FightIn(kBenchWindow, "a fight with 12 enemies at 540 x 960, interface included", true);
+  FightIn(kLargestDefaultWindow, "  the same in ./play's largest default window, 720 x 1280", false);
 }
 
 MEASURE(Areas) {

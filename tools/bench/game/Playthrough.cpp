@@ -8,7 +8,7 @@
 
 namespace grimvale {
 
-Playthrough::Playthrough(const Path& dataFolder) : driver({dataFolder, "", kDefaultNow}, kBenchWindow) {
+Playthrough::Playthrough(const Path& dataFolder, Int2 window) : driver({dataFolder, "", kDefaultNow}, window) {
   driver.Until([&] { return !driver.FindAll("StartButton").empty(); });
   driver.Tap(driver.PressPoint("StartButton"));
   driver.Until([&] { return driver.FindAll("SplashScreen").empty(); });

@@ -11,11 +11,13 @@ class Enemy;
 class GameActor;
 
 constexpr Int2 kBenchWindow{540, 960};
+/// The window that `./play` opens on a display 1,440 pixels tall or more.
+constexpr Int2 kLargestDefaultWindow{720, 1280};
 
 /// The real game of a new player, past the splash screen.
 class Playthrough {
  public:
-  explicit Playthrough(const Path& dataFolder);
+  explicit Playthrough(const Path& dataFolder, Int2 window = kBenchWindow);
 
   /// An alerted enemy in a ring round the hero.
   Enemy& Spawn(std::string_view key, float nearest, float furthest);
@@ -26,9 +28,11 @@ class Playthrough {
 /// Stands in for the window: paints into a texture of the measurements' size, and waits for the picture.
 struct Easel {
   void Paint(Scene& scene) {
-    painter.Paint(scene, target, kBenchWindow);
+    painter.Paint(scene, target, size);
     painter.gpu.Finish();
   }
+
+  Int2 size = kBenchWindow;
 
   GlSurface surface;
   FramePainter painter;

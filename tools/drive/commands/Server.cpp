@@ -1,5 +1,6 @@
 #include "backend/client/EmbeddedClient.h"
 #include "backend/service/Service.h"
+#include "backend/store/OpenStore.h"
 #include "common/ServerProcess.h"
 #include "drive/Command.h"
 #include "game/data/saves/PlayerSaveData.h"
@@ -10,6 +11,14 @@
 namespace grimvale {
 namespace {
 
+/// A write straight into the store, past every check of the game, such as a damaged or foreign record would arrive by.
+backend::Request WriteOrder(Words& words) {
+  const std::string database = words.Text();
+  std::string path = words.Text();
+  if (path.starts_with("~/")) path = "users/" + Cloud::Get().StoredIdentifier() + path.substr(1);
+  return {backend::Operation::Write, {database, path}, ReplaceAll(words.Rest(), "'", "\"")};
+}
+
 void OperateEmbedded(backend::EmbeddedClient& server, Words& words) {
   const std::string what = words.Text();
   if (what == "up" || what == "down") {
@@ -19,10 +28,7 @@ void OperateEmbedded(backend::EmbeddedClient& server, Words& words) {
   } else if (what == "version") {
     server.SetRequiredVersion(words.Text());
   } else if (what == "write") {
-    const std::string database = words.Text();
-    std::string path = words.Text();
-    if (path.starts_with("~/")) path = "users/" + Cloud::Get().StoredIdentifier() + path.substr(1);
-    server.Operate({backend::Operation::Write, {database, path}, ReplaceAll(words.Rest(), "'", "\"")});
+    server.Operate(WriteOrder(words));
   } else {
     throw DriveError("the embedded backend cannot do that");
   }
@@ -34,6 +40,12 @@ void OperateReal(ServerProcess& server, Words& words) {
   if (what == "down") return server.Kill();
   if (what == "blacklist") return server.Operate({what, SaveHandler::Instance()->UserGuid()});
   if (what == "season-end") return server.Operate({what, std::to_string(backend::SystemTime())});
+  if (what == "write") {
+    // As the operator's commands do, beside the running server.
+    backend::Service(backend::OpenStore(server.Database()), {}, backend::SystemTime())
+        .Operate(WriteOrder(words), backend::SystemTime());
+    return;
+  }
   server.Operate({what, words.Text()});
 }
 
@@ -43,12 +55,25 @@ DRIVE_COMMAND(skip, "HOURS: leaves the game in the background for that long") {
   driver.Skip(std::chrono::milliseconds(ToInt<int64_t>(words.Number() * 3.6e6)));
 }
 
-DRIVE_COMMAND(
-    server,
-    "up | down | status N | version X.Y.Z; embedded: write DATABASE PATH JSON (with ' for \", and a PATH from ~/ below the "
-    "player's node); with --serve: blacklist "
-    "(this player) | season-end (now)") {
+DRIVE_COMMAND(server,
+              "up | down | status N | version X.Y.Z | write DATABASE PATH JSON (with ' for \", and a PATH from ~/ below the "
+              "player's node); with --serve: blacklist (this player) | season-end (now)") {
   run.server ? OperateReal(*run.server, words) : OperateEmbedded(driver.Embedded(), words);
+}
+
+DRIVE_COMMAND(preferences,
+              "lose | damage: deletes the game's preferences file, or cuts it off in its middle, as the next launch finds it") {
+  const Path file = Cloud::Get().DataFolder() / "preferences.json";
+  const std::string how = words.Text();
+  if (how == "lose") {
+    std::filesystem::remove(file);
+  } else if (how == "damage") {
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) throw DriveError("there are no preferences to damage");
+    if (!ReplaceFile(file, text->substr(0, text->size() / 2))) throw DriveError("the preferences cannot be written");
+  } else {
+    throw DriveError("the preferences can be lost or damaged");
+  }
 }
 
 DRIVE_COMMAND(score, "TIER NAME: gives the player that name, and reports that tier as reached") {

@@ -13,6 +13,9 @@ constexpr float kLeastFacing = -0.4f;
 const Vec3 kGloom(0.5f, 0.58f, 0.68f);
 /// How far outside the picture a batch is merged ahead of need, and how far before it is dropped again.
 constexpr float kMergeMargin = 3, kKeepMargin = 20;
+constexpr float kBatchSize = 4;
+
+Int2 BatchAt(Vec2 point) { return FloorToCell(point / kBatchSize); }
 
 Mat4 PlacementOf(const Prop& prop) {
   Mat4 shear(1);
@@ -72,9 +75,9 @@ REHEARSE(Props) {
   triangle.Draw(view.gpu);
 }
 
-PropBatches::PropBatches(const Scenery& scenery) : batches(ChunkAt(scenery.low), ChunkAt(scenery.high)) {
+PropBatches::PropBatches(const Scenery& scenery) : batches(BatchAt(scenery.low), BatchAt(scenery.high)) {
   for (const Prop& prop : scenery.props) {
-    Batch& batch = batches[glm::clamp(ChunkAt(OnGround(prop.position)), batches.Low(), batches.High())];
+    Batch& batch = batches[glm::clamp(BatchAt(OnGround(prop.position)), batches.Low(), batches.High())];
     batch.props.push_back(prop);
     batch.bounds.Add(prop.mesh->bounds.Transformed(PlacementOf(prop)));
   }

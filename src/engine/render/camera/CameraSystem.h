@@ -22,6 +22,9 @@ class CameraSystem : public Tracked {
 
   /// The size of the 3D image beside the screen's. A software rasteriser never goes above 1.
   float renderScale = 1;
+  /// Seconds that a frame may take. While frames come slower, the 3D image is drawn smaller than `renderScale` asks, down to
+  /// `FramePace::kLeast` of it; 0 keeps it whole.
+  double frameBudget = 0;
   /// The enabled ones.
   std::vector<Camera*> cameras;
   std::vector<VirtualCamera*> virtualCameras;

@@ -76,6 +76,9 @@ class ModelRenderer : public Component {
   void Disabled() override;
   void HierarchyChanged() override { wearer = nullptr; }
 
+  /// Characters are tipped this far away from the camera. A pose may reach this many times the rest pose's radius.
+  static constexpr float kTipDegrees = 20, kPoseReach = 1.5f;
+
   /// The outermost renderer at or above this one.
   const ModelRenderer& Wearer();
   Mat4 Leaning(const RenderView& view) const;

@@ -19,6 +19,7 @@
 #include "game/interface/UIController.h"
 #include "game/interface/input/InputManager.h"
 #include "game/progression/upgrades/UpgradeView.h"
+#include "game/services/TemplateNames.h"
 #include "game/world/levels/LevelManager.h"
 
 namespace grimvale {
@@ -58,7 +59,7 @@ void HeroPlayer::Initialize(int lv) {
 }
 
 void HeroPlayer::SpawnAbilityCardPanel() {
-  const GameObject* prefab = GetScene().GetAssets().FindTemplate("AbilityCardPanel(Hero)");
+  const GameObject* prefab = GetScene().GetAssets().FindTemplate(named::AbilityCardPanel_Hero);
   RectTransform* layer = prefab && UIController::instance ? UIController::GetRectTransformWithLayer(kAbilityCardLayer) : nullptr;
   if (!layer) return;
   clonedAbilityCardPanel = &GetScene().Instantiate(*prefab, &layer->Object());

@@ -7,6 +7,7 @@
 #include "game/combat/actors/CharacterActor.h"
 #include "game/combat/pool/PoolingSystem.h"
 #include "game/combat/telegraphs/AttackIndicator.h"
+#include "game/services/TemplateNames.h"
 
 namespace grimvale {
 
@@ -73,8 +74,8 @@ void ActionEvent_AOEAttack::SpawnAttackAreaIndicator() {
   attackPosition = FindAttackPosition();
   const bool isBox = colliderType == AttackCollider::Box;
   if (!clonedAttackAreaIndicator || clonedAttackAreaIndicator->Object().IsDestroyed()) {
-    GameObject& made =
-        GetScene().Instantiate(isBox ? "AttackIndicator_Box" : "AttackIndicator_Sphere", {&PoolingSystem::instance->Object()});
+    GameObject& made = GetScene().Instantiate(isBox ? named::AttackIndicator_Box : named::AttackIndicator_Sphere,
+                                              {&PoolingSystem::instance->Object()});
     clonedAttackAreaIndicator = made.GetComponent<AttackIndicator>();
   }
   clonedAttackAreaIndicator->Set(isBox ? Vec3(boxSize.x, boxSize.z, 0.f) : Vec3(sphereRadius), attackPosition, anticipationTime,

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/input/PointerEvent.h"
 #include "game/services/Engine.h"
+#include "game/services/TemplateNames.h"
 
 namespace engine {
 class Text;
@@ -18,7 +19,7 @@ namespace grimvale {
 /// A line in which affix names can be tapped to read what they mean.
 class AffixText : public Component, public IPointerHandler {
  public:
-  static constexpr const char* AffixDescriptionViewPrefabPath = "AffixDescriptionView";
+  static constexpr std::string_view AffixDescriptionViewPrefabPath = named::AffixDescriptionView;
 
   static void Describe(Schema<AffixText>& schema);
 

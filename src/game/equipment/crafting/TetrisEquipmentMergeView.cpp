@@ -12,6 +12,7 @@
 #include "game/interface/hints/HintViewManager.h"
 #include "game/progression/items/ItemSystem.h"
 #include "game/progression/rewards/GetItemView.h"
+#include "game/services/TemplateNames.h"
 #include "game/services/saves/SaveHandler.h"
 
 namespace grimvale {
@@ -144,7 +145,7 @@ void View::Merge() {
 
 void View::ShowResult(const std::shared_ptr<TetrisEquipmentSaveData>& piece) {
   if (!clonedChestLuckyDrawView)
-    clonedChestLuckyDrawView = dynamic_cast<GetItemView_Chest*>(UIController::SpawnItemView("GetItemView_Merge"));
+    clonedChestLuckyDrawView = dynamic_cast<GetItemView_Chest*>(UIController::SpawnItemView(named::GetItemView_Merge));
   if (!clonedChestLuckyDrawView) return;
   clonedChestLuckyDrawView->Object().SetActive(true);
   clonedChestLuckyDrawView->Bind({piece});

@@ -10,6 +10,7 @@
 #include "game/interface/UIController.h"
 #include "game/interface/currency/CurrencyView.h"
 #include "game/interface/currency/PurchaseConfirmationView.h"
+#include "game/services/TemplateNames.h"
 #include "game/services/saves/SaveHandler.h"
 
 namespace grimvale {
@@ -66,7 +67,7 @@ void TetrisSlot_Equipment::SetToOnlyShowLockIcon() {
 void TetrisSlot_Equipment::LockButtonPressed() {
   const int cost = GetUnlockCost();
   if (!CurrencySaveData::CanAfford(CurrencyType::Gold, cost, true)) return;
-  GameObject* view = UIController::PopupUI("PurchaseConfirmationView", kConfirmationLayer);
+  GameObject* view = UIController::PopupUI(named::PurchaseConfirmationView, kConfirmationLayer);
   if (!view) return;
   const auto unlock = [self = Ref(this)] { self->UnlockSlot(); };
   view->GetComponent<PurchaseConfirmationView>()->SetView(ItemType::TetrisSlot, cost, CurrencyType::Gold, unlock,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/equipment/inventory/InventoryControllerBase.h"
+#include "game/services/TemplateNames.h"
 
 namespace grimvale {
 
@@ -16,7 +17,7 @@ class TetrisSlotBase;
 /// The screen on which pieces are dragged from the bag onto a hero's grid. It stays in the scene: activating it opens it.
 class InventoryController_Tetris : public InventoryControllerBase {
  public:
-  static constexpr const char* equipmentDetailViewPrefabPath = "TetrisEquipmentDetailView_Inventory";
+  static constexpr std::string_view equipmentDetailViewPrefabPath = named::TetrisEquipmentDetailView_Inventory;
   /// Keys of preferences.
   static constexpr const char* TetrisEquipmentSortDirection = "TetrisEquipmentSortDirection";
   static constexpr const char* TetrisEquipmentSortType = "TetrisEquipmentSortType";

@@ -5,6 +5,7 @@
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
 #include "game/services/Engine.h"
+#include "game/services/TemplateNames.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,7 @@ struct TetrisEquipmentData;
 /// The eight grid pieces on offer until the next midnight of UTC. It lays out cards as it is enabled, so put it after its grid.
 class TetrisShopView : public Component {
  public:
-  static constexpr const char* TetrisEquipmentDetailView = "TetrisEquipmentDetailView_Shop";
+  static constexpr std::string_view TetrisEquipmentDetailView = named::TetrisEquipmentDetailView_Shop;
   /// The key of its timer's record and row.
   static constexpr const char* TETRISSHOPSAVEKEY = "TetrisShopDaily";
 

@@ -14,6 +14,7 @@
 #include "game/equipment/uniques/UniqueEquipmentCard_Inventory.h"
 #include "game/interface/UIController.h"
 #include "game/progression/items/ItemSystem.h"
+#include "game/services/TemplateNames.h"
 
 namespace grimvale {
 namespace {
@@ -88,7 +89,7 @@ void InventoryController_Unique::RefreshView() {
 }
 
 void InventoryController_Unique::ShowDetailView(UniqueEquipmentCardBase& card) {
-  GameObject* view = UIController::PopupUI("UniqueEquipmentDetailView", kDetailLayer);
+  GameObject* view = UIController::PopupUI(named::UniqueEquipmentDetailView, kDetailLayer);
   if (view) view->GetComponent<UniqueEquipmentCard_DetailView>()->Bind(card.equipmentSaveData, card.heroID);
 }
 

@@ -5,6 +5,7 @@
 #include "game/data/saves/CurrencySaveData.h"
 #include "game/interface/UIController.h"
 #include "game/interface/currency/PurchaseConfirmationView.h"
+#include "game/services/TemplateNames.h"
 
 namespace grimvale {
 
@@ -39,7 +40,7 @@ void PurchaseHandler::Charge(CurrencyType type, int cost) {
   constexpr int kConfirmationLayer = 10;
   if (!ShowConfirmView) {
     if (CurrencySaveData::TryPay(type, cost)) PurchaseSuccess();
-  } else if (GameObject* view = UIController::PopupUI("PurchaseConfirmationView_Shop", kConfirmationLayer)) {
+  } else if (GameObject* view = UIController::PopupUI(named::PurchaseConfirmationView_Shop, kConfirmationLayer)) {
     const auto onPaid = [self = Ref<PurchaseHandler>(this)] {
       if (self) self->PurchaseSuccess();
     };

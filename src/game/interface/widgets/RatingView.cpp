@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/interface/UIController.h"
 #include "game/interface/hints/HintViewManager.h"
+#include "game/services/TemplateNames.h"
 
 namespace grimvale {
 
@@ -29,7 +30,7 @@ void RatingView::Button_FiveStar() {
   constexpr int kPauseLayer = 10;
   if (!AndroidURL.empty()) GetScene().Get<Desktop>().OpenLink(AndroidURL);
   CloseView();
-  UIController::PopupUI("PauseView", kPauseLayer, true);
+  UIController::PopupUI(named::PauseView, kPauseLayer, true);
 }
 
 void RatingView::Button_OtherStar() {

@@ -17,6 +17,7 @@
 #include "game/progression/drops/DropItemCurrency.h"
 #include "game/progression/drops/DropItemEquipment.h"
 #include "game/services/Stage.h"
+#include "game/services/TemplateNames.h"
 #include "game/world/levels/LevelManager.h"
 
 namespace grimvale {
@@ -80,10 +81,9 @@ void DropItemManager::DropItem(ItemType itemType, const DropItemsData& data, con
   if (data.ConsumeMagicFind) TryConsumeMagicFindForItemType(itemType);
 }
 
-DropItem& DropItemManager::Spawn(std::string_view kind, Vec3 point) {
-  const std::string name = fmt::format("DropItem_{}", kind);
+DropItem& DropItemManager::Spawn(std::string_view name, Vec3 point) {
   const GameObject* prefab = Stage::GetAssets().FindTemplate(name);
-  if (!prefab) throw DataError("there is no template \"" + name + "\"");
+  if (!prefab) throw DataError(fmt::format("there is no template \"{}\"", name));
   GameObject& object = PoolingSystem::instance->GetObjectFromPool(*prefab, true);
   object.SetPosition(point);
   const Ref drop = object.GetComponent<grimvale::DropItem>();
@@ -99,22 +99,27 @@ void DropItemManager::DropGold(const AttackMessage* attackMessage, Vec3 dropPoin
     amount =
         CeilToInt(base * (static_cast<float>(GoldFindOf(attackMessage ? attackMessage->attacker.Get() : nullptr)) / 100.f + 1.f));
   }
-  auto& drop = dynamic_cast<DropItemCurrency&>(Spawn("Gold", dropPoint));
+  auto& drop = dynamic_cast<DropItemCurrency&>(Spawn(named::DropItem_Gold, dropPoint));
   drop.SetCurrencyType(CurrencyType::Gold);
   drop.Initialize(StringConst::GoldIcon + CurrencyLabel("Gold"), amount);
 }
 
-void DropItemManager::DropPotion(Vec3 dropPoint) { Spawn("Potion", dropPoint).Initialize("Potion", 0); }
-void DropItemManager::DropDungeonKey(Vec3 dropPoint) { Spawn("DungeonKey", dropPoint).Initialize("Dungeon Key", 1); }
+void DropItemManager::DropPotion(Vec3 dropPoint) { Spawn(named::DropItem_Potion, dropPoint).Initialize("Potion", 0); }
+void DropItemManager::DropDungeonKey(Vec3 dropPoint) {
+  Spawn(named::DropItem_DungeonKey, dropPoint).Initialize("Dungeon Key", 1);
+}
 
 void DropItemManager::DropShard(Vec3 dropPoint) {
   const float roll = Rng().Value();
-  Spawn("Shard", dropPoint).Initialize(StringConst::ShardIcon + CurrencyLabel("Shard"), roll > 0.9f ? 5 : roll > 0.5f ? 3 : 1);
+  Spawn(named::DropItem_Shard, dropPoint)
+      .Initialize(StringConst::ShardIcon + CurrencyLabel("Shard"), roll > 0.9f   ? 5
+                                                                   : roll > 0.5f ? 3
+                                                                                 : 1);
 }
 
 void DropItemManager::DropMaterial(ItemType material, Vec3 dropPoint) {
   const std::string name = EnumName(material);
-  auto& drop = dynamic_cast<DropItemCurrency&>(Spawn(name, dropPoint));
+  auto& drop = dynamic_cast<DropItemCurrency&>(Spawn(fmt::format("DropItem_{}", name), dropPoint));
   drop.SetCurrencyType(ParseEnum<CurrencyType>(name).value());
   drop.Initialize(CurrencyLabel(name), 1);
 }
@@ -122,7 +127,7 @@ void DropItemManager::DropMaterial(ItemType material, Vec3 dropPoint) {
 void DropItemManager::DropUnique(Vec3 dropPoint) {
   const UniqueEquipmentData* row = UniqueEquipmentData::GetAvaialbeUniqueEquipmentDatas();
   if (!row) return;
-  auto& drop = dynamic_cast<DropItem_Unique&>(Spawn("Unique", dropPoint));
+  auto& drop = dynamic_cast<DropItem_Unique&>(Spawn(named::DropItem_Unique, dropPoint));
   drop.Bind(*row, 0);
   drop.Initialize(row->Key + "(0)", 0);
 }
@@ -132,7 +137,7 @@ void DropItemManager::DropRune(Vec3 dropPoint) {
   const int offset = tier >= 0 && tier <= 2 && act >= 0 && act <= 3 ? 4 * tier + act : 0;
   const RuneData* row = FindRow<RuneData>(Rng().Range(0, 5) + offset);
   if (!row) return;
-  auto& drop = dynamic_cast<DropItem_Rune&>(Spawn("Rune", dropPoint));
+  auto& drop = dynamic_cast<DropItem_Rune&>(Spawn(named::DropItem_Rune, dropPoint));
   drop.Bind(*row);
   drop.Initialize(row->Key, 0);
 }

@@ -89,7 +89,7 @@ struct DropItemManager {
 
  private:
   /// A copy of "DropItem_<kind>" at that point, listed but not yet initialised.
-  static grimvale::DropItem& Spawn(std::string_view kind, Vec3 point);
+  static grimvale::DropItem& Spawn(std::string_view name, Vec3 point);
   static void SpawnPiece(int id, int tier, int rarity, Vec3 around, const std::string& label);
 };
 

@@ -7,6 +7,7 @@
 #include "game/interface/text/StringExtension.h"
 #include "game/progression/drops/DropItemEquipment.h"
 #include "game/progression/drops/DropItemManager.h"
+#include "game/services/TemplateNames.h"
 #include "game/world/levels/LevelManager.h"
 
 namespace grimvale {
@@ -26,7 +27,7 @@ bool ComesIn(const TetrisEquipmentData& row, int rarity) {
 
 void DropItemManager::SpawnPiece(int id, int tier, int rarity, Vec3 around, const std::string& label) {
   auto& drop = dynamic_cast<DropItem_Equipment&>(
-      Spawn("Equipment", NavmeshUltility::GenerateRandomPointAroundDonut(around, 0.5f, 1.5f, nullptr)));
+      Spawn(named::DropItem_Equipment, NavmeshUltility::GenerateRandomPointAroundDonut(around, 0.5f, 1.5f, nullptr)));
   drop.Bind(id, tier, rarity);
   drop.Initialize(label, 0);
 }

@@ -8,6 +8,7 @@
 #include "game/equipment/inventory/InventoryController_Tetris.h"
 #include "game/interface/UIController.h"
 #include "game/progression/drops/DropItemEquipment.h"
+#include "game/services/TemplateNames.h"
 #include "game/services/analytics/GameAnalyticEventHandler.h"
 #include "game/services/saves/SaveHandler.h"
 #include "game/world/levels/LevelManager.h"
@@ -63,7 +64,7 @@ class TutorialManager : public Component {
   void HandleDragToMoveTutorial() {
     if (LevelManager::CurrentArea()->Key != "Home_0") return;
     if (!Begin(&TutorialSaveData::DragToMoveCompleted, "Onboarding:DragToMoveStarted") || !GuideToExit()) return;
-    clonedTutorial_DragToMove = ShowHint("Tutorial_DragToMove", 4);
+    clonedTutorial_DragToMove = ShowHint(named::Tutorial_DragToMove, 4);
     awaitsFirstStep = true;
     WatchHero();
   }
@@ -82,7 +83,7 @@ class TutorialManager : public Component {
   /// Play stands still until the bag has been opened and closed.
   void HandleEquipmentPickUp() {
     if (!Begin(&TutorialSaveData::EquipmentPickedUp, "Onboarding:EquipmentPickedUp")) return;
-    clonedTutorial_OpenEquipmentBag = ShowHint("Tutorial_OpenEquipmentBag", 4);
+    clonedTutorial_OpenEquipmentBag = ShowHint(named::Tutorial_OpenEquipmentBag, 4);
     GetTime().scale = 0;
   }
 
@@ -91,7 +92,7 @@ class TutorialManager : public Component {
     const auto pieces = SaveHandler::Instance()->GetAll<TetrisEquipmentSaveData>();
     if (std::ranges::count(pieces, EquipmentPosition::Bag, &EquipmentSaveData::equipmentPosition) == 0) return;
     if (Begin(&TutorialSaveData::EquipmentEquipped, "Onboarding:EquipmentEquipped")) {
-      clonedTutorial_EquipEquipment = ShowHint("Tutorial_EquipEquipment", 8);
+      clonedTutorial_EquipEquipment = ShowHint(named::Tutorial_EquipEquipment, 8);
     }
   }
 

@@ -30,9 +30,11 @@ class PoorNetworkWarning : public Component {
     }
     GetTime().scale = CloudSaveManager::_cloudConnected ? 1 : 0;
     poorNetworkWarningUI->SetActive(!CloudSaveManager::_cloudConnected);
+    // A server's failing database is a fault of its own: the server is there, and so are the writes that wait for it.
     const char* term = !fault                       ? "NetworkWarning_ConnectionLost"
                        : *fault == StoreFault::Full ? "NetworkWarning_Full"
-                                                    : "NetworkWarning_Unusable";
+                       : Cloud::Get().IsEmbedded()  ? "NetworkWarning_Unusable"
+                                                    : "NetworkWarning_ServerUnusable";
     if (warningText) warningText->SetText(StringExtension::Translate(term));
   }
 

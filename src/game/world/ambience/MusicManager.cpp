@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "game/data/tables/AreaData.h"
+#include "game/services/TemplateNames.h"
 #include "game/world/levels/LevelManager.h"
 
 namespace grimvale {
@@ -13,7 +14,7 @@ class MusicManager : public Component {
     const int id = LevelManager::CurrentArea()->MusicID;
     if (std::exchange(cachedMusicID, id) == id && clonedMusicGameobject) return;
     if (clonedMusicGameobject) clonedMusicGameobject->Destroy();
-    clonedMusicGameobject = &GetScene().Instantiate(id == 1 ? "Music/BossBattle" : "Music/Default", {&Object()});
+    clonedMusicGameobject = &GetScene().Instantiate(id == 1 ? named::Music_BossBattle : named::Music_Default, {&Object()});
   }
 
   int cachedMusicID = 0;

@@ -10,6 +10,7 @@
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/data/tables/AreaData.h"
 #include "game/interface/UIController.h"
+#include "game/services/TemplateNames.h"
 #include "game/services/clock/GameTimerManager.h"
 #include "game/world/endgame/EndGameAreaButton.h"
 #include "game/world/endgame/EndGameProgress.h"
@@ -48,7 +49,7 @@ void EndGameMapView::Start() {
   SpawnPath();
   SetScrollRectPosition();
   highestTierText->SetText(fmt::format("Highest Tier: {}", HighestTier()));
-  if (GameTimerManager::SeasonEnded()) UIController::PopupUI("SeasonEndView", kSeasonEndLayer);
+  if (GameTimerManager::SeasonEnded()) UIController::PopupUI(named::SeasonEndView, kSeasonEndLayer);
 }
 
 void EndGameMapView::SpawnPath() {

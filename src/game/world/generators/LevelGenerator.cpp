@@ -7,6 +7,7 @@
 #include "engine/scene/Schema.h"
 #include "game/data/tables/AreaData.h"
 #include "game/data/tables/GameDataManager.h"
+#include "game/services/TemplateNames.h"
 #include "game/world/levels/Home.h"
 #include "game/world/levels/LevelReferences.h"
 #include "game/world/levels/Markers.h"
@@ -86,7 +87,7 @@ void LevelGenerator_RandomDungeon::PlaceWaypoint() {
   const auto& points = references.majorPointOfInterests;
   if (points.size() < 2) return LogWarning("[ConstructDungeon] Not enough points of interest for waypoint placement");
   if (!points[1]) return LogError("[ConstructDungeon] Second point of interest is null");
-  references.CachedWaypoint = &GetScene().Instantiate("Waypoint", {levelContainer, points[1]->Position()});
+  references.CachedWaypoint = &GetScene().Instantiate(named::Waypoint, {levelContainer, points[1]->Position()});
 }
 
 void LevelGenerator_RandomDungeon::PlaceDungeonEntrance(const AreaData& area) {

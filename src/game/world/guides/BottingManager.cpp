@@ -15,6 +15,7 @@
 #include "game/progression/drops/DropItem.h"
 #include "game/progression/drops/DropItemManager.h"
 #include "game/progression/items/ItemSystem.h"
+#include "game/services/TemplateNames.h"
 #include "game/world/levels/LevelManager.h"
 #include "game/world/levels/LevelReferences.h"
 #include "game/world/levels/Markers.h"
@@ -23,7 +24,7 @@
 namespace grimvale {
 namespace {
 
-constexpr const char* kResultView = "BottingResultView";
+constexpr std::string_view kResultView = named::BottingResultView;
 constexpr float kSearchRange = 8, kFightingRange = 5;
 
 /// Casting again would restart the animation before it has fired. A skill that an animation drives names it, and it may lie

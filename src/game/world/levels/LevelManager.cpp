@@ -17,6 +17,7 @@
 #include "game/interface/input/InputManager.h"
 #include "game/interface/text/StringExtension.h"
 #include "game/services/Stage.h"
+#include "game/services/TemplateNames.h"
 #include "game/world/generators/LevelGenerator.h"
 #include "game/world/guides/GPSSYSTEM_FOOTPRINT.h"
 #include "game/world/hud/DungeonUI.h"
@@ -26,7 +27,7 @@ namespace grimvale {
 namespace {
 
 constexpr int kDialogLayer = 8, kRatingLayer = 10;
-constexpr std::array kHeroTemplates{"Hero_Gunslinger", "Hero_Berserker", "Hero_IceMage", "Hero_Druid", "Hero_ShieldHero"};
+constexpr auto& kHeroTemplates = named::kHeroes;
 
 const AreaData* HomeOf(int act) { return FindRow<AreaData>(fmt::format("{}_{}", LevelManager::HOME, act)); }
 
@@ -126,7 +127,7 @@ void LevelManager::AddTier() {
 bool LevelManager::StaminaCheck() {
   if (!CurrentAreaData || !CurrentAreaData->IsHome) return false;
   if (!CurrencySaveData::CanAfford(CurrencyType::Stamina, staminaCost)) {
-    UIController::PopupUI("PurchaseStaminaView", kDialogLayer, true);
+    UIController::PopupUI(named::PurchaseStaminaView, kDialogLayer, true);
     return false;
   }
   CurrencySaveData::GetCurrencySave(CurrencyType::Stamina)->ChangeAmount(-staminaCost);
@@ -164,7 +165,7 @@ void LevelManager::ShowGameOverView(bool canRevive) {
   if (gameOverView && !gameOverView->IsDestroyed()) {
     if (canRevive) return;
   } else {
-    gameOverView = UIController::PopupUI("GameOverView", kDialogLayer);
+    gameOverView = UIController::PopupUI(named::GameOverView, kDialogLayer);
   }
   if (gameOverView) gameOverView->GetComponent<GameOverView>()->Init(canRevive);
 }
@@ -172,19 +173,21 @@ void LevelManager::ShowGameOverView(bool canRevive) {
 void LevelManager::SetGPS(GameObject& destination) { GPSSYSTEM_FOOTPRINT::instance->SetPoints(&destination); }
 
 void LevelManager::ShowRatingView() {
-  if (GetScene().Get<Preferences>().GetInt("RatingView", 0) != 1) UIController::PopupUI("RatingView", kRatingLayer, true);
+  if (GetScene().Get<Preferences>().GetInt("RatingView", 0) != 1) UIController::PopupUI(named::RatingView, kRatingLayer, true);
 }
 
-void LevelManager::SpawnReturnPortal(Vec3 position) { SpawnPortal(*levelContainer, "ReturnPortal", position, PortalType::Home); }
+void LevelManager::SpawnReturnPortal(Vec3 position) {
+  SpawnPortal(*levelContainer, named::ReturnPortal, position, PortalType::Home);
+}
 
 void LevelManager::SpawnNextActPortal() {
   LogInfo("SPAWN NEXT ACT PORTAL");
-  SpawnPortal(*levelContainer, "EndPortal", Position(), PortalType::Act);
+  SpawnPortal(*levelContainer, named::EndPortal, Position(), PortalType::Act);
 }
 
 void LevelManager::SpawnEndPortal(Vec3 position) {
   LogInfo("SPAWN END PORTAL");
-  SpawnPortal(*levelContainer, "EndPortal", position, PortalType::End);
+  SpawnPortal(*levelContainer, named::EndPortal, position, PortalType::End);
 }
 
 }  // namespace grimvale

@@ -12,6 +12,7 @@
 #include "game/data/tables/AreaData.h"
 #include "game/data/text/StringConst.h"
 #include "game/interface/UIController.h"
+#include "game/services/TemplateNames.h"
 #include "game/world/generators/LevelGenerator.h"
 #include "game/world/hud/DungeonUI.h"
 #include "game/world/levels/LevelManager.h"
@@ -106,7 +107,7 @@ void LevelManager::HandOver() {
 
   if (!clonedDungeonUI) {
     GameObject& layer = UIController::GetRectTransformWithLayer(kDungeonUILayer)->Object();
-    clonedDungeonUI = GetScene().Instantiate("DungeonUI", {&layer}).GetComponent<DungeonUI>();
+    clonedDungeonUI = GetScene().Instantiate(named::DungeonUI, {&layer}).GetComponent<DungeonUI>();
   }
   clonedDungeonUI->SetInfo();
   RefreshCompletionText();

@@ -4,6 +4,7 @@
 #include "engine/scene/Schema.h"
 #include "game/data/tables/AreaData.h"
 #include "game/data/tables/GameDataManager.h"
+#include "game/services/TemplateNames.h"
 #include "game/world/levels/Home.h"
 #include "game/world/levels/LevelManager.h"
 #include "game/world/levels/Markers.h"
@@ -27,7 +28,7 @@ void LevelReferences::SetEndPointMarker(EndPointMarker& marker) {
     GetScene().Instantiate(name, {&marker.Object(), marker.Position(), marker.Object().Rotation()});
   };
   const AreaData& area = *LevelManager::CurrentArea();
-  if (Trim(area.NextAreaData).empty() && !area.HandCrafted) return build("ComingSoon");
+  if (Trim(area.NextAreaData).empty() && !area.HandCrafted) return build(named::ComingSoon);
 
   const EndPointType type = area.GetEndPointType();
   if (type != EndPointType::None) build(area.EndPointPrefabPath);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/services/TemplateNames.h"
 #include "game/world/modes/GameMode_TimerBase.h"
 #include "game/world/props/ReturnHomePortal.h"
 
@@ -27,7 +28,8 @@ class GameMode_CaveOfWonders : public GameMode_TimerBase {
 /// The way out of the cave, which shows the result and so pays the haul.
 class CaveOfWondersExitPortal : public ReturnHomePortal {
  public:
-  static constexpr const char *KeyDungeonCompleteView = "KeyDungeonCompleteView", *KeyDungeonResult = "_DungeonResult";
+  static constexpr std::string_view KeyDungeonCompleteView = named::KeyDungeonCompleteView;
+  static constexpr const char* KeyDungeonResult = "_DungeonResult";
 
  private:
   void Start() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/services/TemplateNames.h"
 #include "game/world/modes/GameModeBase.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace grimvale {
 /// A quest against the clock. When the time runs out the game is over, without a revive.
 class GameMode_TimerBase : public GameModeBase {
  public:
-  static constexpr const char* GameOverView = "GameOverView";
+  static constexpr std::string_view GameOverView = named::GameOverView;
 
   static void Describe(Schema<GameMode_TimerBase>& schema);
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Schema.h"
 #include "game/data/tables/AreaData.h"
 #include "game/interface/UIController.h"
+#include "game/services/TemplateNames.h"
 #include "game/world/dungeons/KeyDungeonEntranceView.h"
 #include "game/world/levels/LevelManager.h"
 #include "game/world/props/InteractiveButton.h"
@@ -12,7 +13,7 @@
 namespace grimvale {
 namespace {
 
-constexpr const char* kEntranceView = "KeyDungeonEntranceView";
+constexpr std::string_view kEntranceView = named::KeyDungeonEntranceView;
 constexpr int kDialogLayer = 8;
 
 }  // namespace

@@ -8,13 +8,14 @@
 #include "game/data/saves/LevelSaveData.h"
 #include "game/data/tables/AreaData.h"
 #include "game/interface/UIController.h"
+#include "game/services/TemplateNames.h"
 #include "game/services/device/PlayOneShotSound.h"
 #include "game/world/levels/LevelManager.h"
 
 namespace grimvale {
 namespace {
 
-constexpr const char* kTravelView = "AreaView_SelectView";
+constexpr std::string_view kTravelView = named::AreaView_SelectView;
 /// The travel map opens within this distance of the centre, and again once the hero has been half a unit further.
 constexpr float kCentre = 1, kOffCentre = 1.5f;
 
@@ -46,7 +47,7 @@ void WayPoint::OnPlayerEnter() {
     if (!UIController::IsShowing(kTravelView) && MayOpenView(kOffCentre)) UIController::PopupUI(kTravelView, 8);
   } else if (!IsFound(levels)) {
     LevelSaveData::SetAreaWaypointFound(levels.currentTier, levels.currentAct, levels.CurrentAreaData->Key);
-    GetScene().Instantiate("WaypointFoundView", {&UIController::GetRectTransformWithLayer(12)->Object()});
+    GetScene().Instantiate(named::WaypointFoundView, {&UIController::GetRectTransformWithLayer(12)->Object()});
     LogInfo("SAVE WAYPOINT");
     foundSFX->Play();
     LightFires();
