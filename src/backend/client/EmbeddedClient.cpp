@@ -81,9 +81,12 @@ std::vector<std::string> EmbeddedClient::KeptPlayers() {
   std::vector<std::pair<int64_t, std::string>> played;
   for (const auto& [identifier, tree] : users.items()) {
     const auto lastOnline = nlohmann::json::json_pointer("/PlayerSave/Player/LastOnline");
-    // A tree without a player record is what a first run left that ended before it had made one.
-    if (!tree.is_object() || !tree.contains(nlohmann::json::json_pointer("/PlayerSave/Player"))) continue;
-    const bool dated = tree.contains(lastOnline) && tree.at(lastOnline).is_number_integer();
+    // A tree without a player record is what a first run left that ended before it had made one. A tree of any other
+    // shape is a damaged player's, who is still the one to resume: his load refuses him rather than a new player burying him.
+    const bool unfinished = tree.is_object() && (!tree.contains("PlayerSave") ||
+                                                 (tree["PlayerSave"].is_object() && !tree["PlayerSave"].contains("Player")));
+    if (unfinished) continue;
+    const bool dated = tree.is_object() && tree.contains(lastOnline) && tree.at(lastOnline).is_number_integer();
     played.emplace_back(dated ? tree.at(lastOnline).get<int64_t>() : -1, identifier);
   }
   std::ranges::sort(played,

@@ -1,3 +1,9 @@
+#include "backend/http/HttpClient.h"
+#include "backend/http/HttpServer.h"
+#include "backend/http/Transfer.h"
+#include "backend/http/Wire.h"
+#include "backend/service/Throttle.h"
+#include "backend/store/OpenStore.h"
 #include "engine/ui/CanvasSystem.h"
 #include "game/services/analytics/GARecordSaveData.h"
 #include "game/services/saves/CloudRelatedDataHandler.h"
@@ -8,6 +14,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 /// A backend and an interface, before the save store exists.
 struct SaveLoading : DataFolderHolder, SceneFixture {
@@ -34,6 +41,41 @@ TEST_F(SaveLoading, ACategoryThatCannotBeReadIsReadAgainAndNeverTakenForEmpty) {
   RunFor(5);
   EXPECT_EQ(loads, 1);
   EXPECT_EQ(SaveHandler::Instance()->GetWithKey<GARecordSaveData>("kept")->triggerTimes, 3);
+}
+
+TEST_F(SaveLoading, ADeviceWhoseClaimMustWaitGoesOnLoadingUntilTheServerTakesIt) {
+  scene.Instantiate("Interface");
+  const auto database = (dataFolder.path / "server.db").string();
+  std::optional<backend::Service> service(std::in_place, backend::OpenStore(database), backend::ServiceSettings{},
+                                          backend::SystemTime());
+  std::optional<backend::HttpServer> server(std::in_place, *service, backend::ListenSettings{.port = 0});
+  const int port = server->Port();
+  const std::string url = fmt::format("http://127.0.0.1:{}", port);
+  // Other devices of this network have taken all the new identifiers that it may claim for now.
+  std::vector<backend::Request> others;
+  for (int i = 0; i < backend::budgets::claims.burst; i++)
+    others.push_back({.operation = backend::Operation::Claim,
+                      .identifier = fmt::format("{:08}-0000-4000-8000-000000000000", i),
+                      .credential = std::string(32, 'c') + std::to_string(i)});
+  ASSERT_EQ(backend::Transfer().Post(url + backend::wire::batchPath, backend::wire::WriteRequests(others)).status, 200);
+
+  Cloud::Get().Connect(std::make_unique<backend::HttpClient>(backend::HttpSettings{url, dataFolder.path, true}), dataFolder.path,
+                       url);
+  int loads = 0;
+  SaveHandler::Initialize("aaaaaaaa-0000-4000-8000-000000000000", assets.Find<CloudDatabaseSetting>("CloudDatabaseSetting"), {},
+                          [&] { loads++; }, {std::make_shared<CloudRelatedDataHandler<GARecordSaveData>>()});
+  RunFor(2.3f);
+  EXPECT_EQ(loads, 0);
+  EXPECT_THAT(TakeErrors(), Not(Contains(HasSubstr("The save is not played"))));
+  EXPECT_FALSE(Cloud::Get().Client().IsSignedOut());
+
+  // A service with a new key counts afresh, as the network's budget does once it has filled again.
+  server.reset();
+  service.emplace(backend::OpenStore(database), backend::ServiceSettings{}, backend::SystemTime());
+  server.emplace(*service, backend::ListenSettings{.port = port});
+  RunFor(5);
+  EXPECT_EQ(loads, 1);
+  EXPECT_FALSE(Cloud::Get().Client().IsSignedOut());
 }
 
 }  // namespace

@@ -208,6 +208,27 @@ TEST_F(DamagedSave, APlayerOutlivesHisPreferences) {
   }
 }
 
+TEST_F(DamagedSave, APlayerWhosePreferencesAreLostIsStillRefusedWhenHisSaveIsDamaged) {
+  // Without an identifier the store's own player is the one to resume, damaged or not; a new player would bury him.
+  const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
+      {"PlayerSave/Player", "[]", "\"Player\""},
+      {"PlayerSave", "\"lost\"", "PlayerSaveData"},
+      {"", "[]", "where the player's records belong"},
+  };
+  for (const auto& [path, json, named] : cases) {
+    SCOPED_TRACE(path);
+    SetUp();
+    Write(folder.path, path, json);
+    std::filesystem::remove(folder.path / kPreferences);
+    const std::string store = Bytes(folder.path / kStore);
+    const Launch launch = LaunchOn(folder.path);
+    EXPECT_FALSE(launch.played);
+    EXPECT_EQ(launch.title, "Save damaged");
+    EXPECT_THAT(launch.detail, HasSubstr(named));
+    EXPECT_TRUE(Bytes(folder.path / kStore) == store) << "the refused store changed";
+  }
+}
+
 /// The paths of every record of the stored player, each read as the game reads it; throws where the game would refuse.
 std::set<std::string> RecordsIn(const Path& folder) {
   backend::EmbeddedClient server({.folder = folder, .holdsSave = true});

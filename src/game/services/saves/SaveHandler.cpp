@@ -65,7 +65,7 @@ void SaveHandler::Initialize(const std::string& guid, const CloudDatabaseSetting
 }
 
 // A category that cannot be read is never taken for an empty one: the next write would replace what the player owns. Only an
-// outage is waited out; what is damaged stays so.
+// outage, or a claim that the server makes wait, is waited out; what is damaged stays so.
 Task<> SaveHandler::Load(ICloudSaveDataHandler* handler) {
   for (;;) {
     // What the backend said of a read that it refused, which asking again would not change.
@@ -76,7 +76,8 @@ Task<> SaveHandler::Load(ICloudSaveDataHandler* handler) {
     } catch (const DamagedRecord& error) {
       co_return Refuse({backend::StoreFault::Damaged, error.what()});
     } catch (const CloudError& error) {
-      if (error.status != backend::Status::Unavailable) refusedRead = error.what();
+      // A device whose claim has to wait is throttled until the server takes it, which is waited out like an outage.
+      if (error.status != backend::Status::Unavailable && error.status != backend::Status::Throttled) refusedRead = error.what();
     } catch (const std::exception&) {
     }
     const backend::Client& client = Cloud::Get().Client();
