@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
+#include <type_traits>
 
 namespace engine {
 
@@ -32,6 +34,13 @@ constexpr Int ToInt(double value) {
   if (value >= static_cast<double>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
   if (value <= static_cast<double>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
   return static_cast<Int>(value);
+}
+/// The sum, held at the nearest end of the type's range instead of wrapping round.
+template <std::integral Int>
+constexpr Int AddSaturated(Int value, std::type_identity_t<Int> change) {
+  Int sum{};
+  if (!__builtin_add_overflow(value, change, &sum)) return sum;
+  return change < 0 ? std::numeric_limits<Int>::min() : std::numeric_limits<Int>::max();
 }
 inline int FloorToInt(double value) { return ToInt(std::floor(value)); }
 inline int CeilToInt(double value) { return ToInt(std::ceil(value)); }

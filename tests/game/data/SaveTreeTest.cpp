@@ -73,7 +73,7 @@ const std::string kTree = engine::ReplaceAll(
   "BattlePassRewardSaves": {"2": {"FreeRewardClaimed": false, "PremiumRewardClaimed": false}},
   "TutorialSave": {"TutorialSave": {"OnboardingCompleted": true, "EquipmentPickedUp": false, "EquipmentEquipped": false,
     "DragToMoveCompleted": false, "Forest1TutorialCompleted": false, "KillCount": 0}},
-  "Runes": {"5": {"amount": -2}},
+  "Runes": {"5": {"amount": 2}},
   "MissionSave": {"Mission": {"ID": 0, "CurrentValue": 0, "ObjectiveReached": false, "Completed": false}},
   "DailyMissionSave": {"100000": {"ID": 100000, "CurrentValue": 0, "ObjectiveReached": false, "Completed": true}},
   "MainMissionSave": {"MainMission": {"ID": 0, "CurrentValue": 0, "ObjectiveReached": false, "Completed": false}},
@@ -103,7 +103,7 @@ struct SaveTree : DataFixture {
     const auto hat = Stored<UniqueEquipmentSaveData>("hat");
     hat->RollRunewordAffix(*FindRow<RunewordData>("Oath"));
     hat->SetToEquip(EquipmentPosition::Head, 0);
-    RuneSaveData::GetOrCreateRuneSaveData(5)->ChangeAmount(-2);
+    RuneSaveData::GetOrCreateRuneSaveData(5)->ChangeAmount(2);
     Stored<TetrisSlotSaveData>("cell");
 
     const auto outfit = WardrobeSaveData::Make(3);

@@ -151,6 +151,35 @@ TEST_F(DamagedSave, ARecordOfTheWrongShapeIsRefusedAndNamed) {
   }
 }
 
+/// A list of `count` items; a "#" in the item is replaced by its number.
+std::string Repeated(std::string_view item, int count) {
+  const size_t mark = item.find('#');
+  std::string list = "[";
+  for (int i = 0; i < count; i++) {
+    if (i) list += ',';
+    list += item.substr(0, mark);
+    if (mark != std::string_view::npos) list.append(std::to_string(i)).append(item.substr(mark + 1));
+  }
+  return list + "]";
+}
+
+TEST_F(DamagedSave, ANumberTooBigOrARecordLargerThanPlayMakesIsRefusedAndNamed) {
+  const std::vector<std::tuple<const char*, std::string, const char*>> cases = {
+      {"Currency/Gold", R"({"amount":1e29})", "\"Gold\""},
+      {"PlayerSave/Player/InventorySpaceLevel", "2147483648", "\"Player\""},
+      {"HeroSaves/0/EquippedEquipmentKeys", Repeated(R"("piece-#")", 20'000), "20000 keys in EquippedEquipmentKeys"},
+      {"TetrisEquipments/many", R"({"id":9,"SavedAffixes":)" + Repeated(R"({"Key":"Keen_0","rolledValue":44})", 400'000) + "}",
+       "400000 affixes"},
+      {"PlayerSave/Player/playerName", "\"" + std::string(20'000'000, 'N') + "\"", "20000000 bytes in playerName"},
+  };
+  for (const auto& [path, json, named] : cases) {
+    SCOPED_TRACE(path);
+    SetUp();
+    Write(folder.path, path, json);
+    ExpectRefused("Save damaged", named);
+  }
+}
+
 TEST_F(DamagedSave, ANewerGamesSaveIsRefusedAndItsUnknownMembersOutliveAStore) {
   Write(folder.path, "PlayerSave/Player/GameVersion", "\"99.0.0\"");
   ExpectRefused("Save from a newer game", "99.0.0");

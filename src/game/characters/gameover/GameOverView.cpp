@@ -88,7 +88,7 @@ void GameOverView::OnAdFailed() { HintViewManager::PlayMessage("AdFail"); }
 void GameOverView::Revive() {
   GetTime().scale = 1;
   const auto player = PlayerSaveData::GetPlayerSaveData();
-  player->ReviveCount++;
+  player->ReviveCount = std::min(player->ReviveCount + 1, PlayerSaveData::MaxReviveCount);
   player->Revive();
   HeroPlayer& hero = *HeroPlayer::instance;
   hero.Revive(100);

@@ -90,10 +90,13 @@ void HeroBase::UnEquipUniques() { UnEquipAll(uniqueEquipments); }
 
 void HeroBase::RefreshEquipments(const GridSaves& saves) {
   UnEquipPieces();
+  const auto record = HeroSaveData::Find(SelectedHero());
+  if (!record) return InvokeRefreshStats();
+  const HeroAttributes attributes(*record);
   for (const auto& save : saves) {
     const TetrisEquipmentData* data = save->GetData();
     if (!data || !data->Available || save->Break || save->equipmentPosition == EquipmentPosition::Bag) continue;
-    if (save->EquipmentBalancedUpdated(data).changed || !data->AttributeRequirementCheck(SelectedHero(), save.get())) continue;
+    if (save->EquipmentBalancedUpdated(data).changed || !data->AttributeRequirementCheck(attributes, *save)) continue;
     if (TetrisEquipment* piece = SpawnTetrisEquipment(save, *data)) equipments.emplace_back(piece);
   }
   InvokeRefreshStats();

@@ -1,5 +1,6 @@
 #include "game/data/saves/CurrencySaveData.h"
 
+#include "engine/core/Math.h"
 #include "engine/scene/Schema.h"
 #include "game/data/tables/Cells.h"
 #include "game/data/tables/Icons.h"
@@ -34,8 +35,10 @@ bool CurrencySaveData::TryPay(CurrencyType type, int64_t cost) {
   return true;
 }
 
+void CurrencySaveData::Settle() { HoldWithin(amount, int64_t{0}, std::numeric_limits<int64_t>::max(), "amount"); }
+
 void CurrencySaveData::ChangeAmount(int64_t change) {
-  amount += change;
+  amount = AddSaturated(amount, change);
   if (KEY == "Shard") return;
   amount = std::max<int64_t>(amount, 0);
   Store();

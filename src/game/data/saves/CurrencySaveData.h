@@ -29,7 +29,9 @@ class CurrencySaveData : public SaveRecord, public GameItem {
   /// Takes the cost from the wallet, or tells the player that it holds too little.
   static bool TryPay(CurrencyType type, int64_t cost);
 
-  /// Adds to the balance, which stops at 0. Shards change in this object only.
+  /// A balance read from the store is never below 0.
+  void Settle() override;
+  /// Adds to the balance, which stops at 0 and at the largest count it can hold. Shards change in this object only.
   void ChangeAmount(int64_t change);
   void SetToZero();
   /// Throws a DataError when the key names no currency.

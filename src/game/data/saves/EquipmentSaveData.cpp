@@ -17,6 +17,16 @@ namespace grimvale {
 
 using namespace engine;
 
+void EquipmentSaveData::Settle() {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  HoldWithin(amount, int64_t{0}, std::numeric_limits<int64_t>::max(), "amount");
+  // A level costs 50 gold more than the last one, and the price must still be a number.
+  HoldWithin(level, 1, kMax / 100, "level");
+  HoldWithin(rarity, 0, 4, "rarity");
+  HoldWithin(tier, 0, kMax, "tier");
+  RefuseLongerThan(MostAffixes, SavedAffixes.size(), "affixes in SavedAffixes");
+}
+
 void EquipmentSaveData::Describe(Schema<EquipmentSaveData>& schema) {
   schema.Field("amount", &EquipmentSaveData::amount);
   schema.Field("id", &EquipmentSaveData::id);

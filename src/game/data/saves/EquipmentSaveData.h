@@ -41,6 +41,14 @@ class EquipmentSaveData : public SaveRecord, public GameItem {
   static void GetBuffedDummyCombatUnits(const EquipmentSaveData& save, const EquipmentData* equipmentData, CombatUnit* equipment,
                                         CombatUnit* hero);
 
+  /// A piece rolls a few implicit affixes, six explicit ones at most and those of one rune word: a longer list than this is
+  /// damage.
+  static constexpr size_t MostAffixes = 100;
+
+  /// Counts, levels, rarities and tiers read from the store lie within what a piece can reach. More than MostAffixes refuses
+  /// the record.
+  void Settle() override;
+
   int GetItemRarity() const override { return rarity; }
   const engine::Sprite* GetSpriteIcon() const override { return nullptr; }
   virtual void SetToNotNew() { isNew = false; }

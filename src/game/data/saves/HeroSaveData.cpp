@@ -1,5 +1,7 @@
 #include "game/data/saves/HeroSaveData.h"
 
+#include <unordered_set>
+
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Schema.h"
@@ -26,6 +28,19 @@ std::vector<std::shared_ptr<T>> KeepStored(std::vector<std::string>& keys) {
   if (records.size() < keys.size())
     std::erase_if(keys, [](const std::string& key) { return !SaveHandler::Instance()->GetWithKey<T>(key); });
   return records;
+}
+
+/// Keeps the first of each key, in order.
+void DropRepeatedKeys(std::vector<std::string>& keys, std::string_view list, const std::string& record) {
+  std::unordered_set<std::string_view> seen;
+  std::vector<std::string> kept;
+  for (const std::string& key : keys) {
+    if (seen.insert(key).second) kept.push_back(key);
+  }
+  if (kept.size() < keys.size())
+    LogWarning("The stored record \"{}\" lists {} keys in {} more than once; each is kept once", record,
+               keys.size() - kept.size(), list);
+  keys = std::move(kept);
 }
 
 bool AddOnce(std::vector<std::string>& keys, const std::string& key) {
@@ -58,6 +73,17 @@ void HeroSaveData::Describe(Schema<HeroSaveData>& schema) {
   schema.Field("EquippedEquipmentKeys", &HeroSaveData::EquippedEquipmentKeys);
 }
 
+void HeroSaveData::Settle() {
+  const int lastLevel = static_cast<int>(ExperienceNeededPerLevel.size()) - 1;
+  HoldWithin(currentLevel, 0, lastLevel, "currentLevel");
+  HoldWithin(currentExperience, 0, GetExperienceNeed(AtMaxLevel() ? currentLevel - 1 : currentLevel), "currentExperience");
+  for (HeroStatSaveData& stat : StatSaves) HoldWithin(stat.Level, 0, std::numeric_limits<int>::max(), "a stat's Level");
+  DropRepeatedKeys(EquippedEquipmentKeys, "EquippedEquipmentKeys", GetSavePath());
+  DropRepeatedKeys(EquippedUniqueKeys, "EquippedUniqueKeys", GetSavePath());
+  RefuseLongerThan(MostWornKeys, EquippedEquipmentKeys.size(), "keys in EquippedEquipmentKeys");
+  RefuseLongerThan(MostWornKeys, EquippedUniqueKeys.size(), "keys in EquippedUniqueKeys");
+}
+
 std::shared_ptr<HeroSaveData> HeroSaveData::Selected() {
   return GetHeroSaveData(PlayerSaveData::GetPlayerSaveData()->SelectedHero);
 }
@@ -86,7 +112,7 @@ void HeroSaveData::ChangeExperience(int change) {
 }
 
 void HeroSaveData::LevelUp() {
-  currentLevel++;
+  currentLevel = AddSaturated(currentLevel, 1);
   OnLevelUp.Raise();
   Store();
 }
@@ -104,7 +130,7 @@ HeroStatSaveData* HeroSaveData::GetHeroStat(std::string_view key) {
 
 void HeroSaveData::LevelUpStat(std::string_view key, int rowID) {
   if (!GetHeroStat(key)) StatSaves.push_back({std::string(key), rowID});
-  GetHeroStat(key)->Level++;
+  GetHeroStat(key)->Level = AddSaturated(GetHeroStat(key)->Level, 1);
 }
 
 void HeroSaveData::DeductStatLevel(std::string_view key) {

@@ -31,6 +31,8 @@ class HeroSaveData : public NumberedRecord<HeroSaveData> {
   std::string GetCategoryName() const override { return "HeroSaves/"; }
 
   static constexpr int skillPointPerLevel = 3;
+  /// A hero's grid has 30 cells and ten slots for unique items: a longer list of either than this is damage.
+  static constexpr size_t MostWornKeys = 1000;
   /// What it takes to leave each level.
   static const std::array<int, 60> ExperienceNeededPerLevel;
 
@@ -39,6 +41,10 @@ class HeroSaveData : public NumberedRecord<HeroSaveData> {
   /// The hero that the player has chosen. The saves must be loaded.
   static std::shared_ptr<HeroSaveData> Selected();
   static std::shared_ptr<HeroSaveData> UnlockHero(int heroID);
+
+  /// Levels and points read from the store lie within the table, and a key is worn once. A list longer than MostWornKeys
+  /// refuses the record.
+  void Settle() override;
 
   /// Gains at most one level.
   void ChangeExperience(int change);

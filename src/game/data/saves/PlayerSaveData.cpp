@@ -67,8 +67,30 @@ int PlayerSaveData::GetCurrentBattlepassRankProgress() {
   return player ? player->BattlePassExperience % BattlepassExperienceNeedPerTier : 0;
 }
 
+void PlayerSaveData::Settle() {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  for (auto [count, name] : {std::pair{&DailyExperience, "DailyExperience"},
+                             {&BattlePassExperience, "BattlePassExperience"},
+                             {&currentExperience, "currentExperience"},
+                             {&currentLevel, "currentLevel"},
+                             {&UpgradeLevel, "UpgradeLevel"},
+                             {&HeroMana, "HeroMana"},
+                             {&currentAct, "currentAct"},
+                             {&currentTier, "currentTier"},
+                             {&missionLevel, "missionLevel"},
+                             {&HighestEndGameTier, "HighestEndGameTier"},
+                             {&AreaCompletion, "AreaCompletion"}})
+    HoldWithin(*count, 0, kMax, name);
+  HoldWithin(HeroArmor, 0, 100, "HeroArmor");
+  HoldWithin(HeroHealth, 0, 100, "HeroHealth");
+  HoldWithin(SelectedHero, 0, LastHero, "SelectedHero");
+  RefuseLongerThan(LongestName, playerName.size(), "bytes in playerName");
+  HoldWithin(InventorySpaceLevel, 0, MaxInventorySpaceLevel, "InventorySpaceLevel");
+  HoldWithin(ReviveCount, 0, MaxReviveCount, "ReviveCount");
+}
+
 void PlayerSaveData::AddBattlePassExperience(int experience) {
-  BattlePassExperience += experience;
+  BattlePassExperience = AddSaturated(BattlePassExperience, experience);
   Store();
   BattlePassRewardSaveData::CreateNewSave(BattlePassTier());
 }
@@ -79,7 +101,7 @@ void PlayerSaveData::ResetBattlepassExperience() {
 }
 
 void PlayerSaveData::AddDailyExperience(int experience) {
-  DailyExperience += experience;
+  DailyExperience = AddSaturated(DailyExperience, experience);
   Store();
 }
 
@@ -96,32 +118,32 @@ void PlayerSaveData::GainExperience(int experience) {
 
 void PlayerSaveData::LevelUp() {
   currentExperience -= GameValue::GetLevelUpExperienceNeed(currentLevel);
-  currentLevel++;
+  currentLevel = AddSaturated(currentLevel, 1);
   StoreAndRaise(OnSaveDataChanged, OnLevelUp, OnExperienceChanged);
 }
 
 void PlayerSaveData::DebugAddlevel() {
-  currentLevel++;
+  currentLevel = AddSaturated(currentLevel, 1);
   StoreAndRaise(OnLevelUp, OnExperienceChanged);
 }
 
 void PlayerSaveData::UpgradeLevelUp() {
-  UpgradeLevel++;
+  UpgradeLevel = AddSaturated(UpgradeLevel, 1);
   StoreAndRaise(OnSaveDataChanged);
 }
 
 void PlayerSaveData::AddInventorySpace() {
-  InventorySpaceLevel++;
+  InventorySpaceLevel = std::min(InventorySpaceLevel + 1, MaxInventorySpaceLevel);
   Store();
 }
 
 void PlayerSaveData::MissionComplete() {
-  missionLevel++;
+  missionLevel = AddSaturated(missionLevel, 1);
   StoreAndRaise(OnMissionComplete, OnSaveDataChanged);
 }
 
 void PlayerSaveData::AddAreaCompletion() {
-  AreaCompletion++;
+  AreaCompletion = AddSaturated(AreaCompletion, 1);
   Store();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,14 @@ class PlayerSaveData : public SaveRecord {
   static constexpr int MaxLevel = 20;
   /// The default names are the terms "DefaultName_1" and up.
   static constexpr int DefaultNameCount = 20;
+  /// The highest hero ID.
+  static constexpr int LastHero = 4;
+  /// The last bag extension whose price, 5000 and 2500 more for each extension bought, is still a number the game can hold.
+  static constexpr int MaxInventorySpaceLevel = (std::numeric_limits<int>::max() - 5000) / 2500;
+  /// A name is typed in 20 characters at most; a stored one of more bytes than this is damage.
+  static constexpr size_t LongestName = 1000;
+  /// The last revive whose cost can be counted.
+  static constexpr int MaxReviveCount = (std::numeric_limits<int>::max() - 10) / 10;
 
   PlayerSaveData() { KEY = keyRef; }
   /// Nothing until it is loaded or first stored.
@@ -31,6 +40,10 @@ class PlayerSaveData : public SaveRecord {
   static std::shared_ptr<PlayerSaveData> NewSave();
   static std::string GetRandomName();
   static int GetReviveCost(int reviveCount) { return 10 + 10 * reviveCount; }
+
+  /// Counts, levels and percentages read from the store lie within what the game can reach. A name longer than LongestName
+  /// refuses the record.
+  void Settle() override;
 
   int BattlePassTier() const { return BattlePassExperience / BattlepassExperienceNeedPerTier; }
   static int GetCurrentBattlepassRankProgress();
@@ -45,6 +58,7 @@ class PlayerSaveData : public SaveRecord {
   void LevelUp();
   void DebugAddlevel();
   void UpgradeLevelUp();
+  /// Stops at MaxInventorySpaceLevel.
   void AddInventorySpace();
   void MissionComplete();
   void AddAreaCompletion();

@@ -1,5 +1,6 @@
 #include "game/data/saves/RuneSaveData.h"
 
+#include "engine/core/Math.h"
 #include "engine/scene/Schema.h"
 #include "game/data/tables/GameDataManager.h"
 #include "game/data/tables/Icons.h"
@@ -26,11 +27,15 @@ const Sprite* RuneSaveData::GetSpriteIcon() const { return LoadIcon(RuneData::Ru
 
 int RuneSaveData::GetMaxTier() const { return static_cast<int>(AllRows<RuneData>().size()); }
 
+void RuneSaveData::Settle() { HoldWithin(amount, int64_t{0}, std::numeric_limits<int64_t>::max(), "amount"); }
+
 void RuneSaveData::ChangeAmount(int change) {
-  amount += change;
+  amount = AddSaturated(amount, change);
   Store();
   OnAmountChanged.Raise();
 }
+
+void RuneSaveData::DeductAmountWithNoSave(int count) { amount = AddSaturated(amount, -int64_t{count}); }
 
 void RuneSaveData::SetAmountWithSave(int64_t count) {
   amount = count;

@@ -27,10 +27,12 @@ class RuneSaveData : public NumberedRecord<RuneSaveData>, public GameItem, publi
   int GetMergeTier() const override { return GetID(); }
   int GetMaxTier() const override;
 
-  /// The stack can go below 0.
+  /// A stack read from the store is never below 0.
+  void Settle() override;
+  /// The stack can go below 0 while the game runs, and stops at the ends of its range.
   void ChangeAmount(int change);
   void SetAmountWithSave(int64_t count);
-  void DeductAmountWithNoSave(int count) { amount -= count; }
+  void DeductAmountWithNoSave(int count);
 
   static inline engine::Event<> OnAmountChanged;
 };

@@ -1,6 +1,7 @@
 #include "game/data/saves/TetrisEquipmentSaveData.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Schema.h"
 #include "game/data/formulas/GameValue.h"
 #include "game/data/saves/CurrencySaveData.h"
@@ -54,9 +55,20 @@ void TetrisEquipmentSaveData::StoreAndAnnounce() {
   OnSaveDataChanged.Raise();
 }
 
+void TetrisEquipmentSaveData::Settle() {
+  EquipmentSaveData::Settle();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  HoldWithin(rarity, 0, 3, "rarity");
+  HoldWithin(tier, 0, GameValue::MaxTetrisEquipmentTier, "tier");
+  HoldWithin(level, 1, GetCurrentMaxLevel(), "level");
+  HoldWithin(EnchantPotential, 0, kMax, "EnchantPotential");
+  HoldWithin(EnchantCount, 0, kMax, "EnchantCount");
+  HoldWithin(OverEnchantCount, 0, MaxOverEnchantCount, "OverEnchantCount");
+}
+
 void TetrisEquipmentSaveData::AddEnchantPotential(int potential) {
-  EnchantPotential += potential;
-  EnchantCount++;
+  EnchantPotential = AddSaturated(EnchantPotential, potential);
+  EnchantCount = AddSaturated(EnchantCount, 1);
   StoreAndAnnounce();
 }
 
@@ -69,12 +81,12 @@ void TetrisEquipmentSaveData::RecoverItem() {
 }
 
 void TetrisEquipmentSaveData::IncrementOverEnchant() {
-  OverEnchantCount++;
+  OverEnchantCount = AddSaturated(OverEnchantCount, 1);
   StoreAndAnnounce();
 }
 
 void TetrisEquipmentSaveData::LevelUp() {
-  level++;
+  level = AddSaturated(level, 1);
   StoreAndAnnounce();
 }
 

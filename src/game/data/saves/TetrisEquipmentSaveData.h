@@ -24,6 +24,7 @@ class TetrisEquipmentSaveData : public EquipmentSaveData, public IMergeable {
   /// Nothing once the row has left the table.
   const TetrisEquipmentData* GetData() const;
   const engine::Sprite* GetSpriteIcon() const override;
+  void Settle() override;
   BalanceCheck EquipmentBalancedUpdated(const EquipmentData* equipmentData) const override;
   int GetMergeTier() const override { return id; }
   int GetMaxTier() const override;

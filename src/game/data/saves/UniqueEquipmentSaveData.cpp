@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Schema.h"
 #include "game/data/saves/CurrencySaveData.h"
 #include "game/data/saves/HeroSaveData.h"
@@ -110,6 +111,12 @@ bool UniqueEquipmentSaveData::RollRunewordAffix(const RunewordData& runeword) {
   return true;
 }
 
+void UniqueEquipmentSaveData::Settle() {
+  EquipmentSaveData::Settle();
+  HoldWithin(RuneSlots, 0, std::numeric_limits<int>::max(), "RuneSlots");
+  HoldWithin(RunewordTier, 0, std::numeric_limits<int>::max(), "RunewordTier");
+}
+
 int UniqueEquipmentSaveData::GetAddSocketCost() const {
   constexpr std::array costs{100, 500, 1000, 3000, 5000, 10000};
   return RuneSlots >= 0 && RuneSlots < std::ssize(costs) ? costs[RuneSlots] : 100;
@@ -117,7 +124,7 @@ int UniqueEquipmentSaveData::GetAddSocketCost() const {
 
 void UniqueEquipmentSaveData::AddSocket() {
   CurrencySaveData::GetCurrencySave(CurrencyType::WeaponMaterial)->ChangeAmount(-GetAddSocketCost());
-  RuneSlots++;
+  RuneSlots = AddSaturated(RuneSlots, 1);
   StoreAndAnnounce();
 }
 
@@ -153,12 +160,12 @@ void UniqueEquipmentSaveData::Salvage() {
 }
 
 void UniqueEquipmentSaveData::SetAmount(int copies) {
-  amount += copies;
+  amount = AddSaturated(amount, copies);
   StoreAndAnnounce();
 }
 
 void UniqueEquipmentSaveData::LevelUp() {
-  level++;
+  level = AddSaturated(level, 1);
   StoreAndAnnounce();
 }
 

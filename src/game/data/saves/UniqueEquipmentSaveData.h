@@ -24,6 +24,7 @@ class UniqueEquipmentSaveData : public EquipmentSaveData {
   /// Nothing once the row has left the table.
   const UniqueEquipmentData* GetData() const;
   const engine::Sprite* GetSpriteIcon() const override;
+  void Settle() override;
   BalanceCheck EquipmentBalancedUpdated(const EquipmentData* equipmentData) const override;
 
   /// Whatever the hero wears in that slot goes to the bag.

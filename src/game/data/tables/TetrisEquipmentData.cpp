@@ -67,6 +67,30 @@ std::vector<CooridnateData> TetrisEquipmentData::GetCoordinateDatas() const {
   return cells;
 }
 
+HeroAttributes::HeroAttributes(HeroSaveData& hero) {
+  for (const std::string& key : hero.EquippedEquipmentKeys) worn.emplace(key, true);
+  for (auto [attribute, value] : {std::pair{StringConst::Strength, &strength},
+                                  {StringConst::Dexterity, &dexterity},
+                                  {StringConst::Intelligence, &intelligence},
+                                  {StringConst::Agility, &agility}}) {
+    const HeroStatSaveData* points = hero.GetHeroStat(attribute);
+    *value = (points ? points->Level : 0) + TetrisEquipmentData::GetEquippedTetrisAffixSum(&hero, attribute, {}) +
+             TetrisEquipmentData::GetEquippedUniqueAffixSum(&hero, attribute);
+  }
+}
+
+bool TetrisEquipmentData::AttributeRequirementCheck(const HeroAttributes& hero, const TetrisEquipmentSaveData& piece) const {
+  // What the piece gives itself does not count towards wearing it.
+  const bool worn = hero.worn.contains(piece.KEY);
+  const auto meets = [&](Symbol attribute, int has, int requirement) {
+    return has - (worn ? piece.GetOwnerAffixSum(attribute) : 0) >= requirement;
+  };
+  return meets(StringConst::Strength, hero.strength, StrengthRequirement) &&
+         meets(StringConst::Dexterity, hero.dexterity, DexterityRequirement) &&
+         meets(StringConst::Intelligence, hero.intelligence, IntelligenceRequirement) &&
+         meets(StringConst::Agility, hero.agility, AgilityRequirement);
+}
+
 bool TetrisEquipmentData::AttributeRequirementCheck(int heroID, const TetrisEquipmentSaveData* saveData) const {
   const auto hero = HeroSaveData::Find(heroID);
   if (!hero) return false;

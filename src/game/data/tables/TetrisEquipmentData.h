@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/Strings.h"
+
 #include "game/data/tables/CooridnateData.h"
 #include "game/data/tables/EquipmentData.h"
 
@@ -9,6 +11,16 @@ namespace grimvale {
 
 class HeroSaveData;
 class TetrisEquipmentSaveData;
+
+/// The attributes that pieces may require, as a hero has them from his points and from all that he wears. Worked out once, it
+/// serves a look at every piece he wears.
+struct HeroAttributes {
+  explicit HeroAttributes(HeroSaveData& hero);
+
+  int strength = 0, dexterity = 0, intelligence = 0, agility = 0;
+  /// The keys of his grid pieces.
+  engine::StringMap<bool> worn;
+};
 
 /// A kind of piece that is worn by fitting it on the grid.
 struct TetrisEquipmentData : EquipmentData {
@@ -32,6 +44,8 @@ struct TetrisEquipmentData : EquipmentData {
   std::vector<CooridnateData> GetCoordinateDatas() const;
   /// Whether the hero's points and his other equipment meet the requirements.
   bool AttributeRequirementCheck(int heroID, const TetrisEquipmentSaveData* saveData) const;
+  /// The same, from attributes worked out before.
+  bool AttributeRequirementCheck(const HeroAttributes& hero, const TetrisEquipmentSaveData& piece) const;
 
   /// Whether it drops only as a legendary.
   bool IsUnique = false;

@@ -1,5 +1,6 @@
 #include "game/services/analytics/GameAnalyticEventHandler.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
 #include "game/services/Stage.h"
@@ -16,7 +17,7 @@ void GameAnalyticEventHandler::SendDesignEvent(const std::string& eventName, flo
     record = std::make_shared<GARecordSaveData>();
     record->KEY = eventName;
   }
-  record->triggerTimes++;
+  record->triggerTimes = engine::AddSaturated(record->triggerTimes, 1);
   record->Store();
   Stage::GetScene().Get<AnalyticsService>().NewDesignEvent(ReplaceAll(eventName, " ", "_"), eventValue);
 }

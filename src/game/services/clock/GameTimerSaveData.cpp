@@ -1,5 +1,6 @@
 #include "game/services/clock/GameTimerSaveData.h"
 
+#include "engine/core/Math.h"
 #include "engine/scene/Schema.h"
 #include "game/services/saves/SaveHandler.h"
 
@@ -21,8 +22,13 @@ void GameTimerSaveData::SetTime(int64_t startTime) {
   OnGameTimerSaveDataChanged.Raise();
 }
 
+void GameTimerSaveData::Settle() {
+  HoldWithin(SavedTime, int64_t{0}, LatestTime, "SavedTime");
+  HoldWithin(CountRemain, 0, std::numeric_limits<int>::max(), "CountRemain");
+}
+
 void GameTimerSaveData::ChangeCountAmount(int amount) {
-  CountRemain += amount;
+  CountRemain = engine::AddSaturated(CountRemain, amount);
   Store();
   OnGameTimerSaveDataChanged.Raise();
 }

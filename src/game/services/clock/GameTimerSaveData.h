@@ -16,6 +16,11 @@ class GameTimerSaveData : public SaveRecord {
   /// The stored record of that key, or null.
   static std::shared_ptr<GameTimerSaveData> Find(std::string_view key);
 
+  /// The last millisecond of the year 9999: a later stamp is damage, and would overflow the time that has passed since.
+  static constexpr int64_t LatestTime = 253'402'300'799'999;
+
+  /// A stamp read from the store lies between 1970 and LatestTime, and the count of uses is never negative.
+  void Settle() override;
   void SetTime(int64_t startTime);
   void ChangeCountAmount(int amount);
   void RemoveTimer();

@@ -7,12 +7,18 @@ namespace grimvale {
 Task<> RecordHandler::LoadData(std::shared_ptr<CloudSaveManager> gateway, OnLoaded onLoaded) {
   cloudSaveManager = gateway;
   data = co_await gateway->LoadAllData(type);
+  IndexKeys();
   if (onLoaded) onLoaded(TypeName());
 }
 
+void RecordHandler::IndexKeys() {
+  positions.clear();
+  for (size_t i = 0; i < data.size(); i++) positions.try_emplace(data[i]->KEY, i);
+}
+
 RecordHandler::Record RecordHandler::GetWithKey(std::string_view key) const {
-  const auto found = std::ranges::find(data, key, &SaveRecord::KEY);
-  return found == data.end() ? nullptr : *found;
+  const auto found = positions.find(key);
+  return found == positions.end() ? nullptr : data[found->second];
 }
 
 bool RecordHandler::HasGateway() const {
@@ -37,8 +43,8 @@ bool RecordHandler::CloudCheckUpAllPass(const SaveRecord* record) const {
 }
 
 void RecordHandler::Place(Record record) {
-  const auto found = std::ranges::find(data, record->KEY, &SaveRecord::KEY);
-  (found == data.end() ? data.emplace_back() : *found) = std::move(record);
+  const auto [found, added] = positions.try_emplace(record->KEY, data.size());
+  (added ? data.emplace_back() : data[found->second]) = std::move(record);
 }
 
 void RecordHandler::Inherit(SaveRecord& record) const {
@@ -74,12 +80,13 @@ Task<> RecordHandler::AsyncSaveDirectlyToField(Record record, Json value, std::s
 void RecordHandler::Remove(Record record) {
   if (!cloudSaveManager) return LogError("CloudSaveManager is not initialized in {}", TypeName());
   if (!record) return;
-  std::erase(data, record);
+  if (std::erase(data, record) > 0) IndexKeys();
   Guarded(TypeName(), [&] { cloudSaveManager->RemoveData(*record); });
 }
 
 void RecordHandler::RemoveAll() {
   if (!HasGateway()) return;
+  positions.clear();
   for (const Record& record : std::exchange(data, {})) Guarded(TypeName(), [&] { cloudSaveManager->RemoveData(*record); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Strings.h"
 #include "game/services/saves/ICloudSaveDataHandler.h"
 #include "game/services/saves/RecordType.h"
 
@@ -26,12 +27,15 @@ class RecordHandler : public ICloudSaveDataHandler {
   bool HasGateway() const;
   bool CloudCheckUpAllPass(const SaveRecord* record) const;
   void Place(Record record);
+  void IndexKeys();
   /// A new object in an old record's place still carries what a newer game stored in that record.
   void Inherit(SaveRecord& record) const;
 
   RecordType type;
   std::shared_ptr<CloudSaveManager> cloudSaveManager;
   std::vector<Record> data;
+  // Where each key first stands in the list, so that a save of many records is found in it without a search.
+  engine::StringMap<size_t> positions;
 };
 
 /// The handler of the records of exactly the class T. It must outlive its tasks.

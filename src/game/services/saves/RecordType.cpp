@@ -25,6 +25,11 @@ std::shared_ptr<SaveRecord> RecordType::Read(const std::string& key, const Json&
   description.Read(dynamic_cast<void*>(record.get()), known, reader);
   if (!reader.problems.empty()) throw refuse(fmt::format("{}", fmt::join(reader.problems, "; ")));
   record->KEY = key;
+  try {
+    record->Settle();
+  } catch (const DataError& error) {
+    throw refuse(error.what());
+  }
   return record;
 }
 

@@ -23,6 +23,15 @@ std::shared_ptr<SaveRecord> Shared(SaveRecord* record) {
 
 void SaveRecord::Store() { SaveHandler::Instance()->Set(typeid(*this), this); }
 
+void SaveRecord::RefuseLongerThan(size_t most, size_t count, std::string_view list) const {
+  if (count <= most) return;
+  throw DataError(fmt::format("it holds {} {}, more than the {} that the game ever makes", count, list, most));
+}
+
+void SaveRecord::WarnSettled(std::string_view field, std::string_view was, std::string_view now) const {
+  LogWarning("The stored record \"{}\" holds {} {}, which is out of range, and is read as {}", GetSavePath(), field, was, now);
+}
+
 Ref<SaveHandler> SaveHandler::Instance() {
   if (!instance) LogError("SaveHandler is not initialized. Please call Initialize() first.");
   return instance;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Json.h"
 #include "engine/core/Ref.h"
@@ -38,6 +39,23 @@ class SaveRecord : public ISaveDataInstance, public ICloudSavable {
 
   /// What a newer game stored in the record and this one does not know, kept so that storing the record again loses nothing.
   engine::Json unknownMembers{engine::Json::Object()};
+
+  /// Brings what was just read from the store into the range the game can work with. Nothing is written until the record is
+  /// stored again. Throws a DataError for a record that no game could have written, which refuses the save as damaged.
+  virtual void Settle() {}
+
+ protected:
+  /// Holds a value read from the store within [low, high], with a warning that names the record and the field when it was not.
+  template <class T>
+  void HoldWithin(T& value, T low, T high, std::string_view field) const {
+    if (value >= low && value <= high) return;
+    const T was = value;
+    value = value < low ? low : high;
+    WarnSettled(field, std::to_string(was), std::to_string(value));
+  }
+  void WarnSettled(std::string_view field, std::string_view was, std::string_view now) const;
+  /// Throws a DataError when a list read from the store is longer than any that the game makes.
+  void RefuseLongerThan(size_t most, size_t count, std::string_view list) const;
 };
 
 /// Names a record type's category without a record at hand.

@@ -1,0 +1,165 @@
+#include "game/data/DataFixture.h"
+#include "game/data/formulas/GameValue.h"
+#include "game/data/saves/PlayerSaveData.h"
+#include "game/data/saves/RuneSaveData.h"
+#include "game/equipment/inventory/InventoryControllerBase.h"
+#include "game/services/clock/GameTimerSaveData.h"
+
+namespace grimvale {
+namespace {
+
+using engine::Json;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int64_t kMost64 = std::numeric_limits<int64_t>::max();
+constexpr int kMost = std::numeric_limits<int>::max();
+
+/// A record as a damaged or doctored save holds it, and what the game makes of it.
+struct StoredValue {
+  const char* name;
+  std::string path, json;
+  /// A part of the warning that loading logs; empty when the value is in range.
+  std::string warning;
+  /// Looks at the loaded record, then changes it as play would.
+  std::function<void()> check;
+};
+
+void PrintTo(const StoredValue& row, std::ostream* out) { *out << row.name; }
+
+struct SaveRanges : DataFixture, testing::WithParamInterface<StoredValue> {};
+
+TEST_P(SaveRanges, LoadsWithinRangeWarnsWithTheRecordAndWritesNothing) {
+  const StoredValue& row = GetParam();
+  WriteStored(row.path, row.json);
+  const Json stored = StoredTree();
+
+  Reopen();
+  EXPECT_EQ(StoredTree(), stored);
+  if (row.warning.empty()) {
+    EXPECT_THAT(log.warnings, IsEmpty());
+  } else {
+    EXPECT_THAT(log.warnings, Contains(AllOf(HasSubstr(row.path), HasSubstr(row.warning))));
+  }
+  row.check();
+}
+
+std::shared_ptr<PlayerSaveData> Player() { return PlayerSaveData::GetPlayerSaveData(); }
+std::shared_ptr<HeroSaveData> Hero() { return HeroSaveData::Find(0); }
+std::shared_ptr<TetrisEquipmentSaveData> Worn() { return SaveHandler::Instance()->GetWithKey<TetrisEquipmentSaveData>("worn"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeValues, SaveRanges,
+    testing::Values(
+        StoredValue{"WalletAtTheTop", "Currency/Gold", R"({"amount": 9223372036854775807})", "",
+                    [] {
+                      const auto gold = DataFixture::Wallet(CurrencyType::Gold);
+                      gold->ChangeAmount(250);
+                      EXPECT_EQ(gold->amount, kMost64);
+                      gold->ChangeAmount(-kMost64);
+                      EXPECT_EQ(gold->amount, 0);
+                    }},
+        StoredValue{"WalletBelowTheTop", "Currency/Gem", R"({"amount": 9223372036854775806})", "",
+                    [] {
+                      const auto gems = DataFixture::Wallet(CurrencyType::Gem);
+                      gems->ChangeAmount(kMost64);
+                      EXPECT_EQ(gems->amount, kMost64);
+                    }},
+        StoredValue{"WalletAtTheBottom", "Currency/Gold", R"({"amount": -9223372036854775808})", "amount -9223372036854775808",
+                    [] {
+                      const auto gold = DataFixture::Wallet(CurrencyType::Gold);
+                      EXPECT_EQ(gold->amount, 0);
+                      gold->ChangeAmount(std::numeric_limits<int64_t>::min());
+                      EXPECT_EQ(gold->amount, 0);
+                    }},
+        StoredValue{"NegativeWallet", "Currency/WeaponMaterial", R"({"amount": -40})", "amount -40",
+                    [] { EXPECT_EQ(DataFixture::Wallet(CurrencyType::WeaponMaterial)->amount, 0); }},
+        StoredValue{"NegativeRuneStack", "Runes/5", R"({"amount": -3})", "amount -3",
+                    [] { EXPECT_EQ(RuneSaveData::GetOrCreateRuneSaveData(5)->amount, 0); }},
+        StoredValue{"RuneStackAtTheTop", "Runes/5", R"({"amount": 9223372036854775807})", "",
+                    [] {
+                      const auto stack = RuneSaveData::GetOrCreateRuneSaveData(5);
+                      stack->ChangeAmount(kMost);
+                      stack->DeductAmountWithNoSave(-kMost);
+                      EXPECT_EQ(stack->amount, kMost64);
+                    }},
+        StoredValue{"BagExtendedPastItsPrice", "PlayerSave/Player", R"({"InventorySpaceLevel": 2147483647})",
+                    "InventorySpaceLevel 2147483647",
+                    [] {
+                      EXPECT_EQ(Player()->InventorySpaceLevel, PlayerSaveData::MaxInventorySpaceLevel);
+                      Player()->AddInventorySpace();
+                      EXPECT_EQ(Player()->InventorySpaceLevel, PlayerSaveData::MaxInventorySpaceLevel);
+                      EXPECT_GT(InventoryControllerBase::GetInventoryPurchaseCost(), 0);
+                      EXPECT_GT(InventoryControllerBase::GetTetrisInventorySize(), 0);
+                    }},
+        StoredValue{"PlayerBelowZero", "PlayerSave/Player",
+                    R"({"currentLevel": -3, "currentExperience": -1, "HeroHealth": 250, "SelectedHero": 7, "ReviveCount": -2})",
+                    "HeroHealth 250",
+                    [] {
+                      const auto player = Player();
+                      EXPECT_EQ(player->currentLevel, 0);
+                      EXPECT_EQ(player->currentExperience, 0);
+                      EXPECT_EQ(player->HeroHealth, 100);
+                      EXPECT_EQ(player->SelectedHero, PlayerSaveData::LastHero);
+                      EXPECT_EQ(player->ReviveCount, 0);
+                    }},
+        StoredValue{"PlayerCountersAtTheTop", "PlayerSave/Player",
+                    R"({"currentLevel": 2147483647, "currentExperience": 2147483647, "BattlePassExperience": 2147483647,
+                        "DailyExperience": 2147483647, "missionLevel": 2147483647, "AreaCompletion": 2147483647})",
+                    "",
+                    [] {
+                      const auto player = Player();
+                      player->GainExperience(kMost);
+                      player->AddBattlePassExperience(kMost);
+                      player->AddDailyExperience(kMost);
+                      player->MissionComplete();
+                      player->AddAreaCompletion();
+                      for (const int count : {player->currentLevel, player->BattlePassExperience, player->DailyExperience,
+                                              player->missionLevel, player->AreaCompletion})
+                        EXPECT_EQ(count, kMost);
+                    }},
+        StoredValue{"HeroPastTheTable", "HeroSaves/0",
+                    R"({"ID": 0, "currentLevel": 2147483647, "currentExperience": 2147483647,
+                        "StatSaves": [{"Key": "Agility", "ID": 4, "Level": -6}]})",
+                    "currentLevel 2147483647",
+                    [] {
+                      const auto hero = Hero();
+                      EXPECT_EQ(hero->currentLevel, 59);
+                      EXPECT_EQ(hero->currentExperience, 2'975'000);
+                      EXPECT_EQ(hero->StatSaves.at(0).Level, 0);
+                      hero->ChangeExperience(kMost);
+                      EXPECT_EQ(hero->currentExperience, 2'975'000);
+                    }},
+        StoredValue{"PieceBeyondItsTier", "TetrisEquipments/worn",
+                    R"({"id": 9, "tier": 99, "level": 2147483647, "rarity": -1, "OverEnchantCount": -1,
+                        "EnchantPotential": 2147483647, "amount": -1})",
+                    "tier 99",
+                    [] {
+                      const auto piece = Worn();
+                      EXPECT_EQ(piece->tier, GameValue::MaxTetrisEquipmentTier);
+                      EXPECT_EQ(piece->level, piece->GetCurrentMaxLevel());
+                      EXPECT_EQ(piece->rarity, 0);
+                      EXPECT_EQ(piece->OverEnchantCount, 0);
+                      EXPECT_EQ(piece->amount, 0);
+                      piece->AddEnchantPotential(10);
+                      EXPECT_EQ(piece->EnchantPotential, kMost);
+                    }},
+        StoredValue{"TimerOutOfTime", "GameTimers/Boost", R"({"SavedTime": -9223372036854775808, "CountRemain": -5})",
+                    "SavedTime -9223372036854775808",
+                    [] {
+                      const auto timer = GameTimerSaveData::Find("Boost");
+                      EXPECT_EQ(timer->SavedTime, 0);
+                      EXPECT_EQ(timer->CountRemain, 0);
+                    }},
+        StoredValue{"WornKeysRepeated", "HeroSaves/0",
+                    R"({"ID": 0, "EquippedEquipmentKeys": ["a", "b", "a", "a"], "EquippedUniqueKeys": ["hat", "hat"]})",
+                    "more than once",
+                    [] {
+                      EXPECT_THAT(Hero()->EquippedEquipmentKeys, ElementsAre("a", "b"));
+                      EXPECT_THAT(Hero()->EquippedUniqueKeys, ElementsAre("hat"));
+                    }}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace grimvale
