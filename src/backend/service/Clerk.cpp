@@ -80,8 +80,8 @@ Tree Clerk::OpenTree(const std::string& database) const {
 
 Reply Clerk::Read(const Address& address, size_t place) {
   Tree::Found found = OpenTree(address.database).Fetch(address.path);
-  // Counted before anything is made of the rows, which is the costly part.
-  if ((replyBytes += found.Bytes()) > maxReplyBytes) throw TooMuchAsked();
+  // Counted before anything is made of the rows, which is the costly part. The game's own store answers all it asks.
+  if (remote && (replyBytes += found.Bytes()) > maxReplyBytes) throw TooMuchAsked();
   readings.push_back({place, std::move(found)});
   return {Status::Ok, ""};
 }

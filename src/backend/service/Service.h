@@ -16,7 +16,7 @@
 
 namespace backend {
 
-/// What the replies to one batch may hold in all. A batch that asks for more is refused whole, and none of it is done.
+/// What the replies to one remote batch may hold in all. A batch that asks for more is refused whole, and none of it is done.
 inline constexpr size_t maxReplyBytes = 16 << 20;
 /// The room of each player's tree on a server, keys and values together.
 inline constexpr size_t maxTreeBytes = 4 << 20;
