@@ -222,6 +222,25 @@ TEST_P(HttpTest, AWriteThatTheServerRefusesIsDroppedAloneAndTheLaterOnesLand) {
   EXPECT_EQ(Ask(*device, {Read, record}).text, R"({"gold":1,"level":2})");
 }
 
+TEST_P(HttpTest, ARecordThatAnOlderServerKeptWithANameOverTheBoundIsStillReadAndWritten) {
+  // Only SQLite could take such a name before the bound.
+  if (GetParam() != "Sqlite") GTEST_SKIP();
+  const auto device = Device("first");
+  ASSERT_TRUE(Ask(*device, {.operation = Claim, .identifier = guid}).Ok());
+  const std::string name(3000, 'n'), stored = fmt::format(R"({{"gold":1,"{}":1}})", name);
+  const std::string path = Saves(guid).path + "PlayerSave/Player";
+  Open()->Transact(Store::Access::ReadWrite, [&](Transaction& rows) { rows.Put("saves", "/" + path, stored); });
+
+  EXPECT_TRUE(Ask(*device, {Read, {"saves", path}}).text == stored);
+  EXPECT_TRUE(Ask(*device, {Write, {"saves", path + "/gold"}, "2"}).Ok()) << "the record is split around the long name";
+  EXPECT_TRUE(Ask(*device, {Read, Saves(guid)}).text ==
+              fmt::format(R"({{"PlayerSave":{{"Player":{{"gold":2,"{}":1}}}}}})", name));
+  EXPECT_EQ(Ask(*device, {Write, {"saves", path + "/" + name}, "3"}).status, Status::Refused) << "no new path is so long";
+  EXPECT_TRUE(Ask(*device, {Write, {"saves", path}, R"({"gold":3})"}).Ok()) << "replacing the record drops the name";
+  EXPECT_EQ(Ask(*device, {Read, Saves(guid)}).text, R"({"PlayerSave":{"Player":{"gold":3}}})");
+  EXPECT_TRUE(device->IsConnected());
+}
+
 TEST_P(HttpTest, ADeviceWhoseNetworkHasClaimedTooManyIdentifiersWaitsAndIsNotSignedOut) {
   std::vector<Request> others;
   for (int i = 0; i < budgets::claims.burst; i++)
