@@ -10,9 +10,6 @@
 
 namespace backend {
 
-Clerk::TooMuchAsked::TooMuchAsked()
-    : std::runtime_error(fmt::format("The batch asks for more than the {} MiB that one answer may hold.", maxReplyBytes >> 20)) {}
-
 Clerk::Clerk(Transaction& rows, const Visit& visit)
     : rows(rows),
       settings(visit.settings),

@@ -26,10 +26,6 @@ class Clerk {
     size_t request;
     Tree::Found found;
   };
-  /// Ends a batch whose replies would hold more than `maxReplyBytes`.
-  struct TooMuchAsked : std::runtime_error {
-    TooMuchAsked();
-  };
 
   /// Who asks, and what was done for the batch before the store was locked.
   struct Visit {

@@ -30,6 +30,9 @@ ServiceSettings WithThrottleKey(ServiceSettings settings) {
 
 }  // namespace
 
+TooMuchAsked::TooMuchAsked()
+    : std::runtime_error(fmt::format("The batch asks for more than the {} MiB that one answer may hold.", maxReplyBytes >> 20)) {}
+
 Service::Service(std::unique_ptr<Store> opened, ServiceSettings chosen, int64_t now)
     : store(std::move(opened)), settings(WithThrottleKey(std::move(chosen))) {
   store->Transact(Store::Access::ReadWrite, [&](Transaction& rows) {
@@ -90,11 +93,7 @@ std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t n
     });
     return answered;
   };
-  try {
-    if (!std::ranges::all_of(requests, OnlyLooks) || !attempt(Store::Access::ReadOnly)) attempt(Store::Access::ReadWrite);
-  } catch (const Clerk::TooMuchAsked& refusal) {
-    return std::vector<Reply>(requests.size(), Reply{Status::Refused, refusal.what()});
-  }
+  if (!std::ranges::all_of(requests, OnlyLooks) || !attempt(Store::Access::ReadOnly)) attempt(Store::Access::ReadWrite);
 
   // The JSON of what was read is made once the store is free for others.
   for (Clerk::Reading& reading : readings) {
