@@ -89,6 +89,18 @@ TEST_P(AccountsTest, AnIdentifierAloneOpensNothing) {
   EXPECT_EQ(Ask(ann, {Read, Saves(ann, "PlayerSave/Player")}).text, record);
 }
 
+TEST_P(AccountsTest, AProfileCountsAllOfItsRecordAgainstTheBoundOnReplies) {
+  // Only the name shows, but the whole record is read to find it.
+  const std::string notes(maxTreeBytes - 4096, 'n');
+  ASSERT_TRUE(
+      Ask(ann, {Write, Saves(ann, "PlayerSave/Player"), fmt::format(R"({{"playerName":"Ann","notes":"{}"}})", notes)}).Ok());
+  ASSERT_TRUE(Ask(ann, {Write, Entry(ann), R"("12:99")"}).Ok());
+  EXPECT_EQ(Ask(bob, {Read, Saves(ann, "PlayerSave/")}).text, R"({"Player":{"playerName":"Ann","isBlackListed":false}})");
+  const Request profile{.operation = Read, .address = Saves(ann, "PlayerSave/"), .credential = bob.secret};
+  const std::vector<Request> profiles(maxReplyBytes / maxTreeBytes + 1, profile);
+  EXPECT_THROW(service.Execute(profiles, now, Sender::Remote), TooMuchAsked);
+}
+
 TEST_P(AccountsTest, BlacklistingOutlastsWritesDeletionAndBindingAndScoresFollowTheAccount) {
   Ask(ann, {Write, Entry(ann), R"("1:1")"});
   now += std::chrono::milliseconds(std::chrono::days(31)).count();

@@ -98,7 +98,7 @@ std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t n
   // The JSON of what was read is made once the store is free for others.
   for (Clerk::Reading& reading : readings) {
     try {
-      replies[reading.request].text = reading.found.Json();
+      replies[reading.request].text = reading.Json();
     } catch (const Refusal& refusal) {
       replies[reading.request] = {refusal.status, refusal.what()};
     }
