@@ -101,6 +101,19 @@ TEST_P(AccountsTest, AProfileCountsAllOfItsRecordAgainstTheBoundOnReplies) {
   EXPECT_THROW(service.Execute(profiles, now, Sender::Remote), TooMuchAsked);
 }
 
+TEST_P(AccountsTest, ABatchThatWouldSpreadARecordOverTooManyRowsIsRefusedWhole) {
+  std::string members;
+  for (size_t i = 0; i <= maxBatchRows; i++) members += fmt::format(R"("{}":0,)", i);
+  ASSERT_TRUE(Ask(ann, {Write, Saves(ann, "Big"), "{" + members.substr(0, members.size() - 1) + "}"}).Ok()) << "one row";
+  const std::vector<Request> batch = {
+      {.operation = Write, .address = Saves(ann, "Gold"), .json = "7", .credential = ann.secret},
+      {.operation = Write, .address = Saves(ann, "Big/0"), .json = "1", .credential = ann.secret}};
+  EXPECT_THROW(service.Execute(batch, now, Sender::Remote), TooMuchAsked) << "a row for each member";
+  EXPECT_EQ(Stored(Saves(ann, "Gold")), "null");
+  EXPECT_TRUE(Ask(ann, {Write, Saves(ann, "Big"), R"({"0":1})"}).Ok()) << "replacing it whole takes one row";
+  EXPECT_TRUE(Ask(ann, {Write, Saves(ann, "Big/0"), "2"}).Ok());
+}
+
 TEST_P(AccountsTest, BlacklistingOutlastsWritesDeletionAndBindingAndScoresFollowTheAccount) {
   Ask(ann, {Write, Entry(ann), R"("1:1")"});
   now += std::chrono::milliseconds(std::chrono::days(31)).count();

@@ -9,6 +9,7 @@
 #include "backend/service/Clerk.h"
 #include "backend/service/Leaderboard.h"
 #include "backend/service/Refusal.h"
+#include "backend/service/RowBudget.h"
 
 namespace backend {
 namespace {
@@ -85,7 +86,8 @@ std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t n
         if (access == Store::Access::ReadOnly) return;
         leaderboard.CloseSeason(now, settings.seasonLength);
       }
-      Clerk clerk(rows, {settings, now, sender, network, proofs});
+      RowBudget budget(rows, sender == Sender::Remote ? maxBatchRows : SIZE_MAX);
+      Clerk clerk(budget, {settings, now, sender, network, proofs});
       replies = clerk.Answer(requests);
       outbox = std::move(clerk.outbox);
       readings = std::move(clerk.readings);
