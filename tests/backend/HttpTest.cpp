@@ -204,19 +204,25 @@ TEST_P(HttpTest, AWriteThatTheServerRefusesIsDroppedAloneAndTheLaterOnesLand) {
   const auto send = [&](Request request) {
     device->Send(std::move(request), [&heard](const Reply& reply) { heard.push_back(reply.status); });
   };
-  const Address record{"saves", Saves(guid).path + "PlayerSave/Player"};
+  const Address record{"saves", Saves(guid).path + "PlayerSave/Player"}, many{"saves", Saves(guid).path + "Many"};
+  std::string members;
+  for (size_t i = 0; i <= maxBatchRows; i++) members += fmt::format(R"("{}":0,)", i);
+  ASSERT_TRUE(Ask(*device, {Write, many, "{" + members.substr(0, members.size() - 1) + "}"}).Ok());
   // Too many account requests make a whole batch malformed; a name too long for the store's index, only its own write; a
-  // value larger than any body, a batch that can never be sent whole.
+  // value larger than any body, a batch that can never be sent whole; a write into an object of too many members, a batch
+  // that writes too many rows.
   for (int i = 0; i < 9; i++) send({.operation = SignIn, .email = "ann@example.org", .password = "secret"});
   send({Write, record, fmt::format(R"({{"{}":1}})", RandomHex(1500))});
   send({Write, {"saves", record.path + "/notes"}, fmt::format(R"("{}")", std::string(wire::maxBodyBytes, 'n'))});
+  send({Write, {"saves", many.path + "/0"}, "1"});
   send({Write, {"saves", record.path + "/gold"}, "1"});
   device->EndFrame(1);
   device->Pump();
-  EXPECT_EQ(heard.size(), 12u);
+  EXPECT_EQ(heard.size(), 13u);
   EXPECT_EQ(heard.at(9), Status::Refused);
   EXPECT_EQ(heard.at(10), Status::Refused);
-  EXPECT_EQ(heard.at(11), Status::Ok);
+  EXPECT_EQ(heard.at(11), Status::Refused);
+  EXPECT_EQ(heard.at(12), Status::Ok);
   EXPECT_TRUE(device->IsConnected());
   EXPECT_TRUE(Ask(*device, {Write, {"saves", record.path + "/level"}, "2"}).Ok());
   EXPECT_EQ(Ask(*device, {Read, record}).text, R"({"gold":1,"level":2})");

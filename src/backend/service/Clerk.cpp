@@ -16,7 +16,21 @@ Clerk::Clerk(Transaction& rows, const Visit& visit)
       now(visit.now),
       remote(visit.sender == Sender::Remote),
       network(visit.network),
-      proofs(visit.proofs) {}
+      proofs(visit.proofs),
+      writes(visit.writes) {}
+
+std::vector<Clerk::PreparedWrite> Clerk::PrepareWrites(std::span<const Request> requests) {
+  std::vector<PreparedWrite> prepared(requests.size());
+  for (size_t i = 0; i < requests.size(); i++) {
+    if (requests[i].operation != Operation::Write) continue;
+    try {
+      prepared[i].change = Tree::Prepare(requests[i].address.path, requests[i].json);
+    } catch (const Refusal& refusal) {
+      prepared[i].refusal = refusal;
+    }
+  }
+  return prepared;
+}
 
 std::vector<Reply> Clerk::Answer(std::span<const Request> requests) {
   std::vector<Reply> replies;
@@ -36,12 +50,12 @@ std::vector<Reply> Clerk::Answer(std::span<const Request> requests) {
 
 Reply Clerk::Perform(const Request& request, size_t place) {
   if (remote && Authorize(rows, request, now) == Permit::PublicProfile)
-    return {Status::Ok, players.PublicProfile(Tree::ParsePath(request.address.path).at(1))};
+    return ReadProfile(Tree::ParsePath(request.address.path).at(1), place);
 
   switch (request.operation) {
     case Operation::Read: return Read(request.address, place);
-    case Operation::Write: Write(request.address, request.json); break;
-    case Operation::Delete: Write(request.address, "null"); break;
+    case Operation::Write: Write(request.address, request.json, &writes[place]); break;
+    case Operation::Delete: Write(request.address, "null", nullptr); break;
     case Operation::Time: return {Status::Ok, std::to_string(now)};
     case Operation::Ready: break;
     case Operation::Claim:
@@ -75,22 +89,39 @@ Tree Clerk::OpenTree(const std::string& database) const {
   throw Refusal(fmt::format("There is no database \"{}\".", database));
 }
 
+std::string Clerk::Reading::Json() const { return profile ? Players::ProfileJson(found, blacklisted) : found.Json(); }
+
 Reply Clerk::Read(const Address& address, size_t place) {
-  Tree::Found found = OpenTree(address.database).Fetch(address.path);
-  // Counted before anything is made of the rows, which is the costly part. The game's own store answers all it asks.
-  if (remote && (replyBytes += found.Bytes()) > maxReplyBytes) throw TooMuchAsked();
-  readings.push_back({place, std::move(found)});
+  Keep({place, OpenTree(address.database).Fetch(address.path)});
   return {Status::Ok, ""};
 }
 
-void Clerk::Write(const Address& address, const std::string& json) {
+Reply Clerk::ReadProfile(const std::string& identifier, size_t place) {
+  // However little of it shows, all of the record is read.
+  Keep({place, players.FetchRecord(identifier), true, players.IsBlacklisted(identifier)});
+  return {Status::Ok, ""};
+}
+
+void Clerk::Keep(Reading reading) {
+  // Counted before anything is made of the rows, which is the costly part. The game's own store answers all it asks.
+  if (remote && (replyBytes += reading.found.Bytes()) > maxReplyBytes) throw TooMuchAsked();
+  readings.push_back(std::move(reading));
+}
+
+void Clerk::Write(const Address& address, const std::string& json, const PreparedWrite* prepared) {
   Tree tree = OpenTree(address.database);
   const std::vector<std::string> names = Tree::ParsePath(address.path);
   const bool entry = address.database == layout::leaderboardDatabase && names.size() == 2 && names[0] == layout::currentEntries;
   if (entry && json != "null" && tree.Fetch(address.path).IsNull()) Spend(budgets::firstEntries);
   const bool player = address.database == layout::savesDatabase && names.size() >= 2 && names[0] == layout::users;
   if (player && remote) CheckRoom(names, json);
-  tree.Write(address.path, json);
+  if (!prepared) {
+    tree.Write(address.path, json);
+  } else if (prepared->refusal) {
+    throw *prepared->refusal;
+  } else {
+    tree.Write(*prepared->change);
+  }
   if (!player) return;
   const bool wholeTree = names.size() == 2;
   if (wholeTree && tree.Fetch(address.path).IsNull()) players.Remove(names[1]);

@@ -9,6 +9,7 @@
 #include "backend/service/Clerk.h"
 #include "backend/service/Leaderboard.h"
 #include "backend/service/Refusal.h"
+#include "backend/service/RowBudget.h"
 
 namespace backend {
 namespace {
@@ -73,6 +74,8 @@ std::vector<PasswordProof> Service::ProvePasswords(std::span<const Request> requ
 std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t now, Sender sender, const std::string& address) {
   const std::string network = sender == Sender::Remote && !address.empty() ? Throttle::NetworkOf(address) : "";
   const std::vector<PasswordProof> proofs = ProvePasswords(requests, now, network);
+  // Reading a large value takes long, and needs no store.
+  const std::vector<Clerk::PreparedWrite> writes = Clerk::PrepareWrites(requests);
   std::vector<Reply> replies;
   std::vector<Clerk::Mail> outbox;
   std::vector<Clerk::Reading> readings;
@@ -85,7 +88,8 @@ std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t n
         if (access == Store::Access::ReadOnly) return;
         leaderboard.CloseSeason(now, settings.seasonLength);
       }
-      Clerk clerk(rows, {settings, now, sender, network, proofs});
+      RowBudget budget(rows, sender == Sender::Remote ? maxBatchRows : SIZE_MAX);
+      Clerk clerk(budget, {settings, now, sender, network, proofs, writes});
       replies = clerk.Answer(requests);
       outbox = std::move(clerk.outbox);
       readings = std::move(clerk.readings);
@@ -98,7 +102,7 @@ std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t n
   // The JSON of what was read is made once the store is free for others.
   for (Clerk::Reading& reading : readings) {
     try {
-      replies[reading.request].text = reading.found.Json();
+      replies[reading.request].text = reading.Json();
     } catch (const Refusal& refusal) {
       replies[reading.request] = {refusal.status, refusal.what()};
     }

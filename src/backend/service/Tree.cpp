@@ -148,9 +148,9 @@ size_t Tree::Found::Bytes() const {
   return bytes;
 }
 
-void Tree::Write(std::string_view path, std::string_view json) {
-  const Names names = ParsePath(path);
-  // Refused while it is read: a body of nothing but brackets would otherwise build millions of nodes under the store's lock.
+Tree::Change Tree::Prepare(std::string_view path, std::string_view json) {
+  Names names = ParsePath(path);
+  // Refused while it is read: a body of nothing but brackets would otherwise build millions of nodes.
   const auto shallow = [depth = names.size()](int level, Node::parse_event_t, const Node&) {
     if (depth + static_cast<size_t>(level) > maxDepth) throw Refusal("The value is nested too deeply.");
     return true;
@@ -160,7 +160,12 @@ void Tree::Write(std::string_view path, std::string_view json) {
   size_t pathBytes = 0;
   for (const std::string& name : names) pathBytes += 1 + name.size();
   CheckValue(value, names.size(), pathBytes);
+  return {std::move(names), value.is_null() ? "" : value.dump()};
+}
 
+void Tree::Write(const Change& change) {
+  const bool deletes = change.value.empty();
+  const Names& names = change.names;
   const Names keys = KeysAlong(names);
   // A row above the node is split into a row for each member, then so is the member on the way down, and so on to the node's
   // parent. What the split rows hold is known, so only the first needs a question.
@@ -168,7 +173,7 @@ void Tree::Write(std::string_view path, std::string_view json) {
     auto level = static_cast<size_t>(std::ranges::find(keys, above->key) - keys.begin());
     Node holder = ParseRow(above->key, above->value);
     while (true) {
-      if (value.is_null() && !holder.contains(names[level])) return;
+      if (deletes && !holder.contains(names[level])) return;
       rows.Erase(space, keys[level]);
       if (!holder.is_object()) break;
       for (const auto& [member, child] : holder.items()) rows.Put(space, keys[level] + '/' + member, child.dump());
@@ -180,10 +185,10 @@ void Tree::Write(std::string_view path, std::string_view json) {
   const std::string& key = keys.back();
 
   rows.EraseRange(space, FirstBelow(key), PastBelow(key));
-  if (value.is_null()) {
+  if (deletes) {
     rows.Erase(space, key);
   } else {
-    rows.Put(space, key, value.dump());
+    rows.Put(space, key, change.value);
   }
 }
 
