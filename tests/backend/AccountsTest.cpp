@@ -89,6 +89,31 @@ TEST_P(AccountsTest, AnIdentifierAloneOpensNothing) {
   EXPECT_EQ(Ask(ann, {Read, Saves(ann, "PlayerSave/Player")}).text, record);
 }
 
+TEST_P(AccountsTest, AProfileCountsAllOfItsRecordAgainstTheBoundOnReplies) {
+  // Only the name shows, but the whole record is read to find it.
+  const std::string notes(maxTreeBytes - 4096, 'n');
+  ASSERT_TRUE(
+      Ask(ann, {Write, Saves(ann, "PlayerSave/Player"), fmt::format(R"({{"playerName":"Ann","notes":"{}"}})", notes)}).Ok());
+  ASSERT_TRUE(Ask(ann, {Write, Entry(ann), R"("12:99")"}).Ok());
+  EXPECT_EQ(Ask(bob, {Read, Saves(ann, "PlayerSave/")}).text, R"({"Player":{"playerName":"Ann","isBlackListed":false}})");
+  const Request profile{.operation = Read, .address = Saves(ann, "PlayerSave/"), .credential = bob.secret};
+  const std::vector<Request> profiles(maxReplyBytes / maxTreeBytes + 1, profile);
+  EXPECT_THROW(service.Execute(profiles, now, Sender::Remote), TooMuchAsked);
+}
+
+TEST_P(AccountsTest, ABatchThatWouldSpreadARecordOverTooManyRowsIsRefusedWhole) {
+  std::string members;
+  for (size_t i = 0; i <= maxBatchRows; i++) members += fmt::format(R"("{}":0,)", i);
+  ASSERT_TRUE(Ask(ann, {Write, Saves(ann, "Big"), "{" + members.substr(0, members.size() - 1) + "}"}).Ok()) << "one row";
+  const std::vector<Request> batch = {
+      {.operation = Write, .address = Saves(ann, "Gold"), .json = "7", .credential = ann.secret},
+      {.operation = Write, .address = Saves(ann, "Big/0"), .json = "1", .credential = ann.secret}};
+  EXPECT_THROW(service.Execute(batch, now, Sender::Remote), TooMuchAsked) << "a row for each member";
+  EXPECT_EQ(Stored(Saves(ann, "Gold")), "null");
+  EXPECT_TRUE(Ask(ann, {Write, Saves(ann, "Big"), R"({"0":1})"}).Ok()) << "replacing it whole takes one row";
+  EXPECT_TRUE(Ask(ann, {Write, Saves(ann, "Big/0"), "2"}).Ok());
+}
+
 TEST_P(AccountsTest, BlacklistingOutlastsWritesDeletionAndBindingAndScoresFollowTheAccount) {
   Ask(ann, {Write, Entry(ann), R"("1:1")"});
   now += std::chrono::milliseconds(std::chrono::days(31)).count();

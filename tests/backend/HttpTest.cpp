@@ -204,22 +204,47 @@ TEST_P(HttpTest, AWriteThatTheServerRefusesIsDroppedAloneAndTheLaterOnesLand) {
   const auto send = [&](Request request) {
     device->Send(std::move(request), [&heard](const Reply& reply) { heard.push_back(reply.status); });
   };
-  const Address record{"saves", Saves(guid).path + "PlayerSave/Player"};
+  const Address record{"saves", Saves(guid).path + "PlayerSave/Player"}, many{"saves", Saves(guid).path + "Many"};
+  std::string members;
+  for (size_t i = 0; i <= maxBatchRows; i++) members += fmt::format(R"("{}":0,)", i);
+  ASSERT_TRUE(Ask(*device, {Write, many, "{" + members.substr(0, members.size() - 1) + "}"}).Ok());
   // Too many account requests make a whole batch malformed; a name too long for the store's index, only its own write; a
-  // value larger than any body, a batch that can never be sent whole.
+  // value larger than any body, a batch that can never be sent whole; a write into an object of too many members, a batch
+  // that writes too many rows.
   for (int i = 0; i < 9; i++) send({.operation = SignIn, .email = "ann@example.org", .password = "secret"});
   send({Write, record, fmt::format(R"({{"{}":1}})", RandomHex(1500))});
   send({Write, {"saves", record.path + "/notes"}, fmt::format(R"("{}")", std::string(wire::maxBodyBytes, 'n'))});
+  send({Write, {"saves", many.path + "/0"}, "1"});
   send({Write, {"saves", record.path + "/gold"}, "1"});
   device->EndFrame(1);
   device->Pump();
-  EXPECT_EQ(heard.size(), 12u);
+  EXPECT_EQ(heard.size(), 13u);
   EXPECT_EQ(heard.at(9), Status::Refused);
   EXPECT_EQ(heard.at(10), Status::Refused);
-  EXPECT_EQ(heard.at(11), Status::Ok);
+  EXPECT_EQ(heard.at(11), Status::Refused);
+  EXPECT_EQ(heard.at(12), Status::Ok);
   EXPECT_TRUE(device->IsConnected());
   EXPECT_TRUE(Ask(*device, {Write, {"saves", record.path + "/level"}, "2"}).Ok());
   EXPECT_EQ(Ask(*device, {Read, record}).text, R"({"gold":1,"level":2})");
+}
+
+TEST_P(HttpTest, ARecordThatAnOlderServerKeptWithANameOverTheBoundIsStillReadAndWritten) {
+  // Only SQLite could take such a name before the bound.
+  if (GetParam() != "Sqlite") GTEST_SKIP();
+  const auto device = Device("first");
+  ASSERT_TRUE(Ask(*device, {.operation = Claim, .identifier = guid}).Ok());
+  const std::string name(3000, 'n'), stored = fmt::format(R"({{"gold":1,"{}":1}})", name);
+  const std::string path = Saves(guid).path + "PlayerSave/Player";
+  Open()->Transact(Store::Access::ReadWrite, [&](Transaction& rows) { rows.Put("saves", "/" + path, stored); });
+
+  EXPECT_TRUE(Ask(*device, {Read, {"saves", path}}).text == stored);
+  EXPECT_TRUE(Ask(*device, {Write, {"saves", path + "/gold"}, "2"}).Ok()) << "the record is split around the long name";
+  EXPECT_TRUE(Ask(*device, {Read, Saves(guid)}).text ==
+              fmt::format(R"({{"PlayerSave":{{"Player":{{"gold":2,"{}":1}}}}}})", name));
+  EXPECT_EQ(Ask(*device, {Write, {"saves", path + "/" + name}, "3"}).status, Status::Refused) << "no new path is so long";
+  EXPECT_TRUE(Ask(*device, {Write, {"saves", path}, R"({"gold":3})"}).Ok()) << "replacing the record drops the name";
+  EXPECT_EQ(Ask(*device, {Read, Saves(guid)}).text, R"({"PlayerSave":{"Player":{"gold":3}}})");
+  EXPECT_TRUE(device->IsConnected());
 }
 
 TEST_P(HttpTest, ADeviceWhoseNetworkHasClaimedTooManyIdentifiersWaitsAndIsNotSignedOut) {
@@ -258,7 +283,7 @@ TEST_P(HttpTest, TwoServersOnOneDatabaseServeAPlayerInTurn) {
   }
 }
 
-TEST_P(HttpTest, ASaveHasItsRoomAndABatchThatAsksTooMuchIsRefusedWholeWhileTheDeviceGoesOn) {
+TEST_P(HttpTest, ASaveHasItsRoomAndABatchThatAsksTooMuchIsSplitUntilOnlyTheReadTooLargeIsRefused) {
   const auto device = Device("first");
   ASSERT_TRUE(Ask(*device, {.operation = Claim, .identifier = guid}).Ok());
   const auto record = [this](const char* name) { return Address{"saves", fmt::format("users/{}/{}", guid, name)}; };
@@ -268,17 +293,41 @@ TEST_P(HttpTest, ASaveHasItsRoomAndABatchThatAsksTooMuchIsRefusedWholeWhileTheDe
   EXPECT_EQ(Ask(*device, {Write, record("C"), third}).status, Status::Refused) << "beyond the room";
   EXPECT_TRUE(Ask(*device, {Write, record("B"), third}).Ok()) << "what a write replaces makes room for it";
 
+  // No player can keep a node larger than an answer, but the leaderboard grows with its seasons.
+  const std::string season = "1690000000000";
+  service->Operate({Write, {"leaderboard", season + "/many"}, fmt::format("\"{}\"", std::string(maxReplyBytes, 'e'))}, 0);
+
+  // A batch that asks too much is refused as a whole, with nothing of it done.
+  const std::string other = "bbbbbbbb-0000-4000-8000-000000000000", secret = std::string(32, 's');
+  const Request claim{.operation = Claim, .identifier = other, .credential = secret};
+  const std::vector<Request> greedy = {claim,
+                                       {.operation = Write, .address = Saves(other), .json = "1", .credential = secret},
+                                       {.operation = Read, .address = {"leaderboard", season + "/"}, .credential = secret}};
+  const Transfer::Response refused = Transfer().Post(Url() + wire::batchPath, wire::WriteRequests(greedy));
+  EXPECT_EQ(refused.status, wire::tooMuchAskedStatus);
+  EXPECT_THAT(refused.body, testing::HasSubstr("16 MiB"));
+  const std::vector<Request> look = {claim, {.operation = Read, .address = Saves(other), .credential = secret}};
+  EXPECT_THAT(Transfer().Post(Url() + wire::batchPath, wire::WriteRequests(look)).body, testing::HasSubstr(R"("text":"null")"));
+
+  // The game's client sends the halves until only the read that is too large alone is refused; the writes beside it land.
   std::vector<Reply> replies;
   const auto keep = [&replies](const Reply& reply) { replies.push_back(reply); };
   device->Send({Write, record("Gold"), "7"}, keep);
-  for (size_t read = 0; read * maxTreeBytes / 3 <= maxReplyBytes; read++) device->Send({Read, record("A")}, keep);
+  const size_t reads = maxReplyBytes / (maxTreeBytes / 3) + 1;
+  for (size_t read = 0; read < reads; read++) device->Send({Read, record("A")}, keep);
+  device->Send({Read, {"leaderboard", season + "/"}}, keep);
+  device->Send({Write, record("Level"), "2"}, keep);
   device->EndFrame(1);
   device->Pump();
-  ASSERT_GT(replies.size(), 2);
-  for (const Reply& reply : replies) EXPECT_EQ(reply.status, Status::Refused) << reply.text;
+  ASSERT_EQ(replies.size(), reads + 3);
+  EXPECT_TRUE(replies.front().Ok()) << replies.front().text;
+  for (size_t read = 1; read <= reads; read++) EXPECT_EQ(replies[read].text, third);
+  EXPECT_EQ(replies[reads + 1].status, Status::Refused);
+  EXPECT_THAT(replies[reads + 1].text, testing::HasSubstr("16 MiB"));
+  EXPECT_TRUE(replies.back().Ok()) << replies.back().text;
   EXPECT_TRUE(device->IsConnected());
-  EXPECT_EQ(Ask(*device, {Read, record("Gold")}).text, "null") << "none of the batch was done";
-  EXPECT_TRUE(Ask(*device, {Write, record("Gold"), "8"}).Ok());
+  EXPECT_EQ(Ask(*device, {Read, record("Gold")}).text, "7");
+  EXPECT_EQ(Ask(*device, {Read, record("Level")}).text, "2");
 }
 
 TEST_P(HttpTest, AServerWithACertificateSpeaksTls) {

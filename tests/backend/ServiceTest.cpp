@@ -1,6 +1,6 @@
 #include "backend/service/Service.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <fmt/format.h>
 
@@ -84,6 +84,8 @@ TEST_P(ServiceTest, ABadRequestIsRefusedAloneAndChangesNothing) {
       {Operation::Write, {"saves", "a/b"}, "{"},
       {Operation::Write, {"saves", "a/b"}, R"({"x/y":1})"},
       {Operation::Write, {"saves", "a/b"}, std::string(100000, '[') + std::string(100000, ']')},
+      // Never closed: refused for its depth as it is read, not once millions of nodes have been built.
+      {Operation::Write, {"saves", "a/b"}, std::string(1 << 20, '[')},
       {Operation::Write, {"saves", "a/\xff"}, "1"},
       {Operation::Delete, {"saves", "a//"}},
       {Operation::Delete, {"saves", "/"}},
@@ -95,6 +97,7 @@ TEST_P(ServiceTest, ABadRequestIsRefusedAloneAndChangesNothing) {
   };
   const std::vector<Reply> replies = service.Execute(requests, 0);
   for (size_t i = 0; i + 1 < replies.size(); i++) EXPECT_EQ(replies[i].status, Status::Refused) << i;
+  EXPECT_THAT(replies[3].text, testing::HasSubstr("nested too deeply"));
   EXPECT_EQ(Read(""), R"({"a":{"b":1},"c":2})");
 }
 

@@ -26,14 +26,16 @@ class GameFixture : public DataFolderHolder, public SceneFixture {
   static constexpr int64_t kStartTime = 1'768'392'000'000;
   static constexpr const char* kPlayerId = "player";
 
-  GameFixture() {
+  GameFixture() : GameFixture([this] { Connect(); }, kPlayerId) {}
+  /// On the backend that `connect` gives the game's Cloud, as that player.
+  GameFixture(const std::function<void()>& connect, const std::string& player) {
     tables.Initialize();
     tables.LoadAllTables();
     scene.CreateObject("Abilities").AddComponent<AbilityManager>().Init();
     scene.Instantiate("Interface");
-    Connect();
+    connect();
     bool loaded = false;
-    SaveHandler::Initialize(kPlayerId, Setting(), {}, [&] { loaded = true; }, handlers);
+    SaveHandler::Initialize(player, Setting(), {}, [&] { loaded = true; }, handlers);
     EXPECT_TRUE(RunUntil([&] { return loaded; }));
   }
 

@@ -115,8 +115,7 @@ std::optional<std::vector<backend::Reply>> RepliesIn(const std::optional<Respons
   }
 }
 
-std::optional<std::vector<backend::Reply>> Session::Ask(const std::vector<backend::Request>& requests,
-                                                        Clock::time_point deadline) {
+std::optional<Response> Session::Post(const std::vector<backend::Request>& requests, Clock::time_point deadline) {
   const std::string message = BatchMessage(requests);
   // A kept connection may have been closed just as the request left; any client asks again once on a new one.
   for (int attempt = 0; attempt < 2; attempt++) {
@@ -132,7 +131,7 @@ std::optional<std::vector<backend::Reply>> Session::Ask(const std::vector<backen
     std::optional<Response> response = sent ? connection->Receive(deadline) : std::nullopt;
     if (response) {
       reused = !response->closing;
-      return RepliesIn(response);
+      return response;
     }
     if (!reused || Clock::now() >= deadline) return std::nullopt;
   }

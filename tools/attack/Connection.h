@@ -57,7 +57,11 @@ class Session {
   explicit Session(int port, std::string from = {}) : port(port), from(std::move(from)) {}
 
   /// The replies to a batch, or nothing when the server gave none by the deadline.
-  std::optional<std::vector<backend::Reply>> Ask(const std::vector<backend::Request>& requests, Clock::time_point deadline);
+  std::optional<std::vector<backend::Reply>> Ask(const std::vector<backend::Request>& requests, Clock::time_point deadline) {
+    return RepliesIn(Post(requests, deadline));
+  }
+  /// The server's response to a batch, whatever its status, or nothing when it gave none by the deadline.
+  std::optional<Response> Post(const std::vector<backend::Request>& requests, Clock::time_point deadline);
 
  private:
   const int port;

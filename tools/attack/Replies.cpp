@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <thread>
 
 #include "attack/Attack.h"
 #include "attack/Connection.h"
+#include "backend/http/Wire.h"
 #include "backend/service/Service.h"
 #include "common/Samples.h"
 #include "common/ServerProcess.h"
@@ -57,10 +57,10 @@ ATTACK(Replies) {
   for (const int reads : {64, arena.Scale(4095, 255)}) {
     std::vector<backend::Request> batch = {player.Write("Gold", "7")};
     batch.insert(batch.end(), reads, player.Read("Large"));
-    const auto replies = session.Ask(batch, Clock::now() + 60s);
-    const bool refused = replies && std::ranges::all_of(*replies, [](const backend::Reply& reply) {
-                           return reply.status == backend::Status::Refused;
-                         });
+    // As a client error of the whole batch, which the game's client answers by sending it in halves.
+    const auto response = session.Post(batch, Clock::now() + 60s);
+    const bool refused = response && response->status == backend::wire::tooMuchAskedStatus &&
+                         response->body.find("MiB that one answer may hold") != std::string::npos;
     arena.JudgeAtLeast(fmt::format("a write and {} reads of it in one batch are refused whole", reads), refused, 1, "");
   }
   const auto gold = session.Ask({player.Read("Gold")}, Clock::now() + 5s);

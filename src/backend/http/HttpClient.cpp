@@ -99,8 +99,9 @@ std::vector<Reply> HttpClient::Exchange(std::span<const Request> requests) {
   }
   const auto response = transfer.Post(settings.url + wire::batchPath, body, "application/json", settings.trustedCertificates,
                                       settings.localAddress);
-  // The server refuses a batch as a whole when something in it is malformed. Asking again would only repeat that, and hold
-  // back every later write, so the halves go on their own until the culprit is refused alone.
+  // The server refuses a batch as a whole when something in it is malformed, or when its reads would find more than one
+  // answer may hold. Asking again would only repeat that, and hold back every later write, so the halves go on their own
+  // until the culprit is refused alone.
   const bool refused = response.status >= 400 && response.status < 500 && response.status != 408 && response.status != 429;
   if (refused && requests.size() == 1)
     return {{Status::Refused, fmt::format("The server refused it: {}", response.body.substr(0, response.body.find('\n')))}};

@@ -264,6 +264,8 @@ struct HttpServer::Daemon {
       return ResetPassword(service, exchange);
     } catch (const wire::Malformed& error) {
       return {MHD_HTTP_BAD_REQUEST, error.what() + std::string("\n"), plainText};
+    } catch (const TooMuchAsked& error) {
+      return {static_cast<unsigned>(wire::tooMuchAskedStatus), error.what() + std::string("\n"), plainText};
     } catch (const StoreError& error) {
       // The server is there, but its database fails it. The reason names the server's own files, so it stays here.
       fmt::print(stderr, "{}\n", error.what());

@@ -17,6 +17,9 @@ inline constexpr size_t maxRequests = 4096;
 /// The answer of a server whose database fails it, which a client tells from an outage (503) or a lost connection: the
 /// batch was not done, and may be sent again once the database is well.
 inline constexpr long storeFailureStatus = 500;
+/// The answer to a batch whose replies would be too large to send, and of which nothing was done. Like every other client
+/// error it is the batch's alone: the same requests in smaller batches may pass.
+inline constexpr long tooMuchAskedStatus = 422;
 
 /// A body that is no batch.
 struct Malformed : std::runtime_error {

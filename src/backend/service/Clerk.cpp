@@ -10,9 +10,6 @@
 
 namespace backend {
 
-Clerk::TooMuchAsked::TooMuchAsked()
-    : std::runtime_error(fmt::format("The batch asks for more than the {} MiB that one answer may hold.", maxReplyBytes >> 20)) {}
-
 Clerk::Clerk(Transaction& rows, const Visit& visit)
     : rows(rows),
       settings(visit.settings),
@@ -39,7 +36,7 @@ std::vector<Reply> Clerk::Answer(std::span<const Request> requests) {
 
 Reply Clerk::Perform(const Request& request, size_t place) {
   if (remote && Authorize(rows, request, now) == Permit::PublicProfile)
-    return {Status::Ok, players.PublicProfile(Tree::ParsePath(request.address.path).at(1))};
+    return ReadProfile(Tree::ParsePath(request.address.path).at(1), place);
 
   switch (request.operation) {
     case Operation::Read: return Read(request.address, place);
@@ -78,12 +75,23 @@ Tree Clerk::OpenTree(const std::string& database) const {
   throw Refusal(fmt::format("There is no database \"{}\".", database));
 }
 
+std::string Clerk::Reading::Json() const { return profile ? Players::ProfileJson(found, blacklisted) : found.Json(); }
+
 Reply Clerk::Read(const Address& address, size_t place) {
-  Tree::Found found = OpenTree(address.database).Fetch(address.path);
-  // Counted before anything is made of the rows, which is the costly part. The game's own store answers all it asks.
-  if (remote && (replyBytes += found.Bytes()) > maxReplyBytes) throw TooMuchAsked();
-  readings.push_back({place, std::move(found)});
+  Keep({place, OpenTree(address.database).Fetch(address.path)});
   return {Status::Ok, ""};
+}
+
+Reply Clerk::ReadProfile(const std::string& identifier, size_t place) {
+  // However little of it shows, all of the record is read.
+  Keep({place, players.FetchRecord(identifier), true, players.IsBlacklisted(identifier)});
+  return {Status::Ok, ""};
+}
+
+void Clerk::Keep(Reading reading) {
+  // Counted before anything is made of the rows, which is the costly part. The game's own store answers all it asks.
+  if (remote && (replyBytes += reading.found.Bytes()) > maxReplyBytes) throw TooMuchAsked();
+  readings.push_back(std::move(reading));
 }
 
 void Clerk::Write(const Address& address, const std::string& json) {

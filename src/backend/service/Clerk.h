@@ -25,10 +25,11 @@ class Clerk {
   struct Reading {
     size_t request;
     Tree::Found found;
-  };
-  /// Ends a batch whose replies would hold more than `maxReplyBytes`.
-  struct TooMuchAsked : std::runtime_error {
-    TooMuchAsked();
+    /// Whether it is another player's profile, which shows only a little of the player record that it found.
+    bool profile = false;
+    bool blacklisted = false;
+
+    std::string Json() const;
   };
 
   /// Who asks, and what was done for the batch before the store was locked.
@@ -54,6 +55,9 @@ class Clerk {
   Reply Perform(const Request& request, size_t place);
   Tree OpenTree(const std::string& database) const;
   Reply Read(const Address& address, size_t place);
+  Reply ReadProfile(const std::string& identifier, size_t place);
+  /// Counts what a read found against the bound on replies.
+  void Keep(Reading reading);
   void Write(const Address& address, const std::string& json);
   void CheckRoom(const std::vector<std::string>& names, const std::string& json);
   Reply Admit(const Account& account);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include "backend/Layout.h"
 #include "backend/service/Refusal.h"
 #include "backend/store/Store.h"
@@ -54,17 +56,20 @@ void Players::MirrorBlacklist(const std::string& identifier) {
   if (wrong) saves.Write(flag, listed ? "true" : "false");
 }
 
-std::string Players::PublicProfile(const std::string& identifier) const {
+Tree::Found Players::FetchRecord(const std::string& identifier) const { return saves.Fetch(RecordOf(identifier)); }
+
+std::string Players::ProfileJson(const Tree::Found& record, bool blacklisted) {
   // A player can store anything under these names; nobody else should have to download it.
   constexpr size_t longestValue = 1024;
-  const std::string record = RecordOf(identifier);
-  if (saves.Fetch(record).IsNull()) return "null";
+  if (record.IsNull()) return "null";
+  const nlohmann::json stored = nlohmann::json::parse(record.Json());
   std::string members;
   for (const char* name : {"playerName", "SelectedHero"}) {
-    const std::string value = saves.Read(record + '/' + name);
-    if (value != "null" && value.size() <= longestValue) members += fmt::format("\"{}\":{},", name, value);
+    if (!stored.is_object() || !stored.contains(name)) continue;
+    const std::string value = stored[name].dump();
+    if (value.size() <= longestValue) members += fmt::format("\"{}\":{},", name, value);
   }
-  return fmt::format(R"({{"Player":{{{}"isBlackListed":{}}}}})", members, IsBlacklisted(identifier));
+  return fmt::format(R"({{"Player":{{{}"isBlackListed":{}}}}})", members, blacklisted);
 }
 
 }  // namespace backend

@@ -20,12 +20,14 @@ class Players {
   void SetBlacklisted(const std::string& identifier, bool listed);
   /// Undoes whatever a write did to the player record's `isBlackListed`.
   void MirrorBlacklist(const std::string& identifier);
-  /// The "PlayerSave" category with only what other players may see.
-  std::string PublicProfile(const std::string& identifier) const;
+  /// The rows of the player record, from which `ProfileJson` makes what other players may see.
+  Tree::Found FetchRecord(const std::string& identifier) const;
+  bool IsBlacklisted(const std::string& identifier) const;
+  /// The "PlayerSave" category with only what other players may see. It reads the whole record, so it waits until the store
+  /// is free for others.
+  static std::string ProfileJson(const Tree::Found& record, bool blacklisted);
 
  private:
-  bool IsBlacklisted(const std::string& identifier) const;
-
   Transaction& rows;
   Tree saves;
   Leaderboard leaderboard;

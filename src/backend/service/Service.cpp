@@ -9,6 +9,7 @@
 #include "backend/service/Clerk.h"
 #include "backend/service/Leaderboard.h"
 #include "backend/service/Refusal.h"
+#include "backend/service/RowBudget.h"
 
 namespace backend {
 namespace {
@@ -29,6 +30,9 @@ ServiceSettings WithThrottleKey(ServiceSettings settings) {
 }
 
 }  // namespace
+
+TooMuchAsked::TooMuchAsked()
+    : std::runtime_error(fmt::format("The batch asks for more than the {} MiB that one answer may hold.", maxReplyBytes >> 20)) {}
 
 Service::Service(std::unique_ptr<Store> opened, ServiceSettings chosen, int64_t now)
     : store(std::move(opened)), settings(WithThrottleKey(std::move(chosen))) {
@@ -82,7 +86,8 @@ std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t n
         if (access == Store::Access::ReadOnly) return;
         leaderboard.CloseSeason(now, settings.seasonLength);
       }
-      Clerk clerk(rows, {settings, now, sender, network, proofs});
+      RowBudget budget(rows, sender == Sender::Remote ? maxBatchRows : SIZE_MAX);
+      Clerk clerk(budget, {settings, now, sender, network, proofs});
       replies = clerk.Answer(requests);
       outbox = std::move(clerk.outbox);
       readings = std::move(clerk.readings);
@@ -90,16 +95,12 @@ std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t n
     });
     return answered;
   };
-  try {
-    if (!std::ranges::all_of(requests, OnlyLooks) || !attempt(Store::Access::ReadOnly)) attempt(Store::Access::ReadWrite);
-  } catch (const Clerk::TooMuchAsked& refusal) {
-    return std::vector<Reply>(requests.size(), Reply{Status::Refused, refusal.what()});
-  }
+  if (!std::ranges::all_of(requests, OnlyLooks) || !attempt(Store::Access::ReadOnly)) attempt(Store::Access::ReadWrite);
 
   // The JSON of what was read is made once the store is free for others.
   for (Clerk::Reading& reading : readings) {
     try {
-      replies[reading.request].text = reading.found.Json();
+      replies[reading.request].text = reading.Json();
     } catch (const Refusal& refusal) {
       replies[reading.request] = {refusal.status, refusal.what()};
     }

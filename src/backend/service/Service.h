@@ -7,6 +7,7 @@
 #include <mutex>
 #include <semaphore>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,16 @@ namespace backend {
 
 /// What the replies to one remote batch may hold in all. A batch that asks for more is refused whole, and none of it is done.
 inline constexpr size_t maxReplyBytes = 16 << 20;
+/// What the writes of one remote batch may put in all: each written node, and each member of a stored object that a write
+/// below it spreads over rows of their own. A batch that would put more is refused whole, and none of it is done.
+inline constexpr size_t maxBatchRows = 16384;
+/// Ends a remote batch whose replies would hold more than `maxReplyBytes`, or that would put more than `maxBatchRows` rows.
+/// Smaller batches of the same requests may pass.
+struct TooMuchAsked : std::runtime_error {
+  /// For the replies.
+  TooMuchAsked();
+  explicit TooMuchAsked(const std::string& why) : std::runtime_error(why) {}
+};
 /// The room of each player's tree on a server, keys and values together.
 inline constexpr size_t maxTreeBytes = 4 << 20;
 
@@ -48,8 +59,9 @@ class Service {
   Service(std::unique_ptr<Store> store, ServiceSettings settings, int64_t now);
 
   /// Closes a season that has ended, then answers the requests in order, all in one transaction. One that is refused does not
-  /// stop the others. Throws a StoreError when none of them took effect. A remote sender's network address, when it is given,
-  /// has budgets for what costs the service much, or makes identities.
+  /// stop the others. Throws a StoreError when none of them took effect, and TooMuchAsked, having done none of them, when a
+  /// remote sender asks for more than one answer may hold or one batch may write. A remote sender's network address, when it
+  /// is given, has budgets for what costs the service much, or makes identities.
   std::vector<Reply> Execute(std::span<const Request> requests, int64_t now, Sender sender = Sender::Trusted,
                              const std::string& address = {});
   /// The operator's way in: one request's JSON, or its refusal thrown.

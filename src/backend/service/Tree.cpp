@@ -143,7 +143,12 @@ size_t Tree::Found::Bytes() const {
 
 void Tree::Write(std::string_view path, std::string_view json) {
   const Names names = ParsePath(path);
-  const Node value = Node::parse(json, nullptr, false);
+  // Refused while it is read: a body of nothing but brackets would otherwise build millions of nodes under the store's lock.
+  const auto shallow = [depth = names.size()](int level, Node::parse_event_t, const Node&) {
+    if (depth + static_cast<size_t>(level) > maxDepth) throw Refusal("The value is nested too deeply.");
+    return true;
+  };
+  const Node value = Node::parse(json, shallow, false);
   if (value.is_discarded()) throw Refusal("The value is not JSON.");
   size_t pathBytes = 0;
   for (const std::string& name : names) pathBytes += 1 + name.size();

@@ -1,6 +1,7 @@
 #include "drive/Command.h"
 #include "engine/core/Strings.h"
 #include "game/data/saves/CurrencySaveData.h"
+#include "game/data/saves/HeroSaveData.h"
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/data/saves/RuneSaveData.h"
 #include "game/data/saves/TetrisEquipmentSaveData.h"
@@ -64,11 +65,14 @@ void GiveUnique(Words& words) {
 DRIVE_COMMAND(
     give,
     "CURRENCY N, or: piece ROW [tier N] [rarity N] [count N] [affix KEY] [at X Y], or: unique ROW [sockets N] [on SLOT], or: "
-    "rune ROW [count N]; a ROW is an id or a key, and \"at\" and \"on\" put it on") {
+    "rune ROW [count N], or: experience N, to the chosen hero, who gains at most one level by it; a ROW is an id or a key, and "
+    "\"at\" and \"on\" put it on") {
   if (words.Take("piece")) {
     GivePiece(words);
   } else if (words.Take("unique")) {
     GiveUnique(words);
+  } else if (words.Take("experience")) {
+    HeroSaveData::Selected()->ChangeExperience(words.Integer());
   } else if (words.Take("rune")) {
     const int id = RowID<RuneData>(words);
     RuneSaveData::GetOrCreateRuneSaveData(id)->ChangeAmount(Option(words, "count", 1));

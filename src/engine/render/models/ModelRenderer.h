@@ -48,6 +48,8 @@ class ModelRenderer : public Component {
   bool IsCutForSight();
   /// Where the figure stands, as the view draws it.
   Sight SightOf(const RenderView& view);
+  /// The same for a camera whose right is that way, for those who place things beside the figure rather than draw it.
+  Sight SightOf(Vec3 cameraRight);
   /// Whether it may stand in front of that figure.
   bool MayCover(const RenderView& view, const Sight& sight);
   /// As one flat shape in a premultiplied colour, without its outline.

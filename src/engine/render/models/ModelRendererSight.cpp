@@ -10,12 +10,14 @@ bool ModelRenderer::IsCutForSight() {
   return !wearer.keptInSight && wearer.cutForSight.value_or(wearer.style != ModelStyle::Character);
 }
 
-Sight ModelRenderer::SightOf(const RenderView& view) {
+Sight ModelRenderer::SightOf(const RenderView& view) { return SightOf(view.right); }
+
+Sight ModelRenderer::SightOf(Vec3 cameraRight) {
   if (!mesh && model) mesh = &model->GetMesh(detail, colors);
   const GameObject& root = RootBone() ? *RootBone() : Object();
   const Vec3 scale = glm::abs(root.WorldScale());
-  Sight sight{.feet = Position(), .across = view.right};
-  if (Wearer().style == ModelStyle::Character) sight.up = AngleAxis(kTipDegrees, view.right) * kUp;
+  Sight sight{.feet = Position(), .across = cameraRight};
+  if (Wearer().style == ModelStyle::Character) sight.up = AngleAxis(kTipDegrees, cameraRight) * kUp;
   if (!mesh) return sight;
   sight.halfWidth = std::max(-mesh->bounds.min.x, mesh->bounds.max.x) * scale.x;
   sight.height = mesh->bounds.max.y * scale.y;

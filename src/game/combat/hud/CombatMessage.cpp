@@ -4,6 +4,7 @@
 #include "engine/scene/Schema.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/combat/actors/GameActor.h"
 #include "game/combat/attacks/AttackMessage.h"
 #include "game/combat/pool/PoolingSystem.h"
 #include "game/interface/text/StringExtension.h"
@@ -23,6 +24,8 @@ void CombatMessage::Describe(Schema<CombatMessage>& schema) {
   schema.Field("maxImpactColor", &CombatMessage::maxImpactColor);
   schema.Field("defaultTextSize", &CombatMessage::defaultTextSize);
   schema.Field("combatMessageTextSize", &CombatMessage::combatMessageTextSize);
+  schema.Field("standsBeside", &CombatMessage::standsBeside);
+  schema.Field("besideGap", &CombatMessage::besideGap);
 }
 
 Color CombatMessage::ColorOf(const AttackMessage& message) const {
@@ -40,6 +43,18 @@ void CombatMessage::Bind(const AttackMessage& message) {
   const bool special = message.isCritical || message.isMaxImpact || message.isCrushingBlow;
   damageText->Object().SetLocalScale(Vec3(special ? 2.f : 1.f));
   SetTrackingPosition(message.defenderPosition + m_offset);
+  SetSideStep(standsBeside && message.defender ? StepBesideHead(message.defender->Object(), message.defenderPosition) : 0);
+}
+
+// Sides take turns, so that a hail of hits makes two short columns rather than one that climbs out of the fight.
+float CombatMessage::StepBesideHead(const GameObject& struck, Vec3 struckAt) const {
+  static bool onTheLeft = false;
+  const Rect head = HeadOf(struck);
+  if (head.IsEmpty()) return 0;
+  onTheLeft = !onTheLeft;
+  const float reach = besideGap + damageText->PreferredWidth() * damageText->Object().LocalScale().x * 0.5f;
+  const float center = onTheLeft ? head.min.x - reach : head.max.x + reach;
+  return center - ConvertWorldSpaceToScreen(struckAt + m_offset * 2.f).x;
 }
 
 void CombatMessage::PlayAnimation() {

@@ -29,6 +29,8 @@ class CombatMessage : public ScreenSpaceUIElement {
 
  private:
   Color ColorOf(const AttackMessage& message) const;
+  /// How far across the screen it must go to stand beside the head of the one struck, with its words level with him.
+  float StepBesideHead(const GameObject& struck, Vec3 struckAt) const;
 
   /// The child that jumps.
   Ref<RectTransform> root;
@@ -36,6 +38,11 @@ class CombatMessage : public ScreenSpaceUIElement {
   Color normalDamageColor, dodgeMessageColor, crushingBlowColor, maxImpactColor;
   /// The font sizes of a number and of a word.
   float defaultTextSize = 44, combatMessageTextSize = 44;
+  /// Whether it stands beside the head of the one struck rather than over it, as the hero's own numbers do: so that they cover
+  /// neither his face nor his bars, and a player sees at once that the hits are his.
+  bool standsBeside = false;
+  /// Logical units between its words and that head.
+  float besideGap = 10;
 
   int damageAmount = 0;
   TweenHandle animation;

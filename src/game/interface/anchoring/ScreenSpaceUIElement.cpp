@@ -1,6 +1,7 @@
 #include "game/interface/anchoring/ScreenSpaceUIElement.h"
 
 #include "engine/render/camera/Camera.h"
+#include "engine/render/models/ModelRenderer.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/RectTransform.h"
 #include "game/interface/anchoring/ScreenSpaceUIReferences.h"
@@ -15,6 +16,7 @@ void ScreenSpaceUIElement::Describe(Schema<ScreenSpaceUIElement>& schema) {
   schema.Field("m_offset", &ScreenSpaceUIElement::m_offset);
   schema.Field("uiLayer", &ScreenSpaceUIElement::uiLayer);
   schema.Field("clearance", &ScreenSpaceUIElement::clearance);
+  schema.Field("holdsHead", &ScreenSpaceUIElement::holdsHead);
 }
 
 bool ScreenSpaceUIElement::CanConvert() {
@@ -25,6 +27,27 @@ Vec3 ScreenSpaceUIElement::ConvertWorldSpaceToScreenSpace(Vec3 worldPoint) {
   if (!CanConvert()) return Vec3(0.f);
   const ScreenSpaceUIReferences& references = *ScreenSpaceUIReferences::instance;
   return {(Vec2(references.WorldCamera()->WorldToViewport(worldPoint)) - 0.5f) * references.mainCanvas->Size(), 0.f};
+}
+
+Vec2 ScreenSpaceUIElement::ConvertWorldSpaceToScreen(Vec3 worldPoint) {
+  if (!CanConvert()) return Vec2(0.f);
+  const ScreenSpaceUIReferences& references = *ScreenSpaceUIReferences::instance;
+  return references.mainCanvas->ScreenRect().At(Vec2(references.WorldCamera()->WorldToViewport(worldPoint)));
+}
+
+Rect ScreenSpaceUIElement::HeadOf(const GameObject& figure) {
+  ModelRenderer* model = figure.GetComponentInChildren<ModelRenderer>();
+  if (!CanConvert() || !model) return {};
+  const Sight sight = model->SightOf(ScreenSpaceUIReferences::instance->WorldCamera()->Object().Right());
+  Rect head{Vec2(kInfinity), Vec2(-kInfinity)};
+  for (const float up : {0.5f, 1.f}) {
+    for (const float across : {-1.f, 1.f}) {
+      const Vec2 seen =
+          ConvertWorldSpaceToScreen(sight.feet + sight.up * (sight.height * up) + sight.across * (sight.halfWidth * across));
+      head = {glm::min(head.min, seen), glm::max(head.max, seen)};
+    }
+  }
+  return sight.height > 0 && sight.halfWidth > 0 ? head : Rect{};
 }
 
 void ScreenSpaceUIElement::SetTarget(GameObject* newTarget) {
@@ -40,17 +63,26 @@ void ScreenSpaceUIElement::SetTrackingPosition(Vec3 worldPoint) {
 void ScreenSpaceUIElement::SetPosition() {
   if (!CanConvert() || (!useVector3 && !target)) return;
   anchored = ConvertWorldSpaceToScreenSpace((useVector3 ? trackingPosition : target->Position()) + m_offset);
-  Object().SetLocalPosition(anchored + Vec3(0, lift, 0));
+  Object().SetLocalPosition(anchored + Vec3(sideStep, lift, 0));
 }
 
 void ScreenSpaceUIElement::SetLift(float value) {
   if (value == std::exchange(lift, value)) return;
-  Object().SetLocalPosition(anchored + Vec3(0, lift, 0));
+  Object().SetLocalPosition(anchored + Vec3(sideStep, lift, 0));
+}
+
+void ScreenSpaceUIElement::SetSideStep(float value) {
+  if (value == std::exchange(sideStep, value)) return;
+  Object().SetLocalPosition(anchored + Vec3(sideStep, lift, 0));
 }
 
 Rect ScreenSpaceUIElement::Footprint() const {
   const Rect drawn = RectTransform::Of(Object()).DrawnScreenRect();
-  return {drawn.min - Vec2(0, lift), drawn.max - Vec2(0, lift)};
+  Rect footprint{drawn.min - Vec2(0, lift), drawn.max - Vec2(0, lift)};
+  const Rect head = holdsHead && clearance == Clearance::Holds && target ? HeadOf(*target) : Rect{};
+  if (head.IsEmpty()) return footprint;
+  if (drawn.IsEmpty()) return head;
+  return {glm::min(footprint.min, head.min), glm::max(footprint.max, head.max)};
 }
 
 void ScreenSpaceUIElement::Enabled() {

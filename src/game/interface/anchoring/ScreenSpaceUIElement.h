@@ -21,6 +21,11 @@ class ScreenSpaceUIElement : public Component {
 
   /// In logical units from the canvas's centre; zero while there is no canvas or camera.
   static Vec3 ConvertWorldSpaceToScreenSpace(Vec3 worldPoint);
+  /// In logical units from the screen's bottom left, as footprints are.
+  static Vec2 ConvertWorldSpaceToScreen(Vec3 worldPoint);
+  /// The screen's rectangle, in logical units, of the upper half of the first model below that object as the camera draws it:
+  /// a character's head, since heads are half the height. Empty while there is no canvas, camera or model.
+  static Rect HeadOf(const GameObject& figure);
 
   virtual void SetTarget(GameObject* newTarget);
   virtual void SetTrackingPosition(Vec3 worldPoint);
@@ -35,12 +40,16 @@ class ScreenSpaceUIElement : public Component {
   /// An index into the references' layers.
   int uiLayer = 0;
   Clearance clearance = Clearance::Overlaps;
+  /// When it holds its place, it also holds its target's head and the room between them, as a character's bars do over him.
+  bool holdsHead = false;
 
   /// The screen's rectangle of what it draws, in logical units, as though it had not risen.
   Rect Footprint() const;
   float Lift() const { return lift; }
   /// Moves it that far above its anchor.
   void SetLift(float value);
+  /// Moves it that far across the screen from its anchor, in logical units, before it rises.
+  void SetSideStep(float value);
   /// Earlier elements keep their place when a later one meets them.
   uint64_t Birth() const { return birth; }
   /// Whether a risen element stays at least as high for as long as it is shown, as a floating number does, rather than settling
@@ -59,7 +68,7 @@ class ScreenSpaceUIElement : public Component {
   bool useVector3 = false;
   /// Where the anchor puts it, and how far above that it stands.
   Vec3 anchored{0.f};
-  float lift = 0;
+  float sideStep = 0, lift = 0;
   uint64_t birth = 0;
 };
 

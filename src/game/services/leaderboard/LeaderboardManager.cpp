@@ -15,6 +15,9 @@
 namespace grimvale {
 namespace {
 
+/// A server lets each network add only so many first entries at a time; one that must wait is sent again this often.
+constexpr float kSecondsBetweenEntries = 10;
+
 /// A branch's "tier:time" entries. Any player can have written one, so a malformed one must not stop the others.
 LeaderboardManager::Entries ParseEntries(const Json& branch) {
   LeaderboardManager::Entries entries;
@@ -50,6 +53,18 @@ Task<Json> LeaderboardManager::Read(std::string path) const {
   return Cloud::Get().Ask({backend::Operation::Read, {root.database, std::move(path)}});
 }
 
+// A server refuses to send more than one answer may hold, and the leaderboard grows with every season. What it cannot send is
+// none, rather than a start that never ends; what may pass later, such as an outage, still fails the load.
+Task<Json> LeaderboardManager::ReadBranch(std::string path) const {
+  try {
+    co_return co_await Read(path);
+  } catch (const CloudError& error) {
+    if (error.status != backend::Status::Refused) throw;
+    LogError("The leaderboard's branch \"{}\" cannot be read, and is left out: {}", path, error.what());
+  }
+  co_return Json();
+}
+
 Task<int64_t> LeaderboardManager::GetCurrentSeason() {
   if (currentSeasonInMS == -1) co_await ForceRefreshCurrentSeasonInfo();
   co_return currentSeasonInMS;
@@ -68,7 +83,7 @@ Task<> LeaderboardManager::ForceRefreshCurrentSeasonInfo() {
 }
 
 Task<> LeaderboardManager::LoadAllData() {
-  Entries current = ParseEntries(co_await Read(GetCurrentLeaderboardKey()));
+  Entries current = ParseEntries(co_await ReadBranch(GetCurrentLeaderboardKey()));
   const auto own = std::ranges::find(current, SaveHandler::Instance()->UserGuid(), &LeaderboardPlayerInfo::guid);
   currentValue = own != current.end() ? own->value : 0;
   std::ranges::sort(current,
@@ -79,7 +94,7 @@ Task<> LeaderboardManager::LoadAllData() {
   // The service closes a season the moment it is over, so a plain load can be the first to find the next one.
   if (std::exchange(currentSeasonInMS, end) != end) previousSeason = -1;
   const int64_t previous = co_await GetPreviousSeason();
-  previousLeaderboardPlayerInfo = ParseEntries(co_await Read(fmt::format("{}/", previous)));
+  previousLeaderboardPlayerInfo = ParseEntries(co_await ReadBranch(fmt::format("{}/", previous)));
   leaderboardPlayerInfos = std::move(current);
 }
 
@@ -107,7 +122,7 @@ Task<int64_t> LeaderboardManager::ReadSeasonEnd() const {
 
 Task<int64_t> LeaderboardManager::GetPreviousSeason() {
   if (previousSeason != -1) co_return previousSeason;
-  const Json all = co_await Read("");
+  const Json all = co_await ReadBranch("");
   if (!all.IsObject()) co_return previousSeason;
   for (const auto& branch : all.Members()) {
     const int64_t end = ParseInt64(branch.name).value_or(-1);
@@ -136,9 +151,22 @@ Task<> LeaderboardManager::ReportTier(int tier) {
 
 Task<> LeaderboardManager::SetLeaderboardValue(int newScore) {
   currentValue = newScore;
+  const int write = ++entryWrites;
+  // The time at which the tier was reached, however long the server makes the entry wait.
   const Json entry = fmt::format("{}:{}", newScore, GameTimerManager::Instance->LocalTimeTick());
   const std::string path = GetCurrentLeaderboardKey() + SaveHandler::Instance()->UserGuid();
-  co_await Cloud::Get().Ask({backend::Operation::Write, {root.database, path}, entry.Dump()});
+  for (;;) {
+    try {
+      co_await Cloud::Get().Ask({backend::Operation::Write, {root.database, path}, entry.Dump()});
+      break;
+    } catch (const CloudError& error) {
+      if (error.status != backend::Status::Throttled) throw;
+      LogWarning("The server makes the leaderboard entry wait; it is sent again in {} s", kSecondsBetweenEntries);
+    }
+    co_await Stage::GetScene().Delay(kSecondsBetweenEntries);
+    // A later entry replaces this one, and an entry that was due in a season gone by is not carried into the next.
+    if (write != entryWrites || GameTimerManager::SeasonEnded()) co_return;
+  }
   co_await LoadAllData();
 }
 

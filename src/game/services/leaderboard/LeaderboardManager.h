@@ -48,12 +48,15 @@ class LeaderboardManager : public Tracked {
   int GetCurrentValue() const;
 
   Task<> SaveCurrentSeasonToPlayerSaveData();
+  /// An entry that the server makes wait is sent again until it is taken, replaced by a later one, or its season is over.
   Task<> SetLeaderboardValue(int newScore);
   /// For a new highest end-game tier: joins the season if need be and scores it, unless the player's season is over.
   Task<> ReportTier(int tier);
 
  private:
   Task<Json> Read(std::string path) const;
+  /// Null for a branch that the backend refuses to send.
+  Task<Json> ReadBranch(std::string path) const;
   /// 0 when there is no season, or none that can be read.
   Task<int64_t> ReadSeasonEnd() const;
 
@@ -62,6 +65,8 @@ class LeaderboardManager : public Tracked {
   int64_t currentSeasonInMS = -1, previousSeason = -1;
   Entries leaderboardPlayerInfos, previousLeaderboardPlayerInfo;
   bool gettingNewSeason = false;
+  /// Counts the own entry's writes, so that one that waits knows when a later one has replaced it.
+  int entryWrites = 0;
 };
 
 }  // namespace grimvale

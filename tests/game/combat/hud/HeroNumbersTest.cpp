@@ -1,0 +1,92 @@
+#include "engine/render/camera/VirtualCamera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "game/combat/camera/CameraController.h"
+#include "game/combat/hud/CombatMessage.h"
+#include "game/combat/hud/StatsBarBase.h"
+#include "game/interface/anchoring/ScreenSpaceUIElement.h"
+#include "support/HeroFixture.h"
+
+namespace grimvale {
+namespace {
+
+/// The hero, followed by the game's own camera, under a hail of hits.
+struct HeroNumbersTest : HeroFixture {
+  HeroNumbersTest() {
+    hero.GetStat(StringConst::MaxHealth).SetBaseValue(100'000);
+    hero.RestoreHealth(100);
+    CameraController::Instance->SetTarget(&hero.Object());
+    RunFor(1);
+  }
+
+  /// Where his face is drawn: from the chin to the crown of a head that is half his height, as wide as the head's middle.
+  Rect Face() const {
+    const GameObject& model = *hero.Object().FindDescendant("Model");
+    const float tall = 2 * model.WorldScale().y;
+    const Vec2 chin = ScreenSpaceUIElement::ConvertWorldSpaceToScreen(model.Position() + kUp * (tall * 0.55f));
+    const Vec2 crown = ScreenSpaceUIElement::ConvertWorldSpaceToScreen(model.Position() + kUp * (tall * 0.9f));
+    const float halfWidth = (crown.y - chin.y) * 0.5f;
+    return {{chin.x - halfWidth, chin.y}, {chin.x + halfWidth, crown.y}};
+  }
+  Rect Bars() const { return RectTransform::Of(hero.clonedStatsBar->Object()).DrawnScreenRect(); }
+  std::vector<Rect> Numbers() const {
+    std::vector<Rect> found;
+    for (CombatMessage* number : scene.FindComponents<CombatMessage>()) {
+      if (number->Object().IsActive()) found.push_back(RectTransform::Of(number->Object()).DrawnScreenRect());
+    }
+    return found;
+  }
+  void Hail(int hits) {
+    for (int i = 0; i < hits; i++) {
+      AttackMessage hit{.damage = 5 + i * 111,
+                        .isCritical = i % 3 == 2,
+                        .attacker = &victim,
+                        .defender = &hero,
+                        .defenderPosition = hero.Position()};
+      hero.TakeDamage(&hit);
+      Frames(3);
+    }
+  }
+
+  VirtualCamera& lens = *scene.Instantiate("GameCamera").GetComponentInChildren<VirtualCamera>();
+  HeroPlayer& hero = Build();
+};
+
+bool Meet(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+
+TEST_F(HeroNumbersTest, HisOwnNumbersStandBesideHisHeadAndCoverNeitherItNorHisBarsAtAnySizeOrZoom) {
+  const std::tuple<float, float> cases[] = {{1, 42}, {1.6f, 42}, {1, 28}, {1.3f, 60}};
+  for (const auto& [size, fieldOfView] : cases) {
+    hero.Object().FindDescendant("Model")->SetLocalScale(Vec3(1.2f * size));
+    lens.fieldOfView = fieldOfView;
+    Frames(2);
+    Hail(5);
+    const Rect face = Face(), bars = Bars();
+    const std::vector<Rect> numbers = Numbers();
+    ASSERT_EQ(numbers.size(), 5) << size << " " << fieldOfView;
+    for (const Rect& number : numbers) {
+      EXPECT_FALSE(Meet(number, face)) << "a number covers his face at size " << size << " and a view of " << fieldOfView;
+      EXPECT_FALSE(Meet(number, bars)) << "a number covers his bars at size " << size << " and a view of " << fieldOfView;
+      EXPECT_TRUE(number.max.x < face.min.x || number.min.x > face.max.x) << "beside him";
+      EXPECT_LT(number.min.y, face.max.y + 400) << "near him";
+    }
+    for (size_t i = 0; i + 1 < numbers.size(); i++) {
+      for (size_t j = i + 1; j < numbers.size(); j++) EXPECT_FALSE(Meet(numbers[i], numbers[j])) << "numbers overlap";
+    }
+    RunFor(1.2f);
+  }
+}
+
+TEST_F(HeroNumbersTest, WhatRisesFromBehindHimClimbsOverHisHeadAndBars) {
+  GameObject& label = Spawn(R"({"RectTransform": {"size": [120, 40]}, "Image": {},
+                                "ScreenSpaceUIElement": {"clearance": "Rises", "m_offset": [0, 1.5, 0]}})");
+  label.GetComponent<ScreenSpaceUIElement>()->SetTrackingPosition(hero.Position() + kForward * 0.5f);
+  Frames(2);
+  const Rect drawn = RectTransform::Of(label).DrawnScreenRect();
+  EXPECT_FALSE(Meet(drawn, Face()));
+  EXPECT_GT(drawn.min.y, Bars().max.y);
+}
+
+}  // namespace
+}  // namespace grimvale
