@@ -16,7 +16,21 @@ Clerk::Clerk(Transaction& rows, const Visit& visit)
       now(visit.now),
       remote(visit.sender == Sender::Remote),
       network(visit.network),
-      proofs(visit.proofs) {}
+      proofs(visit.proofs),
+      writes(visit.writes) {}
+
+std::vector<Clerk::PreparedWrite> Clerk::PrepareWrites(std::span<const Request> requests) {
+  std::vector<PreparedWrite> prepared(requests.size());
+  for (size_t i = 0; i < requests.size(); i++) {
+    if (requests[i].operation != Operation::Write) continue;
+    try {
+      prepared[i].change = Tree::Prepare(requests[i].address.path, requests[i].json);
+    } catch (const Refusal& refusal) {
+      prepared[i].refusal = refusal;
+    }
+  }
+  return prepared;
+}
 
 std::vector<Reply> Clerk::Answer(std::span<const Request> requests) {
   std::vector<Reply> replies;
@@ -40,8 +54,8 @@ Reply Clerk::Perform(const Request& request, size_t place) {
 
   switch (request.operation) {
     case Operation::Read: return Read(request.address, place);
-    case Operation::Write: Write(request.address, request.json); break;
-    case Operation::Delete: Write(request.address, "null"); break;
+    case Operation::Write: Write(request.address, request.json, &writes[place]); break;
+    case Operation::Delete: Write(request.address, "null", nullptr); break;
     case Operation::Time: return {Status::Ok, std::to_string(now)};
     case Operation::Ready: break;
     case Operation::Claim:
@@ -94,14 +108,20 @@ void Clerk::Keep(Reading reading) {
   readings.push_back(std::move(reading));
 }
 
-void Clerk::Write(const Address& address, const std::string& json) {
+void Clerk::Write(const Address& address, const std::string& json, const PreparedWrite* prepared) {
   Tree tree = OpenTree(address.database);
   const std::vector<std::string> names = Tree::ParsePath(address.path);
   const bool entry = address.database == layout::leaderboardDatabase && names.size() == 2 && names[0] == layout::currentEntries;
   if (entry && json != "null" && tree.Fetch(address.path).IsNull()) Spend(budgets::firstEntries);
   const bool player = address.database == layout::savesDatabase && names.size() >= 2 && names[0] == layout::users;
   if (player && remote) CheckRoom(names, json);
-  tree.Write(address.path, json);
+  if (!prepared) {
+    tree.Write(address.path, json);
+  } else if (prepared->refusal) {
+    throw *prepared->refusal;
+  } else {
+    tree.Write(*prepared->change);
+  }
   if (!player) return;
   const bool wholeTree = names.size() == 2;
   if (wholeTree && tree.Fetch(address.path).IsNull()) players.Remove(names[1]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include "backend/service/Accounts.h"
 #include "backend/service/Credentials.h"
 #include "backend/service/Players.h"
+#include "backend/service/Refusal.h"
 #include "backend/service/Service.h"
 
 namespace backend {
@@ -32,6 +34,14 @@ class Clerk {
     std::string Json() const;
   };
 
+  /// A write's value, read before the store is locked, or why it could not be.
+  struct PreparedWrite {
+    std::optional<Tree::Change> change;
+    std::optional<Refusal> refusal;
+  };
+  /// One for each request; only the writes' are filled in.
+  static std::vector<PreparedWrite> PrepareWrites(std::span<const Request> requests);
+
   /// Who asks, and what was done for the batch before the store was locked.
   struct Visit {
     const ServiceSettings& settings;
@@ -41,6 +51,7 @@ class Clerk {
     const std::string& network;
     /// One for each request.
     std::span<const PasswordProof> proofs;
+    std::span<const PreparedWrite> writes;
   };
 
   Clerk(Transaction& rows, const Visit& visit);
@@ -58,7 +69,8 @@ class Clerk {
   Reply ReadProfile(const std::string& identifier, size_t place);
   /// Counts what a read found against the bound on replies.
   void Keep(Reading reading);
-  void Write(const Address& address, const std::string& json);
+  /// `prepared` is null for a deletion.
+  void Write(const Address& address, const std::string& json, const PreparedWrite* prepared);
   void CheckRoom(const std::vector<std::string>& names, const std::string& json);
   Reply Admit(const Account& account);
   void DeleteAccount(const Request& request);
@@ -72,6 +84,7 @@ class Clerk {
   const bool remote;
   const std::string& network;
   const std::span<const PasswordProof> proofs;
+  const std::span<const PreparedWrite> writes;
   Accounts accounts{rows, now, settings.throttleKey};
   Credentials credentials{rows, now};
   Players players{rows};

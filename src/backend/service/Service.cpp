@@ -74,6 +74,8 @@ std::vector<PasswordProof> Service::ProvePasswords(std::span<const Request> requ
 std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t now, Sender sender, const std::string& address) {
   const std::string network = sender == Sender::Remote && !address.empty() ? Throttle::NetworkOf(address) : "";
   const std::vector<PasswordProof> proofs = ProvePasswords(requests, now, network);
+  // Reading a large value takes long, and needs no store.
+  const std::vector<Clerk::PreparedWrite> writes = Clerk::PrepareWrites(requests);
   std::vector<Reply> replies;
   std::vector<Clerk::Mail> outbox;
   std::vector<Clerk::Reading> readings;
@@ -87,7 +89,7 @@ std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t n
         leaderboard.CloseSeason(now, settings.seasonLength);
       }
       RowBudget budget(rows, sender == Sender::Remote ? maxBatchRows : SIZE_MAX);
-      Clerk clerk(budget, {settings, now, sender, network, proofs});
+      Clerk clerk(budget, {settings, now, sender, network, proofs, writes});
       replies = clerk.Answer(requests);
       outbox = std::move(clerk.outbox);
       readings = std::move(clerk.readings);

@@ -141,9 +141,9 @@ size_t Tree::Found::Bytes() const {
   return bytes;
 }
 
-void Tree::Write(std::string_view path, std::string_view json) {
-  const Names names = ParsePath(path);
-  // Refused while it is read: a body of nothing but brackets would otherwise build millions of nodes under the store's lock.
+Tree::Change Tree::Prepare(std::string_view path, std::string_view json) {
+  Names names = ParsePath(path);
+  // Refused while it is read: a body of nothing but brackets would otherwise build millions of nodes.
   const auto shallow = [depth = names.size()](int level, Node::parse_event_t, const Node&) {
     if (depth + static_cast<size_t>(level) > maxDepth) throw Refusal("The value is nested too deeply.");
     return true;
@@ -153,12 +153,16 @@ void Tree::Write(std::string_view path, std::string_view json) {
   size_t pathBytes = 0;
   for (const std::string& name : names) pathBytes += 1 + name.size();
   CheckValue(value, names.size(), pathBytes);
+  return {std::move(names), value.is_null() ? "" : value.dump()};
+}
 
+void Tree::Write(const Change& change) {
+  const bool deletes = change.value.empty();
   std::string key;
-  for (const std::string& name : names) {
+  for (const std::string& name : change.names) {
     if (const auto stored = rows.Get(space, key)) {
       const Node holder = ParseRow(key, *stored);
-      if (value.is_null() && !holder.contains(name)) return;
+      if (deletes && !holder.contains(name)) return;
       rows.Erase(space, key);
       if (holder.is_object())
         for (const auto& [member, child] : holder.items()) rows.Put(space, key + '/' + member, child.dump());
@@ -167,10 +171,10 @@ void Tree::Write(std::string_view path, std::string_view json) {
   }
 
   rows.EraseRange(space, FirstBelow(key), PastBelow(key));
-  if (value.is_null()) {
+  if (deletes) {
     rows.Erase(space, key);
   } else {
-    rows.Put(space, key, value.dump());
+    rows.Put(space, key, change.value);
   }
 }
 

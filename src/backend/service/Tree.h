@@ -32,11 +32,20 @@ class Tree {
     bool branch = false;
   };
 
+  /// A write, checked and in the form in which it is stored. Making it needs no store, so a large value is read while others
+  /// use the store.
+  struct Change {
+    std::vector<std::string> names;
+    /// Empty for a deletion.
+    std::string value;
+  };
+
   Found Fetch(std::string_view path) const;
   /// The node's JSON, or "null".
   std::string Read(std::string_view path) const { return Fetch(path).Json(); }
   /// Replaces the node; "null" deletes it. A branch goes with its last child.
-  void Write(std::string_view path, std::string_view json);
+  void Write(std::string_view path, std::string_view json) { Write(Prepare(path, json)); }
+  void Write(const Change& change);
   /// The names of the root's children, without reading what they hold.
   std::vector<std::string> TopNames() const;
   /// Gives a child of the root another name, replacing any that has it.
@@ -44,6 +53,7 @@ class Tree {
 
   /// The names along a path. Like all of the above it throws a Refusal, before any change, for what no tree can hold.
   static std::vector<std::string> ParsePath(std::string_view path);
+  static Change Prepare(std::string_view path, std::string_view json);
 
  private:
   Transaction& rows;
