@@ -1,44 +1,15 @@
 #include <fmt/format.h>
 
-#include <thread>
-
 #include "attack/Attack.h"
+#include "attack/Bystander.h"
 #include "attack/Connection.h"
 #include "backend/http/Wire.h"
 #include "backend/service/Service.h"
-#include "common/Samples.h"
 #include "common/ServerProcess.h"
-#include "engine/core/Files.h"
 
 namespace grimvale::attack {
-namespace {
 
 using namespace std::chrono_literals;
-
-/// The most that the process has ever held, from the kernel's count.
-double PeakMebibytes(pid_t process) {
-  const std::string status = engine::ReadFile(fmt::format("/proc/{}/status", process)).value_or("");
-  const size_t line = status.find("VmHWM:");
-  return line == status.npos ? 0 : std::stod(status.substr(line + 6)) / 1024;
-}
-
-/// Asks for the server's time every 20 ms until stopped, as another player's game would.
-struct Bystander {
-  explicit Bystander(int port)
-      : asking([this, port](const std::stop_token& stop) {
-          Session session(port);
-          while (!stop.stop_requested()) {
-            waits.TimeClock([&] { unanswered += !session.Ask({{backend::Operation::Time}}, Clock::now() + 5s); });
-            std::this_thread::sleep_for(20ms);
-          }
-        }) {}
-
-  Samples waits;
-  int unanswered = 0;
-  std::jthread asking;
-};
-
-}  // namespace
 
 ATTACK(Replies) {
   ServerProcess server(arena.NewDatabase(), "0");
@@ -65,8 +36,7 @@ ATTACK(Replies) {
   }
   const auto gold = session.Ask({player.Read("Gold")}, Clock::now() + 5s);
   arena.JudgeAtLeast("the refused batches' write was not done", gold && gold->front().text == "null", 1, "");
-  bystander.asking.request_stop();
-  bystander.asking.join();
+  bystander.Stop();
   arena.JudgeAtMost("the server's peak memory", PeakMebibytes(server.Pid()), 1024, "MiB");
   arena.JudgeAtMost("another player's request meanwhile, 99th percentile", bystander.waits.Percentile(99),
                     arena.LatencyBound(100), "ms");

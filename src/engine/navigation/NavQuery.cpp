@@ -16,6 +16,9 @@ static_assert(std::is_same_v<NavPolygon, dtPolyRef> && sizeof(Vec3) == 3 * sizeo
 constexpr int kMaxSearchNodes = 16384, kMaxCorridor = 2048;
 constexpr size_t kRememberedSearches = 2039;
 constexpr float kSearchCell = 2.f;
+/// A step that keeps less than this part of itself has been turned by a wall, and is worked out again against every wall
+/// near; one that keeps more has only brushed one.
+constexpr float kBrushed = 0.9f;
 
 /// Detour's filter is too large to set up for each query. Main thread only, like the rest of the scene.
 const dtQueryFilter* FilterFor(int areaMask) {
@@ -29,7 +32,11 @@ Int2 SearchCellOf(Vec3 point) { return {FloorToInt(point.x / kSearchCell), Floor
 }  // namespace
 
 NavQuery::NavQuery(const NavMesh& mesh)
-    : mesh(mesh), detour(std::make_unique<dtNavMeshQuery>()), crossed(kMaxCorridor), searches(kRememberedSearches) {
+    : mesh(mesh),
+      detour(std::make_unique<dtNavMeshQuery>()),
+      walls(*detour),
+      crossed(kMaxCorridor),
+      searches(kRememberedSearches) {
   detour->init(&mesh.Polygons(), kMaxSearchNodes);
 }
 
@@ -72,6 +79,15 @@ NavPoint NavQuery::Slide(const NavPoint& from, Vec3 to, int areaMask) {
   detour->moveAlongSurface(from.polygon, value_ptr(from.position), value_ptr(to), FilterFor(areaMask), value_ptr(end),
                            crossed.data(), &crossedCount, kMaxCorridor);
   if (crossedCount == 0) return from;
+  const Vec3 step = Flat(to - from.position);
+  const float length = Length(step);
+  if (glm::dot(Flat(end - from.position), step) < kBrushed * length * length) {
+    if (const auto slid = walls.Push(from, to, *FilterFor(areaMask))) {
+      std::ranges::copy(walls.Crossed(), crossed.begin());
+      crossedCount = static_cast<int>(walls.Crossed().size());
+      return *slid;
+    }
+  }
   const NavPolygon polygon = Crossed().back();
   end.y = ClosestOn(polygon, end).y;
   return polygon == from.polygon ? NavPoint{end, from.areaMask, polygon} : PointOn(polygon, end);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/navigation/NavTypes.h"
+#include "engine/navigation/WallSlide.h"
 
 class dtNavMeshQuery;
 
@@ -29,7 +30,7 @@ class NavQuery {
   std::optional<NavPoint> Nearest(Vec3 point, float maxDistance, int areaMask) const;
   /// The nearest point within reach.
   std::optional<NavPoint> Locate(Vec3 point, int areaMask);
-  /// Walks toward a point close by, sliding along edges. `Crossed` then gives the polygons on the way.
+  /// Walks toward a point close by as a round body would, sliding along edges. `Crossed` then gives the polygons on the way.
   NavPoint Slide(const NavPoint& from, Vec3 to, int areaMask);
   /// Whether the straight line stays on the mesh. `Crossed` then gives the polygons on the way.
   bool Sees(const NavPoint& from, const NavPoint& to, int areaMask);
@@ -63,6 +64,7 @@ class NavQuery {
 
   const NavMesh& mesh;
   std::unique_ptr<dtNavMeshQuery> detour;
+  WallSlide walls;
   std::vector<NavPolygon> crossed;
   int crossedCount = 0;
   LocateMemo located;

@@ -142,6 +142,42 @@ TEST_F(WalkerTest, EveryChaserCatchesAMovingGoalAmongPillars) {
   for (Walker& walker : walkers) EXPECT_LT(Distance(walker.Position(), goal), 0.05f);
 }
 
+// The mesh keeps the walker's width from a block, and so has corners where the block has; the walker is round. Pushed
+// straight at a side within that width of where it turns away, he is turned round it; further in, he stays, as he does
+// pushed straight into the corner of a room. Pushed at a slant, he keeps the part of his push that runs along the wall.
+TEST_F(WalkerTest, AWalkerSlidesAlongWallsAndRoundCornersAsARoundBodyWould) {
+  Bake({Ground({}, {20, 20}), Block({}, {4, 4})});
+  Walker& walker = Add({0, 0, -5});
+  struct Case {
+    Vec3 from;
+    float heading;
+    Vec3 end;
+    /// How near he must be to it; a negative number only asks for that much past the block's near side.
+    float within;
+  };
+  // On the mesh the block's near side runs along z = -2.5, and the room has a corner at (9.5, 9.5).
+  for (const Case& push : {
+           Case{{2.1f, 0, -3}, 0, {}, -1.5f},                    // a little in from the corner: round it and up the side
+           Case{{-2.1f, 0, -3}, 0, {}, -1.5f},                   // the same the other way
+           Case{{1, 0, -3}, 0, {1, 0, -2.5f}, 0.02f},            // well in: he stays
+           Case{{-1, 0, -3}, 30, {0.8f, 0, -2.5f}, 0.1f},        // at a slant: half his pace along the side
+           Case{{8, 0, 8}, 45, {9.5f, 0, 9.5f}, 0.02f},          // straight into the room's corner: he stays in it
+           Case{{9.5f, 0, 9.5f}, -20, {8.27f, 0, 9.5f}, 0.05f},  // out of it along the far wall, where the push leads
+           Case{{9.5f, 0, 9.5f}, 110, {9.5f, 0, 8.27f}, 0.05f},  // and along the near one
+       }) {
+    walker.Place(&*query, push.from);
+    const Vec3 step = Yaw(push.heading) * kForward * 0.06f;
+    for (int frame = 0; frame < 60; frame++) walker.Slide(step);
+    const Vec3 end = walker.Position();
+    if (push.within < 0) {
+      EXPECT_GT(end.z, -2.5f - push.within) << "from " << push.from.x << " " << push.from.z;
+    } else {
+      EXPECT_LT(Distance(end, push.end), push.within)
+          << "from " << push.from.x << " " << push.from.z << " heading " << push.heading << ": " << end.x << " " << end.z;
+    }
+  }
+}
+
 TEST_F(WalkerTest, HaltsAtItsStoppingDistanceAndWhileStopped) {
   Bake({Ground({}, {40, 40})});
   Walker& walker = Add({}, {.speed = 4, .stoppingDistance = 2});

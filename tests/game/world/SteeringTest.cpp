@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "game/interface/UIController.h"
@@ -19,12 +21,38 @@ class Steering : public WorldFixture {
     return agent.Position();
   }
 
-  /// Steers the hero from every unit of the level in eight ways until something stops him, and fails where he then stands in
-  /// a pocket: fewer than nine of 32 headings take him half a unit at full pace, which is less than a right angle's worth.
+  /// The headings in 32 ways, and whether each takes him half a unit at full pace from there; straight, or at all.
+  struct Ways {
+    Ways(NavMeshAgent& agent, Vec3 from) {
+      for (int way = 0; way < 32; way++) {
+        headings[way] = Heading(way * 11.25f);
+        const Vec3 moved = Flat(Push(agent, from, headings[way], 5) - from);
+        open[way] = Length(moved) >= 0.475f;
+        straight[way] = open[way] && glm::dot(Normalized(moved), headings[way]) > 0.9986f;
+      }
+    }
+    /// Whether a way within 60 degrees of this one is straight open.
+    bool NearOpen(Vec3 heading) const {
+      for (int way = 0; way < 32; way++) {
+        if (straight[way] && glm::dot(heading, headings[way]) >= 0.5f) return true;
+      }
+      return false;
+    }
+
+    std::array<Vec3, 32> headings;
+    std::array<bool, 32> open, straight;
+  };
+
+  /// Steers the hero from every unit of the level in eight ways until something stops him, and checks each place where he
+  /// then stands. It must not be a pocket: nine of 32 headings take him half a unit at full pace, which is less than a right
+  /// angle's worth. And steered on from there at his own pace, he may be held for a second only where a round body would be:
+  /// where no way within 60 degrees of his heading is open. Along a wall he slides, round the corner where it turns away, and
+  /// out of a corner along the wall that leads out.
   void ExpectNoPockets() {
     NavMeshAgent& agent = *HeroPlayer::instance->GetAgent();
     Navigation& navigation = scene.Get<Navigation>();
-    int stops = 0;
+    const float pace = CharacterActor::GetMovementSpeed(HeroPlayer::instance->GetCombatUnit()) / 60.f;
+    std::set<std::pair<int, int>> checked;
     for (float x = -70; x <= 70; x += 1) {
       for (float z = -30; z <= 130; z += 1) {
         const auto point = navigation.SamplePosition({x, 0, z}, 0.3f);
@@ -32,15 +60,22 @@ class Steering : public WorldFixture {
         for (int way = 0; way < 8; way++) {
           const Vec3 stop = Push(agent, point->position, Heading(way * 45.f), 40);
           if (Distance(stop, point->position) > 3.9f) continue;
-          stops++;
-          int open = 0;
-          for (int heading = 0; heading < 32; heading++)
-            open += Distance(Push(agent, stop, Heading(heading * 11.25f), 5), stop) >= 0.475f;
-          EXPECT_GE(open, 9) << Here() << " at " << stop.x << ", " << stop.z;
+          if (!checked.insert({FloorToInt(stop.x * 20), FloorToInt(stop.z * 20)}).second) continue;
+          const Ways ways(agent, stop);
+          EXPECT_GE(std::ranges::count(ways.open, true), 9) << Here() << " at " << stop.x << ", " << stop.z;
+          for (const Vec3 heading : ways.headings) {
+            if (!ways.NearOpen(heading)) continue;
+            agent.Warp(stop);
+            for (int frame = 0; frame < 60 && Distance(agent.Position(), stop) < 0.25f; frame++) agent.Move(heading * pace);
+            const Vec3 held = agent.Position();
+            if (Distance(held, stop) >= 0.25f) continue;
+            EXPECT_FALSE(Ways(agent, held).NearOpen(heading))
+                << Here() << " held at " << held.x << ", " << held.z << " heading " << YawOf(heading);
+          }
         }
       }
     }
-    EXPECT_GT(stops, 500) << Here() << ": the walls are met";
+    EXPECT_GT(checked.size(), 500) << Here() << ": the walls are met";
   }
 };
 

@@ -90,6 +90,10 @@ TEST_F(BossTest, EveryBossComesRoundToEachOfItsMovesAndWounds) {
     for (const SkillControllerBase* skill : skills) started[skill->Object().name] = false;
     RunUntil(
         [&] {
+          // He keeps close, as a player does: a boss that sidles round him and ends out of reach of its close moves finds him
+          // beside it again.
+          const Vec3 away = Flat(Hero().Position() - boss.Position());
+          if (Length(away) > 4.5f) Hero().WarpTo(boss.Position() + Normalized(away) * 3.f);
           for (const SkillControllerBase* skill : skills) started[skill->Object().name] |= skill->isCasting;
           return std::ranges::all_of(started, [](const auto& move) { return move.second; });
         },
