@@ -88,5 +88,25 @@ TEST_F(HeroNumbersTest, WhatRisesFromBehindHimClimbsOverHisHeadAndBars) {
   EXPECT_GT(drawn.min.y, Bars().max.y);
 }
 
+// At home a townsman's words stand over his head; with the hero in front of him they climb over the hero's head and bars, and
+// come down again once he has walked on.
+TEST_F(HeroNumbersTest, ATownsmansWordsClimbOverTheHeroInFrontOfHimAndComeBackWhenHeLeaves) {
+  GameObject& elder = scene.Instantiate("Elder", {.position = hero.Position() + kForward * 1.5f});
+  Frames(3);
+  ScreenSpaceUIElement* words = nullptr;
+  for (ScreenSpaceUIElement* element : scene.FindComponents<ScreenSpaceUIElement>()) {
+    if (element->target.Get() == &elder) words = element;
+  }
+  ASSERT_NE(words, nullptr);
+  const Rect drawn = RectTransform::Of(words->Object()).DrawnScreenRect();
+  EXPECT_FALSE(Meet(drawn, Face()));
+  EXPECT_FALSE(Meet(drawn, Bars()));
+  EXPECT_GT(words->Lift(), 0);
+
+  hero.Object().SetPosition(hero.Position() + kRight * 12.f);
+  Frames(3);
+  EXPECT_EQ(words->Lift(), 0) << "his words stand over his own head again";
+}
+
 }  // namespace
 }  // namespace grimvale
