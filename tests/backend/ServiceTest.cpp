@@ -151,6 +151,16 @@ TEST_P(ServiceTest, AChangeThatTheDatabaseRefusesFailsItsTransactionAndTheNextOn
     rows.Put("saves", "/b", "2");
   });
   EXPECT_EQ(Read(""), R"({"b":2})");
+
+  // A batch can also give up for its own reasons while a change that the database refused is still unheard; the rollback
+  // must still end the transaction, or the next one finds it open and failed.
+  const auto givenUp = [](Transaction& rows) {
+    rows.Put("saves", "/" + RandomHex(4000), "1");
+    throw std::runtime_error("given up");
+  };
+  EXPECT_THROW(store->Transact(Store::Access::ReadWrite, givenUp), std::runtime_error);
+  store->Transact(Store::Access::ReadWrite, [](Transaction& rows) { rows.Put("saves", "/d", "3"); });
+  EXPECT_EQ(Read(""), R"({"b":2,"d":3})");
 }
 
 TEST_P(ServiceTest, TheFirstRequestAfterTheDatabaseRestartedSucceeds) {

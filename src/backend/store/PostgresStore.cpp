@@ -102,6 +102,9 @@ class PostgresStore final : public Store, private Transaction {
   }
   void Rollback() {
     try {
+      // After an error the database skips all up to the next sync point, so one comes first: else a change that failed
+      // unheard would skip the rollback too, and leave the transaction open for the next one to stumble on.
+      if (!slots.empty() && slots.back().kind != Slot::Sync) Send();
       Queue("ROLLBACK", Slot::Deferred);
       Await();
     } catch (const StoreError&) {
