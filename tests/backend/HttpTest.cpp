@@ -259,6 +259,15 @@ TEST_P(HttpTest, ADeviceWhoseNetworkHasClaimedTooManyIdentifiersWaitsAndIsNotSig
   EXPECT_EQ(Ask(*device, {.operation = Claim, .identifier = guid}).status, Status::Throttled);
   EXPECT_EQ(Ask(*device, {Read, Saves(guid)}).status, Status::Throttled);
   EXPECT_FALSE(device->IsSignedOut());
+  // A batch that the server refuses whole is sent in halves, and each carries the claim, or the half without it would find
+  // the device unknown.
+  std::vector<Status> heard;
+  for (int i = 0; i < 9; i++) device->Send({.operation = SignIn, .email = "ann@example.org", .password = "secret"}, nullptr);
+  device->Send({Read, Saves(guid)}, [&heard](const Reply& reply) { heard.push_back(reply.status); });
+  device->EndFrame(1);
+  device->Pump();
+  EXPECT_EQ(heard, std::vector{Status::Throttled});
+  EXPECT_FALSE(device->IsSignedOut());
   // A server whose budgets start afresh, as they do once the network's has filled again.
   StartServer();
   EXPECT_EQ(Ask(*device, {Read, Saves(guid)}).text, "null");

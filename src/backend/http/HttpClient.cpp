@@ -74,25 +74,19 @@ Reply HttpClient::KeepToken(const Reply& reply) {
 }
 
 QueuedClient::Courier HttpClient::MakeCourier() {
-  return [this](const std::vector<Request>& requests) { return Deliver(requests); };
-}
-
-std::vector<Reply> HttpClient::Deliver(const std::vector<Request>& requests) {
-  // The game claims once, as it starts; a server that has too many new identifiers from this network makes it wait.
-  std::vector<Request> sent;
-  if (waitingClaim) sent.push_back(*waitingClaim);
-  sent.insert(sent.end(), requests.begin(), requests.end());
-  std::vector<Reply> replies = Exchange(sent);
-  if (waitingClaim && replies.front().status != Status::Throttled) waitingClaim.reset();
-  if (sent.size() > requests.size()) replies.erase(replies.begin());
-  for (size_t i = 0; i < requests.size(); i++)
-    if (requests[i].operation == Operation::Claim && replies[i].status == Status::Throttled) waitingClaim = requests[i];
-  return replies;
+  return [this](const std::vector<Request>& requests) { return Exchange(requests); };
 }
 
 std::vector<Reply> HttpClient::Exchange(std::span<const Request> requests) {
-  const std::string body = wire::WriteRequests(requests);
-  if (body.size() > wire::maxBodyBytes || requests.size() > wire::maxRequests) {
+  // The game claims once, as it starts; a server that has too many new identifiers from this network makes it wait. Until it
+  // takes the claim, every batch carries it again, each half of a split one too: the server lets a device's other requests
+  // wait only beside its claim, and would find it unknown without.
+  const bool carriesClaim = waitingClaim.has_value();
+  std::vector<Request> sent;
+  if (carriesClaim) sent.push_back(*waitingClaim);
+  sent.insert(sent.end(), requests.begin(), requests.end());
+  const std::string body = wire::WriteRequests(sent);
+  if (body.size() > wire::maxBodyBytes || sent.size() > wire::maxRequests) {
     if (requests.size() == 1) return {{Status::Refused, "The request is too large."}};
     // Only the backlog of a long outage grows this much.
     return ExchangeHalves(requests);
@@ -113,7 +107,13 @@ std::vector<Reply> HttpClient::Exchange(std::span<const Request> requests) {
         fmt::format("The server cannot keep the saves now; it says: {}", response.body.substr(0, response.body.find('\n'))));
   if (response.status != 200) throw std::runtime_error(fmt::format("The server answered with status {}.", response.status));
   std::vector<Reply> replies = wire::ReadReplies(response.body);
-  if (replies.size() != requests.size()) throw std::runtime_error("The server's answer is incomplete.");
+  if (replies.size() != sent.size()) throw std::runtime_error("The server's answer is incomplete.");
+  if (carriesClaim) {
+    if (replies.front().status != Status::Throttled) waitingClaim.reset();
+    replies.erase(replies.begin());
+  }
+  for (size_t i = 0; i < requests.size(); i++)
+    if (requests[i].operation == Operation::Claim && replies[i].status == Status::Throttled) waitingClaim = requests[i];
   return replies;
 }
 
