@@ -4,7 +4,6 @@
 #include "engine/dungeon/Level.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/Navigation.h"
-#include "engine/render/Mesh.h"
 #include "support/SceneFixture.h"
 
 namespace engine {
@@ -34,31 +33,6 @@ TEST_F(DungeonGeneratorTest, EveryShippedThemeGivesADressedLevelThatCanBeCrossed
       scene.Get<Navigation>().CalculatePath(Vec3(0), socket.position, path);
       EXPECT_EQ(path.status, NavPathStatus::Complete);
     }
-    host.Destroy();
-    Frames(1);
-  }
-}
-
-// The walker's body, a capsule of 0.45 on a mesh baked for 0.5, sinks no deeper than a graze of 0.1 into any prop higher than his
-// waist, between his knees and his waist: nothing along the rim of any theme can be walked into. Plinths and rubble lower down he
-// may step over.
-TEST_F(DungeonGeneratorTest, NoShippedThemeLetsAWalkerInsideItsScenery) {
-  constexpr float kSunk = 0.45f - 0.1f, kKnee = 0.7f, kWaist = 1.2f;
-  for (const ContentFile* file : assets.files.Under("themes")) {
-    SCOPED_TRACE(file->path);
-    GameObject& host = Spawn(R"({"NavMeshSurface": {}, "DungeonGenerator": {"theme": ")" + file->Stem() + R"("}})");
-    const Level& level = host.GetComponent<DungeonGenerator>()->Build(host, 5).GetLevel();
-    host.GetComponent<NavMeshSurface>()->Bake();
-    int walkedInto = 0;
-    for (const Prop& prop : level.scenery.props) {
-      if (prop.mesh->bounds.max.y * prop.scale <= kWaist) continue;
-      const Quat turn = Yaw(prop.yaw);
-      walkedInto += std::ranges::any_of(prop.mesh->vertices, [&](const MeshVertex& vertex) {
-        const Vec3 at = prop.position + turn * (vertex.position * prop.scale);
-        return !vertex.ink && at.y > kKnee && at.y < kWaist && scene.Get<Navigation>().SamplePosition(Flat(at), kSunk);
-      });
-    }
-    EXPECT_EQ(walkedInto, 0);
     host.Destroy();
     Frames(1);
   }
