@@ -6,6 +6,7 @@
 #include "engine/ui/layout/Layout.h"
 #include "game/data/tables/AreaData.h"
 #include "game/data/tables/GameDataManager.h"
+#include "game/interface/anchoring/ScreenSpaceUIReferences.h"
 #include "game/world/levels/LevelManager.h"
 #include "game/world/maps/AreaView.h"
 
@@ -76,6 +77,24 @@ CONTENT_CHECK(TravelMaps) {
           "templates/world/maps/{}.json: no AreaSelectButton has the sourceKey \"{}\", so its travel map leaves that area out",
           map, area->Key);
   }
+}
+
+/// A layer over the world keeps clear only of layers that there are and that settle before it: ones beneath it. Naming a later
+/// one would let that one's elements settle onto its own, and naming one that is not there would clear of nothing.
+CONTENT_CHECK(LayersOverTheWorld) {
+  EachTemplate(scene, [](const GameObject& object, const std::string& file, const std::string&) {
+    const ScreenSpaceUIReferences* references = object.GetComponent<ScreenSpaceUIReferences>();
+    if (!references) return;
+    const std::vector<std::vector<int>>& keepsClearOf = references->KeepsClearOf();
+    if (std::ssize(keepsClearOf) > references->LayerCount())
+      LogError("{}: keepsClearOf lists {} layers, and there are {}", file, keepsClearOf.size(), references->LayerCount());
+    for (int layer = 0; layer < std::ssize(keepsClearOf); layer++) {
+      for (const int other : keepsClearOf[layer]) {
+        if (other < 0 || other >= layer)
+          LogError("{}: layer {} keeps clear of layer {}, which is not one beneath it", file, layer, other);
+      }
+    }
+  });
 }
 
 }  // namespace grimvale

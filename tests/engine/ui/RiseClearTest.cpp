@@ -64,5 +64,19 @@ TEST(RiseClearTest, ARectangleMovesOnlyAsFarAsItMust) {
   EXPECT_EQ(RiseClear({}, kept, 4), (std::vector<float>{40, 0}));
 }
 
+TEST(RiseClearTest, LayersKeepClearOnlyOfTheLayersTheyName) {
+  const Rect spot = Rect::Centered({100, 100}, {50, 20});
+  const std::vector<Rising> labelThenNumbers = {{spot, 0, 0}, {spot, 0, 2}, {spot, 0, 2}};
+  const std::vector<std::vector<int>> none, numbersName = {{}, {}, {0}}, labelsName = {{2}}, elsewhere = {{}, {}, {1}};
+  const std::tuple<const char*, std::vector<std::vector<int>>, std::vector<float>> cases[] = {
+      {"each layer apart", none, {0, 0, 24}},
+      {"numbers keep clear of labels", numbersName, {0, 24, 48}},
+      {"labels keep clear of numbers", labelsName, {0, 24, 48}},
+      {"numbers keep clear of another layer", elsewhere, {0, 0, 24}},
+  };
+  for (const auto& [what, keepsClearOf, lifts] : cases)
+    EXPECT_EQ(RiseClear({}, labelThenNumbers, 4, keepsClearOf), lifts) << what;
+}
+
 }  // namespace
 }  // namespace engine

@@ -16,9 +16,12 @@ void ScreenSpaceUIReferences::Describe(Schema<ScreenSpaceUIReferences>& schema) 
   schema.Field("mainCam", &ScreenSpaceUIReferences::mainCam);
   schema.Field("FlyDestinations", &ScreenSpaceUIReferences::FlyDestinations);
   schema.Field("clearanceGap", &ScreenSpaceUIReferences::clearanceGap);
+  schema.Field("keepsClearOf", &ScreenSpaceUIReferences::keepsClearOf);
 }
 
-// Each layer makes room on its own: numbers stack over numbers and labels over labels, and both keep off what holds its place.
+// Each layer makes room within itself, and for the layers it keeps clear of: numbers stack over numbers, labels over labels,
+// numbers rise over labels, and all keep off what holds its place. Lower layers settle first, so a label never moves for a
+// number.
 void ScreenSpaceUIReferences::LateUpdate() {
   if (sharing.empty()) return;
   std::vector<Rect> held;
@@ -33,14 +36,12 @@ void ScreenSpaceUIReferences::LateUpdate() {
   std::ranges::sort(rising, {},
                     [](const ScreenSpaceUIElement* element) { return std::pair(element->uiLayer, element->Birth()); });
   std::vector<Rising> rects;
-  for (auto first = rising.begin(); first != rising.end();) {
-    const auto last = std::find_if(first, rising.end(), [&](auto* element) { return element->uiLayer != (*first)->uiLayer; });
-    rects.clear();
-    for (auto it = first; it != last; ++it) rects.push_back({(*it)->Footprint(), (*it)->KeepsItsRise() ? (*it)->Lift() : 0});
-    const std::vector<float> lifts = RiseClear(held, rects, clearanceGap);
-    for (auto it = first; it != last; ++it) (*it)->SetLift(lifts[it - first]);
-    first = last;
+  rects.reserve(rising.size());
+  for (const ScreenSpaceUIElement* element : rising) {
+    rects.push_back({element->Footprint(), element->KeepsItsRise() ? element->Lift() : 0, element->uiLayer});
   }
+  const std::vector<float> lifts = RiseClear(held, rects, clearanceGap, keepsClearOf);
+  for (size_t i = 0; i < rising.size(); i++) rising[i]->SetLift(lifts[i]);
 }
 
 const Camera* ScreenSpaceUIReferences::WorldCamera() const { return mainCam ? mainCam.Get() : Camera::Main(GetScene()); }

@@ -27,6 +27,9 @@ class ScreenSpaceUIReferences : public Component {
   void Join(ScreenSpaceUIElement& element) { sharing.push_back(&element); }
   void Leave(ScreenSpaceUIElement& element) { std::erase(sharing, &element); }
 
+  int LayerCount() const { return static_cast<int>(uiLayers.size()); }
+  const std::vector<std::vector<int>>& KeepsClearOf() const { return keepsClearOf; }
+
   static inline Ref<ScreenSpaceUIReferences> instance;
   Ref<RectTransform> mainCanvas;
   /// Where rewards fly to: gold, gems and other items, stamina, weapon material, experience.
@@ -41,6 +44,9 @@ class ScreenSpaceUIReferences : public Component {
   Ref<Camera> mainCam;
   /// The parents of anchored elements, centred on the canvas.
   std::vector<Ref<GameObject>> uiLayers;
+  /// For each layer in turn, the other layers whose rising elements its own rise clear of, as numbers do of drop labels. A
+  /// layer should name only layers before it, which settle first; those it leaves out may overlap it.
+  std::vector<std::vector<int>> keepsClearOf;
   /// Units between a risen element and the one it stands on.
   float clearanceGap = 4;
   /// Each leaves before it goes, so none of these is ever gone.

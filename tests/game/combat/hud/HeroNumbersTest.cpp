@@ -5,7 +5,10 @@
 #include "game/combat/camera/CameraController.h"
 #include "game/combat/hud/CombatMessage.h"
 #include "game/combat/hud/StatsBarBase.h"
+#include "game/data/tables/DropItemsData.h"
 #include "game/interface/anchoring/ScreenSpaceUIElement.h"
+#include "game/progression/drops/DropItemLabel.h"
+#include "game/progression/drops/DropItemManager.h"
 #include "support/HeroFixture.h"
 
 namespace grimvale {
@@ -37,17 +40,26 @@ struct HeroNumbersTest : HeroFixture {
     }
     return found;
   }
-  void Hail(int hits) {
+  std::vector<Rect> Labels() const {
+    std::vector<Rect> found;
+    for (DropItemLabel* label : scene.FindComponents<DropItemLabel>()) {
+      GameObject* frame = label->Object().FindDescendant("Label");
+      if (frame && frame->IsActive()) found.push_back(RectTransform::Of(*frame).DrawnScreenRect());
+    }
+    return found;
+  }
+  void Hail(int hits, CharacterActor& struck, CharacterActor& by) {
     for (int i = 0; i < hits; i++) {
       AttackMessage hit{.damage = 5 + i * 111,
                         .isCritical = i % 3 == 2,
-                        .attacker = &victim,
-                        .defender = &hero,
-                        .defenderPosition = hero.Position()};
-      hero.TakeDamage(&hit);
+                        .attacker = &by,
+                        .defender = &struck,
+                        .defenderPosition = struck.Position()};
+      struck.TakeDamage(&hit);
       Frames(3);
     }
   }
+  void Hail(int hits) { Hail(hits, hero, victim); }
 
   VirtualCamera& lens = *scene.Instantiate("GameCamera").GetComponentInChildren<VirtualCamera>();
   HeroPlayer& hero = Build();
@@ -86,6 +98,30 @@ TEST_F(HeroNumbersTest, WhatRisesFromBehindHimClimbsOverHisHeadAndBars) {
   const Rect drawn = RectTransform::Of(label).DrawnScreenRect();
   EXPECT_FALSE(Meet(drawn, Face()));
   EXPECT_GT(drawn.min.y, Bars().max.y);
+}
+
+// Loot lies where an enemy fell while he and those beside him are still struck: the numbers rise over the labels, which stay
+// where they lie.
+TEST_F(HeroNumbersTest, NumbersOfHitsNeverPrintOnTheLabelsOfDropsNorLabelsOnNumbers) {
+  Enemy& goblin = Idle("Goblin", 0, 1);
+  goblin.GetStat(StringConst::MaxHealth).SetBaseValue(100'000);
+  goblin.RestoreHealth(100);
+  const DropItemsData& row = *FindRow<DropItemsData>("Act1Drops");
+  for (const ItemType type : {ItemType::SmithingStone, ItemType::Gold, ItemType::DungeonKey})
+    DropItemManager::DropItem(type, row, nullptr, goblin.Position(), goblin);
+  RunFor(1.5f);
+  const std::vector<Rect> before = Labels();
+  ASSERT_EQ(before.size(), 3);
+  for (int round = 0; round < 3; round++) {
+    Hail(4, goblin, hero);
+    const std::vector<Rect> numbers = Numbers(), labels = Labels();
+    ASSERT_GE(numbers.size(), 4);
+    ASSERT_EQ(labels.size(), before.size());
+    for (const Rect& number : numbers) {
+      for (const Rect& label : labels) EXPECT_FALSE(Meet(number, label)) << "a number prints on a label";
+    }
+    for (size_t i = 0; i < labels.size(); i++) EXPECT_EQ(labels[i].min.y, before[i].min.y) << "a label moved for a number";
+  }
 }
 
 // At home a townsman's words stand over his head; with the hero in front of him they climb over the hero's head and bars, and
