@@ -119,6 +119,8 @@ TEST_P(AccountsTest, BlacklistingOutlastsWritesDeletionAndBindingAndScoresFollow
   now += std::chrono::milliseconds(std::chrono::days(31)).count();
   Ask(ann, {Write, Entry(ann), R"("2:2")"});
   service.Operate({SetBlacklisted, {}, "true", ann.id}, now);
+  Ask(ann, {Write, Saves(ann, "PlayerSave/Player/playerName"), R"("Ann")"});
+  EXPECT_EQ(Stored(Saves(ann, "PlayerSave/Player/isBlackListed")), "true") << "a record begun from below";
   Ask(ann, {Write, Saves(ann, "PlayerSave/Player"), record});
   Ask(ann, {Delete, Saves(ann, "PlayerSave/Player/isBlackListed")});
   EXPECT_EQ(Stored(Saves(ann, "PlayerSave/Player/isBlackListed")), "true");

@@ -71,11 +71,24 @@ TEST_P(ServiceTest, ADamagedRowIsRefusedByItsKeyAndNeverReadAsMissing) {
 }
 
 TEST_P(ServiceTest, NamesAreAnyTextInAnOrderThatDoesNotDependOnHowTheyWereWritten) {
-  for (const char* name : {"b", "10", "é %_'\"", "2", "0", "A:1.5"}) Write(std::string("c/") + name, "1");
-  const std::string listed = R"({"0":1,"2":1,"10":1,"A:1.5":1,"b":1,"é %_'\"":1})";
+  for (const char* name : {"b", "10", "é %_'\"", "2", "0", "A:1.5", "\\,{}"}) Write(std::string("c/") + name, "1");
+  const std::string listed = R"({"0":1,"2":1,"10":1,"A:1.5":1,"\\,{}":1,"b":1,"é %_'\"":1})";
   EXPECT_EQ(Read("c"), listed);
-  Write("copy", R"({"é %_'\"":1,"b":1,"10":1,"A:1.5":1,"2":1,"0":1})");
+  EXPECT_EQ(Read("c/\\,{}"), "1");
+  Write("copy", R"({"é %_'\"":1,"b":1,"\\,{}":1,"10":1,"A:1.5":1,"2":1,"0":1})");
   EXPECT_EQ(Read("copy"), listed);
+}
+
+TEST_P(ServiceTest, AWriteDeepInsideAStoredValueSplitsEachLevelOnTheWay) {
+  const std::string stored = R"({"a":{"b":{"c":1,"d":2},"e":3},"f":4})";
+  Write("u", stored);
+  Delete("u/a/b/none/x");
+  EXPECT_EQ(Read("u"), stored);
+  Write("u/a/b/c/g", "5");
+  EXPECT_EQ(Read("u"), R"({"a":{"b":{"c":{"g":5},"d":2},"e":3},"f":4})");
+  EXPECT_EQ(Read("u/a/e"), "3");
+  Delete("u/a/b");
+  EXPECT_EQ(Read("u"), R"({"a":{"e":3},"f":4})");
 }
 
 TEST_P(ServiceTest, ABadRequestIsRefusedAloneAndChangesNothing) {
@@ -120,6 +133,24 @@ TEST_P(ServiceTest, ATransactionThatFailsLeavesNothingAndALostConnectionIsMadeAg
       "SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE usename = user AND pid <> pg_backend_pid() AND datname "
       "IS NOT NULL");
   EXPECT_EQ(Read("a"), "null");
+}
+
+TEST_P(ServiceTest, AChangeThatTheDatabaseRefusesFailsItsTransactionAndTheNextOneWorks) {
+  if (GetParam() != "Postgres") GTEST_SKIP() << "SQLite indexes a key of any length";
+  const auto store = Open();
+  // Changes go out before their answers are read, so the refusal is heard at the commit. The erase behind it is the first of
+  // its kind on this connection, so the database skips preparing it too.
+  const auto refused = [](Transaction& rows) {
+    rows.Put("saves", "/a", "1");
+    rows.Put("saves", "/" + RandomHex(4000), "1");
+    rows.Erase("saves", "/b");
+  };
+  EXPECT_THROW(store->Transact(Store::Access::ReadWrite, refused), StoreError);
+  store->Transact(Store::Access::ReadWrite, [](Transaction& rows) {
+    rows.Erase("saves", "/c");
+    rows.Put("saves", "/b", "2");
+  });
+  EXPECT_EQ(Read(""), R"({"b":2})");
 }
 
 TEST_P(ServiceTest, TheFirstRequestAfterTheDatabaseRestartedSucceeds) {

@@ -23,14 +23,14 @@ constexpr int claimsASecond = 100;
 /// One device, on a connection that it keeps: it claims its identifier, then every half second reads a record of its save and
 /// the server's time, and now and then stores the record first. Gives how many of its batches failed.
 int Play(int port, const std::string& from, Clock::time_point claim, Clock::time_point start, Clock::time_point end,
-         Samples& waits) {
+         int firstWrite, Samples& waits) {
   const Player player;
   Session session(port, from);
   std::this_thread::sleep_until(claim);
   const auto claimed = session.Ask({player.Claim()}, Clock::now() + 5s);
   int failed = !claimed || !claimed->front().Ok();
   std::string gold = "null";
-  int batch = 0;
+  int batch = firstWrite;
   for (auto next = start; next < end; next += batchEvery) {
     std::this_thread::sleep_until(next);
     std::vector<backend::Request> requests = {player.Read("PlayerSave/Gold"), {backend::Operation::Time}};
@@ -64,8 +64,11 @@ ATTACK(Players) {
     for (int i = 0; i < count; i++) {
       const auto claim = claims + i * 1s / claimsASecond;
       const auto begins = start + std::uniform_int_distribution<int>(0, 499)(random) * 1ms;
-      players.emplace_back(
-          [&, i, claim, begins] { failed[i] = Play(port, LoopbackAddress(i), claim, begins, begins + length, waits[i]); });
+      // Each stores in a period of its own, or all would store in the same half second.
+      const int firstWrite = std::uniform_int_distribution<int>(0, writeEvery - 1)(random);
+      players.emplace_back([&, i, claim, begins, firstWrite] {
+        failed[i] = Play(port, LoopbackAddress(i), claim, begins, begins + length, firstWrite, waits[i]);
+      });
     }
   }
   Samples all;

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <cstdlib>
 #include <thread>
 
 #include "backend/http/HttpClient.h"
@@ -33,7 +34,8 @@ Reply Ask(Client& client, Request request) {
 std::string Guid(int number) { return fmt::format("{:08}-0000-4000-8000-000000000000", number); }
 Address RecordOf(int player, int write) { return {"saves", fmt::format("users/{}/Runes/{}", Guid(player), write)}; }
 
-void MeasureOn(const std::string& kind, const std::string& database) {
+/// `restart`, where it is given, stops the database as a crash would and starts it again.
+void MeasureOn(const std::string& kind, const std::string& database, const char* restart = nullptr) {
   const TempFolder folder;
   std::optional<ServerProcess> server(std::in_place, database, "0");
   const std::string port = server->Port();
@@ -59,6 +61,10 @@ void MeasureOn(const std::string& kind, const std::string& database) {
   for (int player = 0; player < kClients; player++) players.emplace_back(play, player);
   std::this_thread::sleep_for(kRun / 2);
   server.emplace(database, port);
+  if (restart) {
+    std::this_thread::sleep_for(kRun / 4);
+    if (std::system(restart) != 0) throw std::runtime_error("PostgreSQL did not start again");
+  }
   players.clear();
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
 
@@ -71,7 +77,9 @@ void MeasureOn(const std::string& kind, const std::string& database) {
     for (int write = 0; write < acknowledged[player]; write++)
       lost += service.Operate({Operation::Read, RecordOf(player, write)}, 0) == "null";
   }
-  Report(kind + ": writes of 200 clients, the server killed once", total / seconds, "a second");
+  Report(kind + (restart ? ": writes of 200 clients, the server and then the database killed once"
+                         : ": writes of 200 clients, the server killed once"),
+         total / seconds, "a second");
   Report(kind + ": a write, 99th percentile", all.Percentile(99), "ms");
   ReportAtMost(kind + ": acknowledged writes lost", lost, 0, "");
 
@@ -93,7 +101,8 @@ void MeasureOn(const std::string& kind, const std::string& database) {
 MEASURE(Server) {
   const TempFolder folder;
   MeasureOn("SQLite server", folder.path / "db");
-  if (const char* url = std::getenv("GRIMVALE_TEST_POSTGRES")) MeasureOn("PostgreSQL server", url);
+  if (const char* url = std::getenv("GRIMVALE_TEST_POSTGRES"))
+    MeasureOn("PostgreSQL server", url, std::getenv("GRIMVALE_TEST_POSTGRES_RESTART"));
 }
 
 }  // namespace grimvale

@@ -125,14 +125,13 @@ void Clerk::Write(const Address& address, const std::string& json, const Prepare
   if (!player) return;
   const bool wholeTree = names.size() == 2;
   if (wholeTree && tree.Fetch(address.path).IsNull()) players.Remove(names[1]);
-  if (remote && (wholeTree || names[2] == "PlayerSave")) players.MirrorBlacklist(names[1]);
+  // Only a write at or above the player record, or into it, can change its flag or make a record that lacks one.
+  const bool record = wholeTree || (names[2] == "PlayerSave" && (names.size() == 3 || names[3] == "Player"));
+  if (remote && record) players.MirrorBlacklist(names[1]);
 }
 
 void Clerk::CheckRoom(const std::vector<std::string>& names, const std::string& json) {
-  const auto bytesAt = [this](const std::string& key) {
-    const auto stored = rows.Get(layout::savesDatabase, key);
-    return (stored ? key.size() + stored->size() : 0) + rows.RangeBytes(layout::savesDatabase, FirstBelow(key), PastBelow(key));
-  };
+  const auto bytesAt = [this](const std::string& key) { return rows.NodeBytes(layout::savesDatabase, key); };
   std::string key;
   for (const std::string& name : names) key += '/' + name;
   const std::string treeKey = fmt::format("/{}/{}", layout::users, names[1]);

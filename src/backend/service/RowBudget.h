@@ -11,6 +11,9 @@ class RowBudget final : public Transaction {
   RowBudget(Transaction& rows, size_t budget) : rows(rows), left(budget) {}
 
   std::optional<std::string> Get(const std::string& space, const std::string& key) override { return rows.Get(space, key); }
+  std::optional<Row> GetFirst(const std::string& space, std::span<const std::string> keys) override {
+    return rows.GetFirst(space, keys);
+  }
   void Put(const std::string& space, const std::string& key, const std::string& value) override;
   std::vector<Row> GetRange(const std::string& space, const std::string& from, const std::string& to) override {
     return rows.GetRange(space, from, to);
@@ -19,9 +22,7 @@ class RowBudget final : public Transaction {
   void EraseRange(const std::string& space, const std::string& from, const std::string& to) override {
     rows.EraseRange(space, from, to);
   }
-  size_t RangeBytes(const std::string& space, const std::string& from, const std::string& to) override {
-    return rows.RangeBytes(space, from, to);
-  }
+  size_t NodeBytes(const std::string& space, const std::string& key) override { return rows.NodeBytes(space, key); }
   std::optional<std::string> FirstKey(const std::string& space, const std::string& from, const std::string& to) override {
     return rows.FirstKey(space, from, to);
   }

@@ -82,6 +82,13 @@ std::string Dump(const std::string& key, const Node& node) {
   }
 }
 
+/// The keys of the root and of each node along a path, down to the node's own.
+Names KeysAlong(const Names& names) {
+  Names keys = {""};
+  for (const std::string& name : names) keys.push_back(keys.back() + '/' + name);
+  return keys;
+}
+
 }  // namespace
 
 Names Tree::ParsePath(std::string_view path) {
@@ -100,13 +107,13 @@ Names Tree::ParsePath(std::string_view path) {
 
 Tree::Found Tree::Fetch(std::string_view path) const {
   const Names names = ParsePath(path);
-  std::string key;
-  for (size_t level = 0;; level++) {
-    if (auto stored = rows.Get(space, key))
-      return {.rows = {{key, std::move(*stored)}}, .inside = Names(names.begin() + static_cast<ptrdiff_t>(level), names.end())};
-    if (level == names.size()) break;
-    key += '/' + names[level];
+  const Names keys = KeysAlong(names);
+  // No row lies below another, so at most one holds the node or lies above it, and one question finds it.
+  if (auto row = rows.GetFirst(space, keys)) {
+    const auto level = static_cast<ptrdiff_t>(std::ranges::find(keys, row->key) - keys.begin());
+    return {.rows = {std::move(*row)}, .inside = Names(names.begin() + level, names.end())};
   }
+  const std::string& key = keys.back();
   return {.rows = rows.GetRange(space, FirstBelow(key), PastBelow(key)), .keyLength = key.size(), .branch = true};
 }
 
@@ -158,17 +165,24 @@ Tree::Change Tree::Prepare(std::string_view path, std::string_view json) {
 
 void Tree::Write(const Change& change) {
   const bool deletes = change.value.empty();
-  std::string key;
-  for (const std::string& name : change.names) {
-    if (const auto stored = rows.Get(space, key)) {
-      const Node holder = ParseRow(key, *stored);
-      if (deletes && !holder.contains(name)) return;
-      rows.Erase(space, key);
-      if (holder.is_object())
-        for (const auto& [member, child] : holder.items()) rows.Put(space, key + '/' + member, child.dump());
+  const Names& names = change.names;
+  const Names keys = KeysAlong(names);
+  // A row above the node is split into a row for each member, then so is the member on the way down, and so on to the node's
+  // parent. What the split rows hold is known, so only the first needs a question.
+  if (auto above = rows.GetFirst(space, std::span(keys).first(names.size()))) {
+    auto level = static_cast<size_t>(std::ranges::find(keys, above->key) - keys.begin());
+    Node holder = ParseRow(above->key, above->value);
+    while (true) {
+      if (deletes && !holder.contains(names[level])) return;
+      rows.Erase(space, keys[level]);
+      if (!holder.is_object()) break;
+      for (const auto& [member, child] : holder.items()) rows.Put(space, keys[level] + '/' + member, child.dump());
+      if (++level == names.size() || !holder.contains(names[level - 1])) break;
+      Node member = std::move(holder.at(names[level - 1]));
+      holder = std::move(member);
     }
-    key += '/' + name;
   }
+  const std::string& key = keys.back();
 
   rows.EraseRange(space, FirstBelow(key), PastBelow(key));
   if (deletes) {

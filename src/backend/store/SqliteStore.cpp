@@ -118,11 +118,11 @@ class SqliteStore final : public Store, private Transaction {
   void EraseRange(const std::string& space, const std::string& from, const std::string& to) override {
     Run("DELETE FROM entries WHERE space = ? AND key >= ? AND key < ?", {space, from, to});
   }
-  size_t RangeBytes(const std::string& space, const std::string& from, const std::string& to) override {
+  size_t NodeBytes(const std::string& space, const std::string& key) override {
     const auto rows =
         Run("SELECT coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) FROM entries "
-            "WHERE space = ? AND key >= ? AND key < ?",
-            {space, from, to});
+            "WHERE space = ?1 AND key >= ?2 AND key < ?4 AND (key = ?2 OR key >= ?3)",
+            {space, key, FirstBelow(key), PastBelow(key)});
     return std::stoull(rows.at(0).key);
   }
   std::optional<std::string> FirstKey(const std::string& space, const std::string& from, const std::string& to) override {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,13 +36,20 @@ class Transaction {
   };
 
   virtual std::optional<std::string> Get(const std::string& space, const std::string& key) = 0;
+  /// The row of the lowest of these keys that is stored. A store whose every question is a trip to another process asks for
+  /// them all at once.
+  virtual std::optional<Row> GetFirst(const std::string& space, std::span<const std::string> keys) {
+    for (const std::string& key : keys)
+      if (auto value = Get(space, key)) return Row{key, std::move(*value)};
+    return std::nullopt;
+  }
   virtual void Put(const std::string& space, const std::string& key, const std::string& value) = 0;
   /// The rows from `from` up to, but without, `to`, in key order.
   virtual std::vector<Row> GetRange(const std::string& space, const std::string& from, const std::string& to) = 0;
   virtual void Erase(const std::string& space, const std::string& key) = 0;
   virtual void EraseRange(const std::string& space, const std::string& from, const std::string& to) = 0;
-  /// What the keys and values of a range hold, in bytes.
-  virtual size_t RangeBytes(const std::string& space, const std::string& from, const std::string& to) = 0;
+  /// What the keys and values of the row at a key and of the rows below it hold, in bytes.
+  virtual size_t NodeBytes(const std::string& space, const std::string& key) = 0;
   /// The lowest key of a range.
   virtual std::optional<std::string> FirstKey(const std::string& space, const std::string& from, const std::string& to) = 0;
   /// Replaces `prefix`, with which every key of the range begins, by one that no other key has.
