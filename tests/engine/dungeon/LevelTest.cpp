@@ -100,5 +100,34 @@ TEST(LevelTest, AGapTooNarrowToWalkIsClosedAndAWiderOneIsNot) {
   }
 }
 
+// A crystal two units tall that stands a unit wide at its foot keeps that foot behind the rim, however deep into the floor its
+// layer reaches; a tuft, below a walker's waist, still stands on the floor.
+TEST(LevelTest, WhatRisesAboveAWalkersWaistStandsBehindTheRim) {
+  static const auto made = [](float width, float height) {
+    Mesh mesh;
+    for (const Vec3 corner : {Vec3(-width, 0, 0), Vec3(width, 0, 0), Vec3(0, 0, -width), Vec3(0, 0, width), Vec3(0, height, 0)})
+      mesh.vertices.push_back({corner});
+    mesh.RecalculateBounds();
+    return mesh;
+  };
+  static const Mesh crystal = made(1, 2), tuft = made(0.4f, 0.6f);
+  const auto find = [](const std::string& name) { return name == "Crystal" ? &crystal : &tuft; };
+  const Theme theme{.dressing = {{.models = {"Crystal", "Tuft"}, .depth = {-3, 3}, .spacing = 1, .scale = {1, 1}}}};
+  Random random(1);
+  const Level level(HandBuiltLayout{.rooms = {{.outline = RoomOutline::Box, .size = {14, 14}}}}.Build(), theme, find, random);
+  int crystals = 0, tuftsOnTheFloor = 0;
+  for (const Prop& prop : level.scenery.props) {
+    const float depth = level.shape.Depth(OnGround(prop.position));
+    if (prop.mesh == &crystal) {
+      crystals++;
+      EXPECT_GE(depth, 1) << prop.position.x << ", " << prop.position.z;
+    } else {
+      tuftsOnTheFloor += depth < 0;
+    }
+  }
+  EXPECT_GT(crystals, 10);
+  EXPECT_GT(tuftsOnTheFloor, 10);
+}
+
 }  // namespace
 }  // namespace engine

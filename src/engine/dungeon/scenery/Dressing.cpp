@@ -1,5 +1,7 @@
 #include "engine/dungeon/scenery/Dressing.h"
 
+#include <unordered_map>
+
 #include "engine/core/Random.h"
 #include "engine/dungeon/layout/FloorShape.h"
 #include "engine/dungeon/scenery/Scenery.h"
@@ -27,6 +29,33 @@ class Occupancy {
   Grid<uint8_t> cells;
 };
 
+/// The height of a walker's waist. A prop that stands higher than that is one that he would be seen inside, not beside.
+constexpr float kWaist = 1.2f;
+
+/// How far from its foot a model reaches, up to a walker's waist, at a scale of 1.
+class Footings {
+ public:
+  float Of(const Mesh& mesh) {
+    const auto [known, fresh] = reaches.try_emplace(&mesh, 0.f);
+    if (fresh) {
+      for (const MeshVertex& vertex : mesh.vertices) {
+        if (!vertex.ink && vertex.position.y < kWaist)
+          known->second = std::max(known->second, Length(Vec2(vertex.position.x, vertex.position.z)));
+      }
+    }
+    return known->second;
+  }
+
+ private:
+  std::unordered_map<const Mesh*, float> reaches;
+};
+
+// A prop whose foot reached over the rim would stand on ground that is walked, and a walker would go into it. Behind the rim the
+// walls keep him off it. Lower ones, tufts and pebbles, he may wade through.
+bool StandsOnTheFloor(const Prop& prop, float footing, const FloorShape& floor) {
+  return prop.mesh->bounds.max.y * prop.scale > kWaist && floor.Depth(OnGround(prop.position)) < footing * prop.scale;
+}
+
 // The camera's pitch and the shear together draw a prop's top over ground this far behind its foot.
 bool HidesFloor(const Prop& prop, const FloorShape& floor) {
   constexpr float kHarmlessHeight = 1.5f, kReachPerHeight = 0.7f + kPropShear;
@@ -42,6 +71,7 @@ bool HidesFloor(const Prop& prop, const FloorShape& floor) {
 void Dress(Scenery& scenery, const FloorShape& floor, const std::vector<DressingLayer>& layers, const MeshFinder& findMesh,
            Random& random) {
   Occupancy taken(scenery);
+  Footings footings;
   for (const Stroke& clearing : scenery.clearings) taken.Take(clearing);
   for (const DressingLayer& layer : layers) {
     std::vector<const Mesh*> meshes;
@@ -60,7 +90,7 @@ void Dress(Scenery& scenery, const FloorShape& floor, const std::vector<Dressing
       const Prop prop{meshes[random.Index(meshes.size())], InWorld(point), 180 + random.Range(-layer.turn, layer.turn),
                       random.Range(layer.scale.x, layer.scale.y),
                       Clamp01(glm::smoothstep(-0.3f, 3.5f, depth) * random.Range(0.7f, 1.15f))};
-      if (HidesFloor(prop, floor)) return;
+      if (StandsOnTheFloor(prop, footings.Of(*prop.mesh), floor) || HidesFloor(prop, floor)) return;
       scenery.Stand(prop, layer.shadow);
       crowded.Take({point, point, layer.spacing});
       taken.Take({point, point, prop.mesh->bounds.Size().x * prop.scale * 0.35f});

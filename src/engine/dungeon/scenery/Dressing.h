@@ -7,7 +7,8 @@ namespace engine {
 class FloorShape;
 struct Scenery;
 
-/// Strews the layers over the scenery's rectangle, off its clearings, and never where a prop would hide the floor.
+/// Strews the layers over the scenery's rectangle, off its clearings, and never where a prop would hide the floor, nor where one
+/// higher than a walker's waist would stand on it.
 void Dress(Scenery& scenery, const FloorShape& floor, const std::vector<DressingLayer>& layers, const MeshFinder& findMesh,
            Random& random);
 
