@@ -114,6 +114,26 @@ TEST_P(ServiceTest, ABadRequestIsRefusedAloneAndChangesNothing) {
   EXPECT_EQ(Read(""), R"({"a":{"b":1},"c":2})");
 }
 
+TEST_P(ServiceTest, TheDepthBoundCountsNodesNotBracketsInTexts) {
+  // "a" and 31 objects around a number make 32 levels, the most allowed; an empty object is one level less than its brackets.
+  const auto nested = [](int objects, std::string_view inner) {
+    std::string json;
+    for (int i = 0; i < objects; i++) json += R"({"n":)";
+    return json + std::string(inner) + std::string(objects, '}');
+  };
+  EXPECT_TRUE(Write("a", nested(31, "1")).Ok());
+  EXPECT_EQ(Write("a", nested(32, "1")).status, Status::Refused);
+  EXPECT_TRUE(Write("a", nested(31, "{}")).Ok());
+  const std::string brackets = '"' + std::string(5000, '[') + R"(\"{)" + '"';
+  EXPECT_TRUE(Write("b", brackets).Ok());
+  EXPECT_EQ(Read("b"), brackets);
+  // A long array of objects is read in one pass: the parser's callbacks made it cost the square of its length.
+  std::string objects = "[";
+  for (int i = 0; i < 200000; i++) objects += R"({"k":1},)";
+  objects.back() = ']';
+  EXPECT_TRUE(Write("c", objects).Ok());
+}
+
 TEST_P(ServiceTest, ANodeAsLongAsAllowedIsStoredAndSplitOnEveryStore) {
   const std::string longest(1024 - std::string("/a/").size(), 'n');
   EXPECT_EQ(Write("a", fmt::format(R"({{"{}":{{"b":1}}}})", longest)).status, Status::Refused);

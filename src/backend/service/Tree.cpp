@@ -52,6 +52,33 @@ Names NamesIn(std::string_view key) {
 }
 
 /// `pathBytes` is the length of the node's key. An array's elements have no key of their own.
+/// How deeply a JSON text's brackets nest, read in one pass without building anything (a parser's callback can cost time
+/// that grows with the square of an array's length).
+size_t Nesting(std::string_view json) {
+  size_t depth = 0;
+  size_t deepest = 0;
+  bool quoted = false;
+  bool escaped = false;
+  for (const char c : json) {
+    if (quoted) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        quoted = false;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 void CheckValue(const Node& node, size_t depth, size_t pathBytes) {
   if (depth > maxDepth) throw Refusal("The value is nested too deeply.");
   if (!node.is_structured()) return;
@@ -150,12 +177,10 @@ size_t Tree::Found::Bytes() const {
 
 Tree::Change Tree::Prepare(std::string_view path, std::string_view json) {
   Names names = ParsePath(path);
-  // Refused while it is read: a body of nothing but brackets would otherwise build millions of nodes.
-  const auto shallow = [depth = names.size()](int level, Node::parse_event_t, const Node&) {
-    if (depth + static_cast<size_t>(level) > maxDepth) throw Refusal("The value is nested too deeply.");
-    return true;
-  };
-  const Node value = Node::parse(json, shallow, false);
+  // Refused before it is built: a body of nothing but brackets would otherwise make millions of nodes. The exact depth of
+  // each node is checked below; an empty container counts one less than the brackets around it.
+  if (names.size() + Nesting(json) > maxDepth + 1) throw Refusal("The value is nested too deeply.");
+  const Node value = Node::parse(json, nullptr, false);
   if (value.is_discarded()) throw Refusal("The value is not JSON.");
   size_t pathBytes = 0;
   for (const std::string& name : names) pathBytes += 1 + name.size();
