@@ -51,7 +51,6 @@ Names NamesIn(std::string_view key) {
   return names;
 }
 
-/// `pathBytes` is the length of the node's key. An array's elements have no key of their own.
 /// How deeply a JSON text's brackets nest, read in one pass without building anything (a parser's callback can cost time
 /// that grows with the square of an array's length).
 size_t Nesting(std::string_view json) {
@@ -79,6 +78,7 @@ size_t Nesting(std::string_view json) {
   return deepest;
 }
 
+/// `pathBytes` is the length of the node's key. An array's elements have no key of their own.
 void CheckValue(const Node& node, size_t depth, size_t pathBytes) {
   if (depth > maxDepth) throw Refusal("The value is nested too deeply.");
   if (!node.is_structured()) return;
