@@ -3,6 +3,7 @@
 #include "engine/dungeon/BuiltLevel.h"
 #include "engine/dungeon/DungeonGenerator.h"
 #include "engine/dungeon/Level.h"
+#include "engine/dungeon/scenery/Dressing.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Mesh.h"
@@ -12,9 +13,9 @@
 namespace grimvale {
 namespace {
 
-/// The hero's body between his knees and his waist, and how close to ground that he walks it comes: his capsule is 0.45 wide on
-/// a mesh baked for 0.5, less a graze of 0.2.
-constexpr float kKnee = 0.7f, kWaist = 1.2f, kSunk = 0.25f;
+/// The hero's body between his knees and his waist (`kWalkerWaist`), and how close to ground that he walks it comes: his capsule
+/// is 0.45 wide on a mesh baked for 0.5, less a graze of 0.2.
+constexpr float kKnee = 0.7f, kSunk = 0.25f;
 
 /// The name of the model that a prop is made of.
 std::string NameOf(Assets& assets, const Mesh* mesh) {
@@ -31,11 +32,11 @@ void CheckLevel(Scene& scene, const ContentFile& file, GameObject& ground, const
   Navigation& navigation = scene.Get<Navigation>();
   const Level& level = built.GetLevel();
   for (const Prop& prop : level.scenery.props) {
-    if (prop.mesh->bounds.max.y * prop.scale <= kWaist) continue;
+    if (prop.mesh->bounds.max.y * prop.scale <= kWalkerWaist) continue;
     const Quat turn = Yaw(prop.yaw);
     const bool walkedInto = std::ranges::any_of(prop.mesh->vertices, [&](const MeshVertex& vertex) {
       const Vec3 at = built.Object().TransformPoint(prop.position + turn * (vertex.position * prop.scale));
-      return !vertex.ink && at.y > kKnee && at.y < kWaist && navigation.SamplePosition(Flat(at), kSunk);
+      return !vertex.ink && at.y > kKnee && at.y < kWalkerWaist && navigation.SamplePosition(Flat(at), kSunk);
     });
     if (!walkedInto) continue;
     LogError(

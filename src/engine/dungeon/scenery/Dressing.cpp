@@ -29,9 +29,6 @@ class Occupancy {
   Grid<uint8_t> cells;
 };
 
-/// The height of a walker's waist. A prop that stands higher than that is one that he would be seen inside, not beside.
-constexpr float kWaist = 1.2f;
-
 /// How far from its foot a model reaches, up to a walker's waist, at a scale of 1.
 class Footings {
  public:
@@ -39,7 +36,7 @@ class Footings {
     const auto [known, fresh] = reaches.try_emplace(&mesh, 0.f);
     if (fresh) {
       for (const MeshVertex& vertex : mesh.vertices) {
-        if (!vertex.ink && vertex.position.y < kWaist)
+        if (!vertex.ink && vertex.position.y < kWalkerWaist)
           known->second = std::max(known->second, Length(Vec2(vertex.position.x, vertex.position.z)));
       }
     }
@@ -53,7 +50,7 @@ class Footings {
 // A prop whose foot reached over the rim would stand on ground that is walked, and a walker would go into it. Behind the rim the
 // walls keep him off it. Lower ones, tufts and pebbles, he may wade through.
 bool StandsOnTheFloor(const Prop& prop, float footing, const FloorShape& floor) {
-  return prop.mesh->bounds.max.y * prop.scale > kWaist && floor.Depth(OnGround(prop.position)) < footing * prop.scale;
+  return prop.mesh->bounds.max.y * prop.scale > kWalkerWaist && floor.Depth(OnGround(prop.position)) < footing * prop.scale;
 }
 
 // The camera's pitch and the shear together draw a prop's top over ground this far behind its foot.
