@@ -123,6 +123,11 @@ TEST_P(ServiceTest, TheDepthBoundCountsNodesNotBracketsInTexts) {
   };
   EXPECT_TRUE(Write("a", nested(31, "1")).Ok());
   EXPECT_EQ(Write("a", nested(32, "1")).status, Status::Refused);
+  // So no path of more names can find anything, and each name would cost a look-up of the store.
+  std::string deepest = "a";
+  for (int i = 0; i < 31; i++) deepest += "/n";
+  EXPECT_EQ(Read(deepest), "1");
+  EXPECT_EQ(Read(deepest + "/n"), "The path is nested too deeply.");
   EXPECT_TRUE(Write("a", nested(31, "{}")).Ok());
   const std::string brackets = '"' + std::string(5000, '[') + R"(\"{)" + '"';
   EXPECT_TRUE(Write("b", brackets).Ok());

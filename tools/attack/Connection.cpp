@@ -142,6 +142,13 @@ std::string LoopbackAddress(int number) {
   return fmt::format("127.{}.{}.{}", 1 + number / 62500, number / 250 % 250, 1 + number % 250);
 }
 
+std::string ObjectOf(int members) {
+  std::string json = "{";
+  for (int i = 0; i < members; i++) json += fmt::format(R"("{:x}":0,)", i);
+  json.back() = '}';
+  return json;
+}
+
 Player::Player() : secret(backend::NewSecret()) {
   // A random GUID of version 4.
   const std::string hex = backend::RandomHex(16);

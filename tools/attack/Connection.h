@@ -75,6 +75,9 @@ class Session {
 /// the server's budgets are per address.
 std::string LoopbackAddress(int number);
 
+/// An object of so many members, each as short as a name can be.
+std::string ObjectOf(int members);
+
 /// A player of a device that has claimed no identifier yet.
 struct Player {
   Player();

@@ -11,18 +11,6 @@ namespace grimvale::attack {
 
 using namespace std::chrono_literals;
 
-namespace {
-
-/// An object of so many members, each as short as a name can be.
-std::string ObjectOf(int members) {
-  std::string json = "{";
-  for (int i = 0; i < members; i++) json += fmt::format(R"("{:x}":0,)", i);
-  json.back() = '}';
-  return json;
-}
-
-}  // namespace
-
 /// Requests of a few bytes that make the server read a whole large record: other players' profiles of it, and writes into an
 /// object of many members, beside objects as large as the room takes written over and over.
 ATTACK(LargeRecords) {

@@ -111,16 +111,17 @@ void Clerk::Keep(Reading reading) {
 void Clerk::Write(const Address& address, const std::string& json, const PreparedWrite* prepared) {
   Tree tree = OpenTree(address.database);
   const std::vector<std::string> names = Tree::ParsePath(address.path);
+  // Before anything is read: counting the room reads every row below the node, so a batch of malformed writes at a node of
+  // many rows would otherwise read them all again for each.
+  if (prepared && prepared->refusal) throw *prepared->refusal;
   const bool entry = address.database == layout::leaderboardDatabase && names.size() == 2 && names[0] == layout::currentEntries;
   if (entry && json != "null" && tree.Fetch(address.path).IsNull()) Spend(budgets::firstEntries);
   const bool player = address.database == layout::savesDatabase && names.size() >= 2 && names[0] == layout::users;
   if (player && remote) CheckRoom(names, json);
-  if (!prepared) {
-    tree.Write(address.path, json);
-  } else if (prepared->refusal) {
-    throw *prepared->refusal;
-  } else {
+  if (prepared) {
     tree.Write(*prepared->change);
+  } else {
+    tree.Write(address.path, json);
   }
   if (!player) return;
   const bool wholeTree = names.size() == 2;

@@ -128,6 +128,8 @@ Names Tree::ParsePath(std::string_view path) {
   if (path.empty()) return {};
   if (path.ends_with('/')) path.remove_suffix(1);
   const Names names = NamesIn(fmt::format("/{}", path));
+  // No node lies deeper, and each name costs a question of the store as a node's ancestors are looked up.
+  if (names.size() > maxDepth) throw Refusal("The path is nested too deeply.");
   std::ranges::for_each(names, CheckName);
   return names;
 }
