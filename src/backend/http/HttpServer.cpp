@@ -12,13 +12,16 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "backend/http/Deadlines.h"
 #include "backend/http/Wire.h"
+#include "backend/service/Throttle.h"
 #include "backend/store/Store.h"
 
 namespace backend {
@@ -33,8 +36,12 @@ constexpr unsigned ioThreadCount = 4;
 /// connection that stays silent as long is closed.
 constexpr auto requestDeadline = 10s;
 constexpr size_t slowestBodyBytesPerSecond = 16 << 10;
-/// What the bodies being received may hold in all, so that many slow uploads cannot fill the memory.
+/// What the bodies being received may hold in all, so that many slow uploads cannot fill the memory, and what those from one
+/// network may hold, so that a few slow uploads from one client cannot take all of it and turn every other player away.
 constexpr size_t bodyBudgetBytes = 256 << 20;
+constexpr size_t networkBodyBytes = 2 * wire::maxBodyBytes;
+/// What a body takes of them before it arrives: as much as a player's batch needs.
+constexpr size_t firstBodyBytes = 64 << 10;
 /// Files kept for the store, the log and the like when the connections are counted.
 constexpr long reservedFiles = 64;
 
@@ -76,6 +83,8 @@ struct Exchange {
   std::string code;
   /// The client's network address, which has budgets for what costs the service much.
   std::string client;
+  /// The part of that address that one party holds, whose bodies share a budget.
+  std::string network;
   std::string body;
   /// A batch's, once a worker has read them, or why it could not.
   std::vector<Request> requests;
@@ -203,7 +212,11 @@ struct HttpServer::Daemon {
     const size_t expected = length ? std::strtoull(length, nullptr, 10) : 0;
     if (expected > wire::maxBodyBytes) return Say(connection, MHD_HTTP_CONTENT_TOO_LARGE, "The body is too large.");
     auto exchange = std::make_unique<Exchange>(Exchange{route});
-    if (!Reserve(*exchange, expected)) return Say(connection, MHD_HTTP_SERVICE_UNAVAILABLE, "The server is busy.");
+    exchange->client = ClientOf(connection);
+    exchange->network = Throttle::NetworkOf(exchange->client);
+    // A body takes its share of the budget as it arrives, so that holding the budget costs the bytes and not a promise of them.
+    if (!Reserve(*exchange, std::min(expected, firstBodyBytes)))
+      return Say(connection, MHD_HTTP_SERVICE_UNAVAILABLE, "The server is busy.");
 
     const auto bodySeconds = std::chrono::seconds(expected / slowestBodyBytesPerSecond);
     deadlines.Arm(connection, Clock::now() + requestDeadline + bodySeconds);
@@ -216,7 +229,7 @@ struct HttpServer::Daemon {
     if (exchange.refusal) return;
     const size_t size = exchange.body.size() + count;
     if (size > wire::maxBodyBytes) return Refuse(exchange, MHD_HTTP_CONTENT_TOO_LARGE, "The body is too large.");
-    // A body of unknown length takes its share of the budget as it grows.
+    // Twice what it holds at each step, so that a large body is counted a few times only.
     if (size > exchange.reserved && !Reserve(exchange, std::min(std::max(size, 2 * exchange.reserved), wire::maxBodyBytes)))
       return Refuse(exchange, MHD_HTTP_SERVICE_UNAVAILABLE, "The server is busy.");
     exchange.body.append(bytes, count);
@@ -229,7 +242,6 @@ struct HttpServer::Daemon {
     if (exchange.refusal) return Say(connection, exchange.refusal, exchange.refusalText);
     deadlines.Disarm(connection);
     if (const char* code = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "code")) exchange.code = code;
-    exchange.client = ClientOf(connection);
     MHD_suspend_connection(connection);
     const auto answer = [this, connection, &exchange](unsigned worker) {
       exchange.answer = Work(*services[worker % services.size()], exchange);
@@ -304,11 +316,25 @@ struct HttpServer::Daemon {
 
   bool Reserve(Exchange& exchange, size_t total) {
     const size_t more = total > exchange.reserved ? total - exchange.reserved : 0;
-    for (size_t held = bodyBytes.load(); held + more <= bodyBudgetBytes;)
-      if (bodyBytes.compare_exchange_weak(held, held + more)) return (exchange.reserved += more, true);
-    return false;
+    if (more == 0) return true;
+    const std::scoped_lock lock(bodyMutex);
+    size_t& network = networkBytes[exchange.network];
+    if (bodyBytes + more > bodyBudgetBytes || network + more > networkBodyBytes) {
+      if (network == 0) networkBytes.erase(exchange.network);
+      return false;
+    }
+    bodyBytes += more;
+    network += more;
+    exchange.reserved += more;
+    return true;
   }
-  void Release(Exchange& exchange) { bodyBytes -= std::exchange(exchange.reserved, 0); }
+  void Release(Exchange& exchange) {
+    const size_t held = std::exchange(exchange.reserved, 0);
+    if (held == 0) return;
+    const std::scoped_lock lock(bodyMutex);
+    bodyBytes -= held;
+    if (const auto found = networkBytes.find(exchange.network); (found->second -= held) == 0) networkBytes.erase(found);
+  }
   void Refuse(Exchange& exchange, unsigned status, const char* text) {
     exchange.refusal = status;
     exchange.refusalText = text;
@@ -319,7 +345,10 @@ struct HttpServer::Daemon {
   const std::vector<Service*> services;
   std::string certificate, privateKey;
   Deadlines deadlines;
-  std::atomic<size_t> bodyBytes = 0;
+  std::mutex bodyMutex;
+  size_t bodyBytes = 0;
+  /// By network, of those that are receiving bodies.
+  std::unordered_map<std::string, size_t> networkBytes;
   std::atomic<int> underWay = 0;
   Workers workers{serverWorkers};
   /// Each hash holds a core for a tenth of a second, which players' batches need more.
