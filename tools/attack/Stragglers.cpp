@@ -4,8 +4,8 @@
 
 #include "attack/Attack.h"
 #include "attack/Connection.h"
-#include "common/Samples.h"
 #include "backend/http/Wire.h"
+#include "common/Samples.h"
 #include "common/ServerProcess.h"
 
 namespace grimvale::attack {
