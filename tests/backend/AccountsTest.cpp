@@ -114,6 +114,19 @@ TEST_P(AccountsTest, ABatchThatWouldSpreadARecordOverTooManyRowsIsRefusedWhole) 
   EXPECT_TRUE(Ask(ann, {Write, Saves(ann, "Big/0"), "2"}).Ok());
 }
 
+TEST_P(AccountsTest, ABatchThatWouldCountTheRoomOfTooManySavesIsRefusedWholeAndEachWriteAloneIsTaken) {
+  // Counting a save's room reads all of it, so a batch of small writes into many full saves would hold the store long.
+  std::vector<Request> small;
+  for (int i = 0; i <= static_cast<int>(maxReplyBytes / maxTreeBytes); i++) {
+    const Player player{fmt::format("{:08}-0000-4000-8000-000000000000", i), std::string(32, 'p') + std::to_string(i)};
+    ASSERT_TRUE(Ask(player, {.operation = Claim, .identifier = player.id}).Ok());
+    ASSERT_TRUE(Ask(player, {Write, Saves(player, "Notes"), fmt::format(R"("{}")", std::string(maxTreeBytes - 1024, 'n'))}).Ok());
+    small.push_back({.operation = Write, .address = Saves(player, "Gold"), .json = "7", .credential = player.secret});
+  }
+  EXPECT_THROW(service.Execute(small, now, Sender::Remote), TooMuchAsked);
+  for (const Request& write : small) EXPECT_TRUE(service.Execute({&write, 1}, now, Sender::Remote).front().Ok());
+}
+
 TEST_P(AccountsTest, BlacklistingOutlastsWritesDeletionAndBindingAndScoresFollowTheAccount) {
   Ask(ann, {Write, Entry(ann), R"("1:1")"});
   now += std::chrono::milliseconds(std::chrono::days(31)).count();

@@ -5,6 +5,7 @@
 #include "attack/Attack.h"
 #include "attack/Bystander.h"
 #include "attack/Connection.h"
+#include "backend/http/Wire.h"
 #include "common/ServerProcess.h"
 
 namespace grimvale::attack {
@@ -17,26 +18,38 @@ bool All(const std::optional<std::vector<backend::Reply>>& replies, backend::Sta
   return replies && std::ranges::all_of(*replies, [status](const backend::Reply& reply) { return reply.status == status; });
 }
 
+/// Fills a player's tree nearly to its room with rows: each object is spread over a row for each member by a write into it, in
+/// batches of nearly as many rows as one may put. Gives whether each was taken.
+bool FillWithRows(Session& session, const Player& player, int objects, int members) {
+  bool taken = true;
+  for (int i = 0; i < objects; i++) {
+    const std::string name = fmt::format("Many/{}", i);
+    taken &= All(session.Ask({player.Write(name, ObjectOf(members)), player.Write(name + "/0", "1")}, Clock::now() + 30s),
+                 backend::Status::Ok);
+  }
+  return taken;
+}
+
 }  // namespace
 
-/// Batches of a few megabytes whose every request makes the server look much up in its store: writes that it refuses, aimed
-/// at a node of many rows, whose room it would count each time, and reads of the deepest paths that a tree may hold, whose
-/// every ancestor it looks for.
+/// Batches whose every request makes the server look much up in its store: writes that it refuses, aimed at a node of many
+/// rows, whose room it would count each time; reads of the deepest paths that a tree may hold, whose every ancestor it looks
+/// for; and a small write into each of many full trees, whose room it counts.
 ATTACK(Lookups) {
   ServerProcess server(arena.NewDatabase(), "0");
   const int port = std::stoi(server.Port());
-  const Player player;
+  // As many identities as one address may make at once.
+  const std::vector<Player> players(arena.Scale(20, 5));
+  const Player& player = players.front();
   Session session(port);
-  session.Ask({player.Claim()}, Clock::now() + 5s);
-  // Each object is spread over a row for each member by a write into it, nearly as many as one batch may put.
-  const int objects = arena.Scale(5, 2), members = 15'000;
-  int spread = 0;
-  for (int i = 0; i < objects; i++) {
-    const std::string name = fmt::format("Many/{}", i);
-    spread += All(session.Ask({player.Write(name, ObjectOf(members)), player.Write(name + "/0", "1")}, Clock::now() + 30s),
-                  backend::Status::Ok);
+  // Full, so that a few of them hold more than one batch may count.
+  const int objects = 5, members = 15'000;
+  bool filled = true;
+  for (const Player& each : players) {
+    session.Ask({each.Claim()}, Clock::now() + 5s);
+    filled &= FillWithRows(session, each, objects, members);
   }
-  arena.JudgeAtLeast(fmt::format("objects of {} members spread over rows", members), spread, objects, "");
+  arena.JudgeAtLeast(fmt::format("{} saves of {} rows each", players.size(), objects * members), filled, 1, "");
 
   Bystander bystander(port);
   const int requests = arena.Scale(4096, 1024);
@@ -55,6 +68,14 @@ ATTACK(Lookups) {
   const auto deeper = session.Ask({deep}, Clock::now() + 5s);
   arena.JudgeAtLeast(fmt::format("{} reads of a path of 32 names answered; one of 33 refused", requests),
                      All(read, backend::Status::Ok) && All(deeper, backend::Status::Refused), 1, "");
+
+  std::vector<backend::Request> small;
+  for (const Player& each : players) small.push_back(each.Write("Gold", "7"));
+  const auto together = session.Post(small, Clock::now() + 60s);
+  bool alone = true;
+  for (const backend::Request& write : small) alone &= All(session.Ask({write}, Clock::now() + 30s), backend::Status::Ok);
+  arena.JudgeAtLeast("a small write into each of them in one batch refused whole; each alone taken",
+                     together && together->status == backend::wire::tooMuchAskedStatus && alone, 1, "");
 
   const double longest = bystander.Stop();
   arena.JudgeAtMost("another player's request meanwhile, longest", longest, arena.LatencyBound(500), "ms");

@@ -132,7 +132,15 @@ void Clerk::Write(const Address& address, const std::string& json, const Prepare
 }
 
 void Clerk::CheckRoom(const std::vector<std::string>& names, const std::string& json) {
-  const auto bytesAt = [this](const std::string& key) { return rows.NodeBytes(layout::savesDatabase, key); };
+  const auto bytesAt = [this](const std::string& key) {
+    const size_t bytes = rows.NodeBytes(layout::savesDatabase, key);
+    // The first count is always made, so that a write alone is never refused for it, even into a tree above the room.
+    if (countedBytes > 0 && countedBytes + bytes > maxReplyBytes)
+      throw TooMuchAsked(
+          fmt::format("The batch writes into saves of more than the {} MiB that one may count.", maxReplyBytes >> 20));
+    countedBytes += bytes;
+    return bytes;
+  };
   std::string key;
   for (const std::string& name : names) key += '/' + name;
   const std::string treeKey = fmt::format("/{}/{}", layout::users, names[1]);

@@ -92,6 +92,8 @@ class Clerk {
   size_t replyBytes = 0;
   /// By identifier, the bytes of each tree that the batch has written to.
   std::unordered_map<std::string, size_t> treeBytes;
+  /// What counting the room has read of the store, which takes as long as reading the rows would.
+  size_t countedBytes = 0;
 };
 
 }  // namespace backend

@@ -22,8 +22,9 @@ inline constexpr size_t maxReplyBytes = 16 << 20;
 /// What the writes of one remote batch may put in all: each written node, and each member of a stored object that a write
 /// below it spreads over rows of their own. A batch that would put more is refused whole, and none of it is done.
 inline constexpr size_t maxBatchRows = 16384;
-/// Ends a remote batch whose replies would hold more than `maxReplyBytes`, or that would put more than `maxBatchRows` rows.
-/// Smaller batches of the same requests may pass.
+/// Ends a remote batch whose replies would hold more than `maxReplyBytes`, that would put more than `maxBatchRows` rows, or
+/// whose writes would have to count the room of saves that hold more than `maxReplyBytes`. Smaller batches of the same requests
+/// may pass, and a request alone always does.
 struct TooMuchAsked : std::runtime_error {
   /// For the replies.
   TooMuchAsked();
