@@ -127,6 +127,18 @@ TEST_P(AccountsTest, ABatchThatWouldCountTheRoomOfTooManySavesIsRefusedWholeAndE
   for (const Request& write : small) EXPECT_TRUE(service.Execute({&write, 1}, now, Sender::Remote).front().Ok());
 }
 
+TEST_P(AccountsTest, ABatchOfSmallRequestsThatWouldReadALargeRecordOverAndOverIsRefusedWhole) {
+  const std::string notes(maxTreeBytes - 4096, 'n');
+  ASSERT_TRUE(Ask(ann, {Write, Saves(ann, "PlayerSave/Player"), fmt::format(R"({{"notes":"{}"}})", notes)}).Ok());
+  // Each finds that the record lacks the member only once it has read and parsed all of it.
+  std::vector<Request> deletions;
+  for (size_t i = 0; i <= maxBatchReadBytes / maxTreeBytes; i++)
+    deletions.push_back(
+        {.operation = Delete, .address = Saves(ann, fmt::format("PlayerSave/Player/none{}", i)), .credential = ann.secret});
+  EXPECT_THROW(service.Execute(deletions, now, Sender::Remote), TooMuchAsked);
+  EXPECT_TRUE(service.Execute({deletions.data(), 1}, now, Sender::Remote).front().Ok());
+}
+
 TEST_P(AccountsTest, BlacklistingOutlastsWritesDeletionAndBindingAndScoresFollowTheAccount) {
   Ask(ann, {Write, Entry(ann), R"("1:1")"});
   now += std::chrono::milliseconds(std::chrono::days(31)).count();

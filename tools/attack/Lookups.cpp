@@ -6,6 +6,7 @@
 #include "attack/Bystander.h"
 #include "attack/Connection.h"
 #include "backend/http/Wire.h"
+#include "backend/service/Service.h"
 #include "common/ServerProcess.h"
 
 namespace grimvale::attack {
@@ -34,7 +35,7 @@ bool FillWithRows(Session& session, const Player& player, int objects, int membe
 
 /// Batches whose every request makes the server look much up in its store: writes that it refuses, aimed at a node of many
 /// rows, whose room it would count each time; reads of the deepest paths that a tree may hold, whose every ancestor it looks
-/// for; and a small write into each of many full trees, whose room it counts.
+/// for; a small write into each of many full trees, whose room it counts; and deletions of what a large record lacks.
 ATTACK(Lookups) {
   ServerProcess server(arena.NewDatabase(), "0");
   const int port = std::stoi(server.Port());
@@ -76,6 +77,23 @@ ATTACK(Lookups) {
   for (const backend::Request& write : small) alone &= All(session.Ask({write}, Clock::now() + 30s), backend::Status::Ok);
   arena.JudgeAtLeast("a small write into each of them in one batch refused whole; each alone taken",
                      together && together->status == backend::wire::tooMuchAskedStatus && alone, 1, "");
+
+  // A deletion of a member that a large stored record lacks reads and parses all of the record to find that.
+  const Player holder;
+  Session aside(port, LoopbackAddress(90'000));
+  const auto record =
+      aside.Ask({holder.Claim(), holder.Write("PlayerSave/Player", fmt::format(R"({{"playerName":"x","notes":"{}"}})",
+                                                                               std::string(backend::maxTreeBytes - 4096, 'n')))},
+                Clock::now() + 30s);
+  std::vector<backend::Request> deletions;
+  for (int i = 0; i < requests; i++) {
+    backend::Request deletion = holder.Write(fmt::format("PlayerSave/Player/none{}", i), "");
+    deletion.operation = backend::Operation::Delete;
+    deletions.push_back(std::move(deletion));
+  }
+  const auto deleted = aside.Post(deletions, Clock::now() + 120s);
+  arena.JudgeAtLeast(fmt::format("{} deletions of members that a record of 4 MiB lacks, in one batch, refused whole", requests),
+                     All(record, backend::Status::Ok) && deleted && deleted->status == backend::wire::tooMuchAskedStatus, 1, "");
 
   const double longest = bystander.Stop();
   arena.JudgeAtMost("another player's request meanwhile, longest", longest, arena.LatencyBound(500), "ms");

@@ -12,4 +12,10 @@ void RowBudget::Put(const std::string& space, const std::string& key, const std:
   rows.Put(space, key, value);
 }
 
+void RowBudget::Count(size_t bytes) {
+  if (bytes > readLeft)
+    throw TooMuchAsked(fmt::format("The batch would read more than the {} MiB that one may read.", maxBatchReadBytes >> 20));
+  readLeft -= bytes;
+}
+
 }  // namespace backend

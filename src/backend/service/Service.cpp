@@ -88,7 +88,8 @@ std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t n
         if (access == Store::Access::ReadOnly) return;
         leaderboard.CloseSeason(now, settings.seasonLength);
       }
-      RowBudget budget(rows, sender == Sender::Remote ? maxBatchRows : SIZE_MAX);
+      const bool remote = sender == Sender::Remote;
+      RowBudget budget(rows, remote ? maxBatchRows : SIZE_MAX, remote ? maxBatchReadBytes : SIZE_MAX);
       Clerk clerk(budget, {settings, now, sender, network, proofs, writes});
       replies = clerk.Answer(requests);
       outbox = std::move(clerk.outbox);

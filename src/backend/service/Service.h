@@ -22,17 +22,20 @@ inline constexpr size_t maxReplyBytes = 16 << 20;
 /// What the writes of one remote batch may put in all: each written node, and each member of a stored object that a write
 /// below it spreads over rows of their own. A batch that would put more is refused whole, and none of it is done.
 inline constexpr size_t maxBatchRows = 16384;
-/// Ends a remote batch whose replies would hold more than `maxReplyBytes`, that would put more than `maxBatchRows` rows, or
-/// whose writes would have to count the room of saves that hold more than `maxReplyBytes`. Smaller batches of the same requests
-/// may pass, and a request alone always does.
+/// The room of each player's tree on a server, keys and values together.
+inline constexpr size_t maxTreeBytes = 4 << 20;
+/// What the requests of one remote batch may read of the store in all, the replies' rows among them. A row that is read for a
+/// write may be parsed while the store is locked, which takes far longer than copying it. A batch that would read more is
+/// refused whole, and none of it is done.
+inline constexpr size_t maxBatchReadBytes = maxReplyBytes + maxTreeBytes;
+/// Ends a remote batch whose replies would hold more than `maxReplyBytes`, that would put more than `maxBatchRows` rows or
+/// read more than `maxBatchReadBytes`, or whose writes would count the room of saves that hold more than `maxReplyBytes`.
+/// Smaller batches of the same requests may pass; a write alone is always counted.
 struct TooMuchAsked : std::runtime_error {
   /// For the replies.
   TooMuchAsked();
   explicit TooMuchAsked(const std::string& why) : std::runtime_error(why) {}
 };
-/// The room of each player's tree on a server, keys and values together.
-inline constexpr size_t maxTreeBytes = 4 << 20;
-
 /// What the operator chooses.
 struct ServiceSettings {
   /// The lowest version that a new store lets play.
