@@ -139,6 +139,29 @@ TEST_P(AccountsTest, ABatchOfSmallRequestsThatWouldReadALargeRecordOverAndOverIs
   EXPECT_TRUE(service.Execute({deletions.data(), 1}, now, Sender::Remote).front().Ok());
 }
 
+TEST_P(AccountsTest, ABatchWhoseRepliesFindNoRoomIsRefusedWholeAndAPlayersSmallOneFindsIt) {
+  const std::string large(ReplyRoom::smallBytes, 'n');
+  ASSERT_TRUE(Ask(ann, {Write, Saves(ann, "Notes"), '"' + large + '"'}).Ok());
+  const std::vector<Request> batch = {{Write, Saves(ann, "Gold"), "7", {}, {}, {}, {}, ann.secret},
+                                      {Read, Saves(ann, "Notes"), {}, {}, {}, {}, {}, ann.secret}};
+  const auto run = [&](ReplyRoom::Lease& lease) { return service.Execute(batch, now, Sender::Remote, "192.0.2.9", &lease); };
+  ReplyRoom room(8 * ReplyRoom::smallBytes, 8 * ReplyRoom::smallBytes);
+  ReplyRoom::Lease others(room, "192.0.2.1"), ours(room, "192.0.2.9");
+  ASSERT_TRUE(others.Take(6 * ReplyRoom::smallBytes));
+  EXPECT_THROW(run(ours), NoRoomForReplies) << "the last eighth is kept for small replies";
+  EXPECT_EQ(Stored(Saves(ann, "Gold")), "null");
+  EXPECT_TRUE(ours.Take(ReplyRoom::smallBytes));
+  ours.GiveBack();
+  others.GiveBack();
+  EXPECT_EQ(run(ours).at(1).text, '"' + large + '"');
+
+  ReplyRoom shared(16 * ReplyRoom::smallBytes, 4 * ReplyRoom::smallBytes);
+  ReplyRoom::Lease first(shared, "192.0.2.1"), second(shared, "192.0.2.1"), elsewhere(shared, "192.0.2.2");
+  EXPECT_TRUE(first.Take(4 * ReplyRoom::smallBytes));
+  EXPECT_FALSE(second.Take(ReplyRoom::smallBytes)) << "one network's share is full";
+  EXPECT_TRUE(elsewhere.Take(4 * ReplyRoom::smallBytes));
+}
+
 TEST_P(AccountsTest, BlacklistingOutlastsWritesDeletionAndBindingAndScoresFollowTheAccount) {
   Ask(ann, {Write, Entry(ann), R"("1:1")"});
   now += std::chrono::milliseconds(std::chrono::days(31)).count();

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "attack/Attack.h"
 #include "attack/Bystander.h"
 #include "attack/Connection.h"
@@ -36,6 +38,16 @@ ATTACK(Replies) {
   }
   const auto gold = session.Ask({player.Read("Gold")}, Clock::now() + 5s);
   arena.JudgeAtLeast("the refused batches' write was not done", gold && gold->front().text == "null", 1, "");
+
+  // Clients that each ask for as much as an answer may hold, from addresses of their own, and do not read it.
+  std::vector<Connection> readers;
+  const std::string asks = BatchMessage(std::vector(3, player.Read("Large")));
+  for (int i = 0; i < arena.Scale(100, 20); i++) readers.emplace_back(port, LoopbackAddress(2000 + i)).Send(asks);
+  std::this_thread::sleep_for(5s);
+  const auto answered = Session(port, LoopbackAddress(3000)).Ask({player.Read("Gold")}, Clock::now() + 5s);
+  arena.JudgeAtLeast(fmt::format("a player's read beside {} clients that read no answer", readers.size()), answered.has_value(),
+                     1, "");
+  readers.clear();
   bystander.Stop();
   arena.JudgeAtMost("the server's peak memory", PeakMebibytes(server.Pid()), 1024, "MiB");
   arena.JudgeAtMost("another player's request meanwhile, 99th percentile", bystander.waits.Percentile(99),

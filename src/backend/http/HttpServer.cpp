@@ -42,6 +42,10 @@ constexpr size_t bodyBudgetBytes = 256 << 20;
 constexpr size_t networkBodyBytes = 2 * wire::maxBodyBytes;
 /// What a body takes of them before it arrives: as much as a player's batch needs.
 constexpr size_t firstBodyBytes = 64 << 10;
+/// What the rows found for the replies being made and sent may hold, in all and for one network. A reply on the wire takes up
+/// to about twice its rows, and stays until the client has read it.
+constexpr size_t replyRoomBytes = 128 << 20;
+constexpr size_t networkReplyBytes = 2 * maxReplyBytes;
 /// Files kept for the store, the log and the like when the connections are counted.
 constexpr long reservedFiles = 64;
 
@@ -91,6 +95,8 @@ struct Exchange {
   std::string malformed;
   /// Made by a worker while the connection is put aside.
   std::optional<Answer> answer;
+  /// The room that its replies take, until the exchange ends with the answer sent.
+  std::unique_ptr<ReplyRoom::Lease> replies;
   /// Of the budget of bodies.
   size_t reserved = 0;
   /// Set when the body cannot be taken. It is still received, and dropped, so that the client hears why.
@@ -242,6 +248,7 @@ struct HttpServer::Daemon {
     if (exchange.refusal) return Say(connection, exchange.refusal, exchange.refusalText);
     deadlines.Disarm(connection);
     if (const char* code = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "code")) exchange.code = code;
+    exchange.replies = std::make_unique<ReplyRoom::Lease>(replyRoom, exchange.network);
     MHD_suspend_connection(connection);
     const auto answer = [this, connection, &exchange](unsigned worker) {
       exchange.answer = Work(*services[worker % services.size()], exchange);
@@ -278,6 +285,9 @@ struct HttpServer::Daemon {
       return {MHD_HTTP_BAD_REQUEST, error.what() + std::string("\n"), plainText};
     } catch (const TooMuchAsked& error) {
       return {static_cast<unsigned>(wire::tooMuchAskedStatus), error.what() + std::string("\n"), plainText};
+    } catch (const NoRoomForReplies&) {
+      // Nothing was done, and the client sends it again later, as after any outage.
+      return {MHD_HTTP_SERVICE_UNAVAILABLE, "The server is busy.\n", plainText};
     } catch (const StoreError& error) {
       // The server is there, but its database fails it. The reason names the server's own files, so it stays here.
       fmt::print(stderr, "{}\n", error.what());
@@ -303,7 +313,7 @@ struct HttpServer::Daemon {
     const std::vector<Request>& requests = exchange.requests;
     // Hashing a password takes a noticeable time.
     if (std::ranges::count_if(requests, IsCostly) > 8) throw wire::Malformed("The batch holds too many account requests.");
-    return wire::WriteReplies(service.Execute(requests, SystemTime(), Sender::Remote, exchange.client));
+    return wire::WriteReplies(service.Execute(requests, SystemTime(), Sender::Remote, exchange.client, exchange.replies.get()));
   }
 
   static Exchange::Answer ResetPassword(Service& service, const Exchange& exchange) {
@@ -345,6 +355,7 @@ struct HttpServer::Daemon {
   const std::vector<Service*> services;
   std::string certificate, privateKey;
   Deadlines deadlines;
+  ReplyRoom replyRoom{replyRoomBytes, networkReplyBytes};
   std::mutex bodyMutex;
   size_t bodyBytes = 0;
   /// By network, of those that are receiving bodies.

@@ -17,7 +17,8 @@ Clerk::Clerk(Transaction& rows, const Visit& visit)
       remote(visit.sender == Sender::Remote),
       network(visit.network),
       proofs(visit.proofs),
-      writes(visit.writes) {}
+      writes(visit.writes),
+      room(visit.room) {}
 
 std::vector<Clerk::PreparedWrite> Clerk::PrepareWrites(std::span<const Request> requests) {
   std::vector<PreparedWrite> prepared(requests.size());
@@ -104,7 +105,9 @@ Reply Clerk::ReadProfile(const std::string& identifier, size_t place) {
 
 void Clerk::Keep(Reading reading) {
   // Counted before anything is made of the rows, which is the costly part. The game's own store answers all it asks.
-  if (remote && (replyBytes += reading.found.Bytes()) > maxReplyBytes) throw TooMuchAsked();
+  const size_t bytes = reading.found.Bytes();
+  if (remote && (replyBytes += bytes) > maxReplyBytes) throw TooMuchAsked();
+  if (room && !room->Take(bytes)) throw NoRoomForReplies();
   readings.push_back(std::move(reading));
 }
 

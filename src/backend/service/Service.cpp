@@ -71,7 +71,8 @@ std::vector<PasswordProof> Service::ProvePasswords(std::span<const Request> requ
   return proofs;
 }
 
-std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t now, Sender sender, const std::string& address) {
+std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t now, Sender sender, const std::string& address,
+                                    ReplyRoom::Lease* room) {
   const std::string network = sender == Sender::Remote && !address.empty() ? Throttle::NetworkOf(address) : "";
   const std::vector<PasswordProof> proofs = ProvePasswords(requests, now, network);
   // Reading a large value takes long, and needs no store.
@@ -84,13 +85,15 @@ std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t n
     bool answered = false;
     const std::scoped_lock lock(storeMutex);
     store->Transact(access, [&](Transaction& rows) {
+      // A run that is made again takes its room again.
+      if (room) room->GiveBack();
       if (Leaderboard leaderboard(rows); leaderboard.HasSeasonEnded(now)) {
         if (access == Store::Access::ReadOnly) return;
         leaderboard.CloseSeason(now, settings.seasonLength);
       }
       const bool remote = sender == Sender::Remote;
       RowBudget budget(rows, remote ? maxBatchRows : SIZE_MAX, remote ? maxBatchReadBytes : SIZE_MAX);
-      Clerk clerk(budget, {settings, now, sender, network, proofs, writes});
+      Clerk clerk(budget, {settings, now, sender, network, proofs, writes, room});
       replies = clerk.Answer(requests);
       outbox = std::move(clerk.outbox);
       readings = std::move(clerk.readings);

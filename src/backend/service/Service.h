@@ -13,6 +13,7 @@
 
 #include "backend/Request.h"
 #include "backend/service/Accounts.h"
+#include "backend/service/ReplyRoom.h"
 #include "backend/store/Store.h"
 
 namespace backend {
@@ -65,9 +66,11 @@ class Service {
   /// Closes a season that has ended, then answers the requests in order, all in one transaction. One that is refused does not
   /// stop the others. Throws a StoreError when none of them took effect, and TooMuchAsked, having done none of them, when a
   /// remote sender asks for more than one answer may hold or one batch may write. A remote sender's network address, when it
-  /// is given, has budgets for what costs the service much, or makes identities.
+  /// is given, has budgets for what costs the service much, or makes identities. What the reads find is taken from `replies`,
+  /// when it is given, which throws NoRoomForReplies, having done nothing, when it is full; the lease keeps it until the caller
+  /// has sent the answer.
   std::vector<Reply> Execute(std::span<const Request> requests, int64_t now, Sender sender = Sender::Trusted,
-                             const std::string& address = {});
+                             const std::string& address = {}, ReplyRoom::Lease* replies = nullptr);
   /// The operator's way in: one request's JSON, or its refusal thrown.
   std::string Operate(const Request& request, int64_t now);
 
