@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <utility>
@@ -14,12 +15,26 @@ namespace grimvale {
 
 ServerProcess::ServerProcess(std::string chosenDatabase, std::string chosenPort)
     : database(std::move(chosenDatabase)), port(std::move(chosenPort)) {
-  Start();
+  std::string folder = (std::filesystem::temp_directory_path() / "grimvale-server-XXXXXX").string();
+  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the throttle key");
+  keyFolder = folder;
+  try {
+    Start();
+  } catch (...) {
+    std::filesystem::remove_all(keyFolder);
+    throw;
+  }
+}
+
+ServerProcess::~ServerProcess() {
+  Kill();
+  std::error_code ignored;
+  std::filesystem::remove_all(keyFolder, ignored);
 }
 
 pid_t ServerProcess::Spawn(std::vector<std::string> words, int output) const {
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("grimvale-server");
-  words.insert(words.begin(), {program, "--database", database});
+  words.insert(words.begin(), {program, "--database", database, "--throttle-key", (keyFolder / "throttle.key").string()});
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);

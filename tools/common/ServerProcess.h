@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ class ServerProcess {
  public:
   /// Starts it. The port "0" takes any that is free.
   ServerProcess(std::string database, std::string port);
-  ~ServerProcess() { Kill(); }
+  /// Kills it and removes the folder of its throttle key.
+  ~ServerProcess();
   ServerProcess(const ServerProcess&) = delete;
 
   /// Returns once it listens, on the same port as before.
@@ -32,6 +34,8 @@ class ServerProcess {
   pid_t Spawn(std::vector<std::string> words, int output) const;
 
   std::string database, port;
+  /// A temporary folder that keeps the throttle's key for every start of it, so that none is left in the working folder.
+  std::filesystem::path keyFolder;
   pid_t pid = 0;
 };
 
