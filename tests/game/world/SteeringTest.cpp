@@ -79,9 +79,12 @@ class Steering : public WorldFixture {
   }
 };
 
-TEST_F(Steering, NoHomeOrThemeHasAPocketThatHoldsTheHero) {
+TEST_F(Steering, NoHomeHallOrThemeHasAPocketThatHoldsTheHero) {
   for (const char* area :
-       {"Home_0", "Home_1", "Home_2", "Home_3", "Home_99", "Forest1", "Farm1", "Frozen Pass", "Ash Slopes", "Abyss Rim"}) {
+       {"Home_0",      "Home_1",          "Home_2",       "Home_3",         "Home_99",          "Forest1",        "Farm1",
+        "Frozen Pass", "Ash Slopes",      "Abyss Rim",    "Ruined Shrine",  "Bone Throne",      "Scarecrow Yard", "Sand Barrow",
+        "Frost Hall",  "Winter Court",    "Ember Forge",  "Caldera",        "Eye of the Abyss", "Goblin Warren",  "Last Beacon",
+        "Trial Ring",  "Cave of Wonders", "Frozen Hoard", "Clockwork Siege"}) {
     if (Here() != area) Enter(area);
     ExpectNoPockets();
   }

@@ -9,6 +9,7 @@
 #include "game/interface/anchoring/ScreenSpaceUIElement.h"
 #include "game/progression/drops/DropItemLabel.h"
 #include "game/progression/drops/DropItemManager.h"
+#include "game/world/props/ReturnHomePortal.h"
 #include "support/HeroFixture.h"
 
 namespace grimvale {
@@ -124,24 +125,33 @@ TEST_F(HeroNumbersTest, NumbersOfHitsNeverPrintOnTheLabelsOfDropsNorLabelsOnNumb
   }
 }
 
-// At home a townsman's words stand over his head; with the hero in front of him they climb over the hero's head and bars, and
-// come down again once he has walked on.
-TEST_F(HeroNumbersTest, ATownsmansWordsClimbOverTheHeroInFrontOfHimAndComeBackWhenHeLeaves) {
-  GameObject& elder = scene.Instantiate("Elder", {.position = hero.Position() + kForward * 1.5f});
-  Frames(3);
-  ScreenSpaceUIElement* words = nullptr;
-  for (ScreenSpaceUIElement* element : scene.FindComponents<ScreenSpaceUIElement>()) {
-    if (element->target.Get() == &elder) words = element;
-  }
-  ASSERT_NE(words, nullptr);
-  const Rect drawn = RectTransform::Of(words->Object()).DrawnScreenRect();
-  EXPECT_FALSE(Meet(drawn, Face()));
-  EXPECT_FALSE(Meet(drawn, Bars()));
-  EXPECT_GT(words->Lift(), 0);
+// A townsman's words stand over his head, and a portal's name high over its arch. With the hero in front of the townsman, or
+// standing in the portal, they climb over the hero's head and bars, and come down again once he has walked on.
+TEST_F(HeroNumbersTest, WordsOverATownsmanOrAPropClimbOverTheHeroBeforeThemAndComeBackWhenHeLeaves) {
+  const std::tuple<const char*, Vec3> cases[] = {{"Elder", kForward * 1.5f}, {"EndPortal", Vec3(0.f)}};
+  for (const auto& [name, ahead] : cases) {
+    SCOPED_TRACE(name);
+    hero.Object().SetPosition(Vec3(0.f));
+    GameObject& thing = scene.Instantiate(name, {.position = ahead});
+    // The level names a portal's way, which also makes its label.
+    if (auto* portal = thing.GetComponent<ReturnHomePortal>()) portal->SetPortalType(PortalType::Act);
+    Frames(3);
+    ScreenSpaceUIElement* words = nullptr;
+    for (ScreenSpaceUIElement* element : scene.FindComponents<ScreenSpaceUIElement>()) {
+      if (element->target.Get() == &thing) words = element;
+    }
+    ASSERT_NE(words, nullptr);
+    const Rect drawn = RectTransform::Of(words->Object()).DrawnScreenRect();
+    EXPECT_FALSE(Meet(drawn, Face()));
+    EXPECT_FALSE(Meet(drawn, Bars()));
+    EXPECT_GT(words->Lift(), 0);
 
-  hero.Object().SetPosition(hero.Position() + kRight * 12.f);
-  Frames(3);
-  EXPECT_EQ(words->Lift(), 0) << "his words stand over his own head again";
+    hero.Object().SetPosition(kRight * 12.f);
+    Frames(3);
+    EXPECT_EQ(words->Lift(), 0) << "the words stand where they belong again";
+    thing.Destroy();
+    Frames(1);
+  }
 }
 
 }  // namespace
