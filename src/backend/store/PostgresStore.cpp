@@ -29,7 +29,8 @@ class PostgresStore final : public Store, private Transaction {
     const char* values[] = {"5", "UTF8", url.c_str(), nullptr};
     connection.reset(PQconnectdbParams(keys, values, 1));
     if (PQstatus(connection.get()) != CONNECTION_OK) Fail(PQerrorMessage(connection.get()));
-    PQsetNoticeProcessor(connection.get(), [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        connection.get(), [](void*, const char*) {}, nullptr);
     EnterPipeline();
     Transact(Access::ReadWrite, [this](Transaction&) {
       Queue(R"(CREATE TABLE IF NOT EXISTS entries (
@@ -126,10 +127,15 @@ class PostgresStore final : public Store, private Transaction {
     return First(Ask("SELECT value FROM entries WHERE space = $1 AND key = $2", space, key));
   }
   std::optional<Row> GetFirst(Text space, std::span<const std::string> keys) override {
-    const Result result = Ask("SELECT key, value FROM entries WHERE space = $1 AND key = ANY($2::text[]) ORDER BY key LIMIT 1",
-                              space, ArrayOf(keys));
-    if (PQntuples(result.get()) == 0) return std::nullopt;
-    return Row{PQgetvalue(result.get(), 0, 0), PQgetvalue(result.get(), 0, 1)};
+    // The lowest is chosen here: asked in the question, the prepared statement's plan walks every row of the space in key
+    // order until one matches, which took 110 ms in a space of 375,000 rows where looking up each key takes 0.2 ms.
+    const Result result = Ask("SELECT key, value FROM entries WHERE space = $1 AND key = ANY($2::text[])", space, ArrayOf(keys));
+    std::optional<Row> first;
+    for (int row = 0; row < PQntuples(result.get()); row++) {
+      std::string key = PQgetvalue(result.get(), row, 0);
+      if (!first || key < first->key) first = Row{std::move(key), PQgetvalue(result.get(), row, 1)};
+    }
+    return first;
   }
   void Put(Text space, Text key, Text value) override {
     Change("INSERT INTO entries VALUES ($1, $2, $3) ON CONFLICT (space, key) DO UPDATE SET value = excluded.value", space, key,
