@@ -16,7 +16,7 @@ struct Budget {
 };
 
 /// What one network address may start. A household of players, even reinstalling, stays far within them; one client that
-/// makes identities in a loop gets a few dozen a day. Costly work is counted before it is done, cheap work as it is done.
+/// makes identities in a loop gets at most 164 a day. Costly work is counted before it is done, cheap work as it is done.
 namespace budgets {
 using namespace std::chrono_literals;
 inline constexpr Budget accountCreations{"budget-accounts", 10, 6min};

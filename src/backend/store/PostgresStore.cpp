@@ -29,8 +29,7 @@ class PostgresStore final : public Store, private Transaction {
     const char* values[] = {"5", "UTF8", url.c_str(), nullptr};
     connection.reset(PQconnectdbParams(keys, values, 1));
     if (PQstatus(connection.get()) != CONNECTION_OK) Fail(PQerrorMessage(connection.get()));
-    PQsetNoticeProcessor(
-        connection.get(), [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(connection.get(), [](void*, const char*) {}, nullptr);
     EnterPipeline();
     Transact(Access::ReadWrite, [this](Transaction&) {
       Queue(R"(CREATE TABLE IF NOT EXISTS entries (
