@@ -125,6 +125,15 @@ TEST_P(AccountsTest, ABatchThatWouldCountTheRoomOfTooManySavesIsRefusedWholeAndE
   }
   EXPECT_THROW(service.Execute(small, now, Sender::Remote), TooMuchAsked);
   for (const Request& write : small) EXPECT_TRUE(service.Execute({&write, 1}, now, Sender::Remote).front().Ok());
+
+  // A tree that the server's own writes made larger than one batch may count still takes a deletion that makes room.
+  const std::string full = fmt::format(R"("{}")", std::string(maxTreeBytes - 1024, 'n'));
+  for (int i = 0; i <= static_cast<int>(maxReplyBytes / maxTreeBytes); i++) {
+    const Request write{.operation = Write, .address = Saves(ann, fmt::format("Old/{}", i)), .json = full};
+    ASSERT_TRUE(service.Execute({&write, 1}, now).front().Ok());
+  }
+  EXPECT_TRUE(Ask(ann, {Delete, Saves(ann, "Old/0")}).Ok());
+  EXPECT_EQ(Stored(Saves(ann, "Old/0")), "null");
 }
 
 TEST_P(AccountsTest, ABatchOfSmallRequestsThatWouldReadALargeRecordOverAndOverIsRefusedWhole) {

@@ -135,10 +135,12 @@ void Clerk::Write(const Address& address, const std::string& json, const Prepare
 }
 
 void Clerk::CheckRoom(const std::vector<std::string>& names, const std::string& json) {
-  const auto bytesAt = [this](const std::string& key) {
+  // The counts of the batch's first write are always made, the tree's and the node's, so that a write alone is never refused
+  // for them, even into a tree above the room.
+  const bool firstWrite = countedBytes == 0;
+  const auto bytesAt = [this, firstWrite](const std::string& key) {
     const size_t bytes = rows.NodeBytes(layout::savesDatabase, key);
-    // The first count is always made, so that a write alone is never refused for it, even into a tree above the room.
-    if (countedBytes > 0 && countedBytes + bytes > maxReplyBytes)
+    if (!firstWrite && countedBytes + bytes > maxReplyBytes)
       throw TooMuchAsked(
           fmt::format("The batch writes into saves of more than the {} MiB that one may count.", maxReplyBytes >> 20));
     countedBytes += bytes;
