@@ -171,6 +171,22 @@ TEST_P(AccountsTest, ABatchWhoseRepliesFindNoRoomIsRefusedWholeAndAPlayersSmallO
   EXPECT_TRUE(elsewhere.Take(4 * ReplyRoom::smallBytes));
 }
 
+TEST_P(AccountsTest, TheRoomForRepliesForgetsEachNetworkOnceItsRepliesAreSent) {
+  ReplyRoom room(16 * ReplyRoom::smallBytes, 4 * ReplyRoom::smallBytes);
+  const Request missing{.operation = Read, .address = Saves(ann, "Gold"), .credential = ann.secret};
+  {
+    ReplyRoom::Lease lease(room, "192.0.2.9");
+    EXPECT_EQ(service.Execute({&missing, 1}, now, Sender::Remote, "192.0.2.9", &lease).front().text, "null");
+  }
+  EXPECT_EQ(room.Networks(), 0u) << "a read that found nothing";
+  {
+    ReplyRoom::Lease lease(room, "192.0.2.9");
+    EXPECT_TRUE(lease.Take(ReplyRoom::smallBytes));
+    EXPECT_EQ(room.Networks(), 1u);
+  }
+  EXPECT_EQ(room.Networks(), 0u);
+}
+
 TEST_P(AccountsTest, BlacklistingOutlastsWritesDeletionAndBindingAndScoresFollowTheAccount) {
   Ask(ann, {Write, Entry(ann), R"("1:1")"});
   now += std::chrono::milliseconds(std::chrono::days(31)).count();

@@ -3,6 +3,8 @@
 namespace backend {
 
 bool ReplyRoom::Lease::Take(size_t bytes) {
+  // A read that finds nothing holds nothing: counted, it would leave its network in the room for good, as nothing is given back.
+  if (bytes == 0) return true;
   const std::scoped_lock lock(room.mutex);
   const auto found = room.byNetwork.find(network);
   const size_t ours = found == room.byNetwork.end() ? 0 : found->second;
@@ -12,6 +14,11 @@ bool ReplyRoom::Lease::Take(size_t bytes) {
   room.byNetwork[network] = ours + bytes;
   taken += bytes;
   return true;
+}
+
+size_t ReplyRoom::Networks() {
+  const std::scoped_lock lock(mutex);
+  return byNetwork.size();
 }
 
 void ReplyRoom::Lease::GiveBack() {

@@ -24,6 +24,9 @@ class ReplyRoom {
 
   ReplyRoom(size_t total, size_t eachNetwork) : total(total), eachNetwork(eachNetwork) {}
 
+  /// How many networks hold some of it now.
+  size_t Networks();
+
   /// The part of the room that one batch's replies take, until it is given back.
   class Lease {
    public:
