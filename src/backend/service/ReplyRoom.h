@@ -19,8 +19,9 @@ struct NoRoomForReplies : std::runtime_error {
 /// player's are, so that those who hold the rest turn nobody else away. Safe on any thread.
 class ReplyRoom {
  public:
-  /// What the replies of a batch may hold and still be small.
-  static constexpr size_t smallBytes = 64 << 10;
+  /// What the replies of a batch may hold and still be small: a player's saves, and the running season's leaderboard that a
+  /// game reads at its start while it has up to about 15,000 entries.
+  static constexpr size_t smallBytes = 1 << 20;
 
   ReplyRoom(size_t total, size_t eachNetwork) : total(total), eachNetwork(eachNetwork) {}
 
