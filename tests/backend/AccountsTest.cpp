@@ -149,39 +149,39 @@ TEST_P(AccountsTest, ABatchOfSmallRequestsThatWouldReadALargeRecordOverAndOverIs
 }
 
 TEST_P(AccountsTest, ABatchWhoseRepliesFindNoRoomIsRefusedWholeAndAPlayersSmallOneFindsIt) {
-  const std::string large(ReplyRoom::smallBytes, 'n');
+  const std::string large(smallReplyBytes, 'n');
   ASSERT_TRUE(Ask(ann, {Write, Saves(ann, "Notes"), '"' + large + '"'}).Ok());
   const std::vector<Request> batch = {{Write, Saves(ann, "Gold"), "7", {}, {}, {}, {}, ann.secret},
                                       {Read, Saves(ann, "Notes"), {}, {}, {}, {}, {}, ann.secret}};
-  const auto run = [&](ReplyRoom::Lease& lease) { return service.Execute(batch, now, Sender::Remote, "192.0.2.9", &lease); };
-  ReplyRoom room(8 * ReplyRoom::smallBytes, 8 * ReplyRoom::smallBytes);
-  ReplyRoom::Lease others(room, "192.0.2.1"), ours(room, "192.0.2.9");
-  ASSERT_TRUE(others.Take(6 * ReplyRoom::smallBytes));
+  const auto run = [&](SharedRoom::Lease& lease) { return service.Execute(batch, now, Sender::Remote, "192.0.2.9", &lease); };
+  SharedRoom room(8 * smallReplyBytes, 8 * smallReplyBytes, smallReplyBytes);
+  SharedRoom::Lease others(room, "192.0.2.1"), ours(room, "192.0.2.9");
+  ASSERT_TRUE(others.Take(6 * smallReplyBytes));
   EXPECT_THROW(run(ours), NoRoomForReplies) << "the last eighth is kept for small replies";
   EXPECT_EQ(Stored(Saves(ann, "Gold")), "null");
-  EXPECT_TRUE(ours.Take(ReplyRoom::smallBytes));
+  EXPECT_TRUE(ours.Take(smallReplyBytes));
   ours.GiveBack();
   others.GiveBack();
   EXPECT_EQ(run(ours).at(1).text, '"' + large + '"');
 
-  ReplyRoom shared(16 * ReplyRoom::smallBytes, 4 * ReplyRoom::smallBytes);
-  ReplyRoom::Lease first(shared, "192.0.2.1"), second(shared, "192.0.2.1"), elsewhere(shared, "192.0.2.2");
-  EXPECT_TRUE(first.Take(4 * ReplyRoom::smallBytes));
-  EXPECT_FALSE(second.Take(ReplyRoom::smallBytes)) << "one network's share is full";
-  EXPECT_TRUE(elsewhere.Take(4 * ReplyRoom::smallBytes));
+  SharedRoom shared(16 * smallReplyBytes, 4 * smallReplyBytes, smallReplyBytes);
+  SharedRoom::Lease first(shared, "192.0.2.1"), second(shared, "192.0.2.1"), elsewhere(shared, "192.0.2.2");
+  EXPECT_TRUE(first.Take(4 * smallReplyBytes));
+  EXPECT_FALSE(second.Take(smallReplyBytes)) << "one network's share is full";
+  EXPECT_TRUE(elsewhere.Take(4 * smallReplyBytes));
 }
 
 TEST_P(AccountsTest, TheRoomForRepliesForgetsEachNetworkOnceItsRepliesAreSent) {
-  ReplyRoom room(16 * ReplyRoom::smallBytes, 4 * ReplyRoom::smallBytes);
+  SharedRoom room(16 * smallReplyBytes, 4 * smallReplyBytes, smallReplyBytes);
   const Request missing{.operation = Read, .address = Saves(ann, "Gold"), .credential = ann.secret};
   {
-    ReplyRoom::Lease lease(room, "192.0.2.9");
+    SharedRoom::Lease lease(room, "192.0.2.9");
     EXPECT_EQ(service.Execute({&missing, 1}, now, Sender::Remote, "192.0.2.9", &lease).front().text, "null");
   }
   EXPECT_EQ(room.Networks(), 0u) << "a read that found nothing";
   {
-    ReplyRoom::Lease lease(room, "192.0.2.9");
-    EXPECT_TRUE(lease.Take(ReplyRoom::smallBytes));
+    SharedRoom::Lease lease(room, "192.0.2.9");
+    EXPECT_TRUE(lease.Take(smallReplyBytes));
     EXPECT_EQ(room.Networks(), 1u);
   }
   EXPECT_EQ(room.Networks(), 0u);

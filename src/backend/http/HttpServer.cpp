@@ -16,7 +16,6 @@
 #include <optional>
 #include <sstream>
 #include <thread>
-#include <unordered_map>
 #include <utility>
 
 #include "backend/http/Deadlines.h"
@@ -95,10 +94,8 @@ struct Exchange {
   std::string malformed;
   /// Made by a worker while the connection is put aside.
   std::optional<Answer> answer;
-  /// The room that its replies take, until the exchange ends with the answer sent.
-  std::unique_ptr<ReplyRoom::Lease> replies;
-  /// Of the budget of bodies.
-  size_t reserved = 0;
+  /// The room that its body and its replies take, until the exchange ends with the answer sent.
+  std::unique_ptr<SharedRoom::Lease> bodyRoom, replies;
   /// Set when the body cannot be taken. It is still received, and dropped, so that the client hears why.
   unsigned refusal = 0;
   std::string refusalText;
@@ -220,6 +217,7 @@ struct HttpServer::Daemon {
     auto exchange = std::make_unique<Exchange>(Exchange{route});
     exchange->client = ClientOf(connection);
     exchange->network = Throttle::NetworkOf(exchange->client);
+    exchange->bodyRoom = std::make_unique<SharedRoom::Lease>(bodyRoom, exchange->network);
     // A body takes its share of the budget as it arrives, so that holding the budget costs the bytes and not a promise of them.
     if (!Reserve(*exchange, std::min(expected, firstBodyBytes)))
       return Say(connection, MHD_HTTP_SERVICE_UNAVAILABLE, "The server is busy.");
@@ -236,7 +234,8 @@ struct HttpServer::Daemon {
     const size_t size = exchange.body.size() + count;
     if (size > wire::maxBodyBytes) return Refuse(exchange, MHD_HTTP_CONTENT_TOO_LARGE, "The body is too large.");
     // Twice what it holds at each step, so that a large body is counted a few times only.
-    if (size > exchange.reserved && !Reserve(exchange, std::min(std::max(size, 2 * exchange.reserved), wire::maxBodyBytes)))
+    const size_t reserved = exchange.bodyRoom->Taken();
+    if (size > reserved && !Reserve(exchange, std::min(std::max(size, 2 * reserved), wire::maxBodyBytes)))
       return Refuse(exchange, MHD_HTTP_SERVICE_UNAVAILABLE, "The server is busy.");
     exchange.body.append(bytes, count);
   }
@@ -248,7 +247,7 @@ struct HttpServer::Daemon {
     if (exchange.refusal) return Say(connection, exchange.refusal, exchange.refusalText);
     deadlines.Disarm(connection);
     if (const char* code = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "code")) exchange.code = code;
-    exchange.replies = std::make_unique<ReplyRoom::Lease>(replyRoom, exchange.network);
+    exchange.replies = std::make_unique<SharedRoom::Lease>(replyRoom, exchange.network);
     MHD_suspend_connection(connection);
     const auto answer = [this, connection, &exchange](unsigned worker) {
       exchange.answer = Work(*services[worker % services.size()], exchange);
@@ -324,27 +323,12 @@ struct HttpServer::Daemon {
     return {MHD_HTTP_OK, "Your password is set. Log in with it in the game.\n", plainText};
   }
 
-  bool Reserve(Exchange& exchange, size_t total) {
-    const size_t more = total > exchange.reserved ? total - exchange.reserved : 0;
-    if (more == 0) return true;
-    const std::scoped_lock lock(bodyMutex);
-    size_t& network = networkBytes[exchange.network];
-    if (bodyBytes + more > bodyBudgetBytes || network + more > networkBodyBytes) {
-      if (network == 0) networkBytes.erase(exchange.network);
-      return false;
-    }
-    bodyBytes += more;
-    network += more;
-    exchange.reserved += more;
-    return true;
+  /// Grows the part of the budget of bodies that the exchange holds to `total`.
+  static bool Reserve(Exchange& exchange, size_t total) {
+    const size_t held = exchange.bodyRoom->Taken();
+    return total <= held || exchange.bodyRoom->Take(total - held);
   }
-  void Release(Exchange& exchange) {
-    const size_t held = std::exchange(exchange.reserved, 0);
-    if (held == 0) return;
-    const std::scoped_lock lock(bodyMutex);
-    bodyBytes -= held;
-    if (const auto found = networkBytes.find(exchange.network); (found->second -= held) == 0) networkBytes.erase(found);
-  }
+  static void Release(Exchange& exchange) { exchange.bodyRoom->GiveBack(); }
   void Refuse(Exchange& exchange, unsigned status, const char* text) {
     exchange.refusal = status;
     exchange.refusalText = text;
@@ -355,11 +339,8 @@ struct HttpServer::Daemon {
   const std::vector<Service*> services;
   std::string certificate, privateKey;
   Deadlines deadlines;
-  ReplyRoom replyRoom{replyRoomBytes, networkReplyBytes};
-  std::mutex bodyMutex;
-  size_t bodyBytes = 0;
-  /// By network, of those that are receiving bodies.
-  std::unordered_map<std::string, size_t> networkBytes;
+  SharedRoom bodyRoom{bodyBudgetBytes, networkBodyBytes};
+  SharedRoom replyRoom{replyRoomBytes, networkReplyBytes, smallReplyBytes};
   std::atomic<int> underWay = 0;
   Workers workers{serverWorkers};
   /// Each hash holds a core for a tenth of a second, which players' batches need more.

@@ -53,7 +53,7 @@ class Clerk {
     std::span<const PasswordProof> proofs;
     std::span<const PreparedWrite> writes;
     /// Where what the reads find is counted, if anywhere.
-    ReplyRoom::Lease* room = nullptr;
+    SharedRoom::Lease* room = nullptr;
   };
 
   Clerk(Transaction& rows, const Visit& visit);
@@ -87,7 +87,7 @@ class Clerk {
   const std::string& network;
   const std::span<const PasswordProof> proofs;
   const std::span<const PreparedWrite> writes;
-  ReplyRoom::Lease* const room;
+  SharedRoom::Lease* const room;
   Accounts accounts{rows, now, settings.throttleKey};
   Credentials credentials{rows, now};
   Players players{rows};

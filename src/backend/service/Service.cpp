@@ -72,7 +72,7 @@ std::vector<PasswordProof> Service::ProvePasswords(std::span<const Request> requ
 }
 
 std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t now, Sender sender, const std::string& address,
-                                    ReplyRoom::Lease* room) {
+                                    SharedRoom::Lease* room) {
   const std::string network = sender == Sender::Remote && !address.empty() ? Throttle::NetworkOf(address) : "";
   const std::vector<PasswordProof> proofs = ProvePasswords(requests, now, network);
   // Reading a large value takes long, and needs no store.

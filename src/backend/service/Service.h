@@ -13,13 +13,16 @@
 
 #include "backend/Request.h"
 #include "backend/service/Accounts.h"
-#include "backend/service/ReplyRoom.h"
+#include "backend/service/SharedRoom.h"
 #include "backend/store/Store.h"
 
 namespace backend {
 
 /// What the replies to one remote batch may hold in all. A batch that asks for more is refused whole, and none of it is done.
 inline constexpr size_t maxReplyBytes = 16 << 20;
+/// What the replies of a batch may hold and still be small: a player's saves, and the running season's leaderboard that a game
+/// reads at its start while it has up to about 15,000 entries. The last eighth of the room for replies is kept for such.
+inline constexpr size_t smallReplyBytes = 1 << 20;
 /// What the writes of one remote batch may put in all: each written node, and each member of a stored object that a write
 /// below it spreads over rows of their own. A batch that would put more is refused whole, and none of it is done.
 inline constexpr size_t maxBatchRows = 16384;
@@ -36,6 +39,11 @@ struct TooMuchAsked : std::runtime_error {
   /// For the replies.
   TooMuchAsked();
   explicit TooMuchAsked(const std::string& why) : std::runtime_error(why) {}
+};
+/// Ends a batch, having done none of it, while the replies that a server holds for its clients leave no room for this one's. It
+/// may be sent again later.
+struct NoRoomForReplies : std::runtime_error {
+  NoRoomForReplies() : std::runtime_error("The server holds too many large answers now.") {}
 };
 /// What the operator chooses.
 struct ServiceSettings {
@@ -70,7 +78,7 @@ class Service {
   /// when it is given, which throws NoRoomForReplies, having done nothing, when it is full; the lease keeps it until the caller
   /// has sent the answer.
   std::vector<Reply> Execute(std::span<const Request> requests, int64_t now, Sender sender = Sender::Trusted,
-                             const std::string& address = {}, ReplyRoom::Lease* replies = nullptr);
+                             const std::string& address = {}, SharedRoom::Lease* replies = nullptr);
   /// The operator's way in: one request's JSON, or its refusal thrown.
   std::string Operate(const Request& request, int64_t now);
 
