@@ -1,10 +1,14 @@
 #include "engine/ui/FreePlace.h"
 
 #include <algorithm>
+#include <queue>
 #include <vector>
 
 namespace engine {
 namespace {
+
+/// Beyond so many places tried, a screen is taken to have no room.
+constexpr int kMostTries = 1024;
 
 bool Meets(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
 
@@ -48,13 +52,23 @@ std::optional<Vec2> FreePlace(const Rect& box, std::span<const Rect> obstacles, 
                                 [&](const Rect& obstacle) { return Meets(moved, {obstacle.min - gap, obstacle.max + gap}); });
   };
   if (clear(box)) return Vec2(0.f);
-  std::vector<Vec2> moves;
-  for (const float x : Steps(0, box, kept, within, gap)) {
-    for (const float y : Steps(1, box, kept, within, gap)) moves.emplace_back(x, y);
-  }
-  std::ranges::sort(moves, {}, [](Vec2 move) { return glm::dot(move, move); });
+  // Moves along each axis, shortest first; their pairs come off a heap shortest first, so that the nearest free place is
+  // usually found after a few tries, and a screen with none gives up after a bounded number.
+  std::vector<float> across = Steps(0, box, kept, within, gap), up = Steps(1, box, kept, within, gap);
+  const auto shortest = [](float a, float b) { return std::abs(a) < std::abs(b); };
+  std::ranges::sort(across, shortest);
+  std::ranges::sort(up, shortest);
+  using Pair = std::pair<float, std::pair<size_t, size_t>>;
+  const auto cost = [&](size_t i, size_t j) { return Pair(across[i] * across[i] + up[j] * up[j], {i, j}); };
+  std::priority_queue<Pair, std::vector<Pair>, std::greater<>> next;
+  next.push(cost(0, 0));
   const float slack = 1e-3f;
-  for (const Vec2 move : moves) {
+  for (int tries = 0; !next.empty() && tries < kMostTries; tries++) {
+    const auto [i, j] = next.top().second;
+    next.pop();
+    if (j + 1 < up.size()) next.push(cost(i, j + 1));
+    if (j == 0 && i + 1 < across.size()) next.push(cost(i + 1, 0));
+    const Vec2 move(across[i], up[j]);
     const Rect moved{box.min + move, box.max + move};
     if (glm::any(glm::lessThan(moved.min, within.min - slack)) || glm::any(glm::greaterThan(moved.max, within.max + slack)))
       continue;
