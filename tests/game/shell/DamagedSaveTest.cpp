@@ -235,6 +235,7 @@ TEST_F(DamagedSave, APlayerWhosePreferencesAreLostIsStillRefusedWhenHisSaveIsDam
       {"PlayerSave/Player", "[]", "\"Player\""},
       {"PlayerSave", "\"lost\"", "PlayerSaveData"},
       {"", "[]", "where the player's records belong"},
+      {"PlayerSave", "null", "no PlayerSaveData \"Player\""},
   };
   for (const auto& [path, json, named] : cases) {
     SCOPED_TRACE(path);
