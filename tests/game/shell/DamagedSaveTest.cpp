@@ -361,10 +361,19 @@ TEST_F(DamagedSave, AtAServerADamagedIdentifierResumesThePlayerWhoseCredentialTh
   }
 }
 
-TEST_F(DamagedSave, PreferencesThatCannotBeReadAreNamedAndNothingIsWritten) {
-  std::filesystem::remove(folder.path / kPreferences);
-  std::filesystem::create_directory(folder.path / kPreferences);
-  ExpectRefused("Cannot save", "preferences.json cannot be read: it is a folder");
+TEST_F(DamagedSave, PreferencesThatCannotBeReadOrWrittenAreNamedAndNothingIsWritten) {
+  // A folder in place of the file, or of the draft that replaces it.
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {kPreferences, "preferences.json cannot be read: it is a folder"},
+      {"preferences.json.new", "preferences.json cannot be written"},
+  };
+  for (const auto& [folderName, named] : cases) {
+    SCOPED_TRACE(folderName);
+    SetUp();
+    std::filesystem::remove(folder.path / kPreferences);
+    std::filesystem::create_directory(folder.path / folderName);
+    ExpectRefused("Cannot save", named);
+  }
 }
 
 TEST_F(DamagedSave, NoSingleBitFlipOfThePreferencesLosesThePlayer) {
