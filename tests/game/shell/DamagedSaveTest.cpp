@@ -53,7 +53,8 @@ void Write(const Path& folder, const std::string& path, const std::string& json)
   }));
 }
 
-/// Puts a row into the store's saves at the key of a node below the stored player's, as no write of the service does.
+/// Puts a row into the store's saves at the stored player's node or below it, beside the rows there, as no write of the service
+/// does.
 void PutRow(const Path& folder, const std::string& below, const std::string& value) {
   ASSERT_TRUE(RunInChildProcess([&] {
     const std::string key = "/users/" + StoredGuid(folder) + below;
