@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 
@@ -33,14 +34,25 @@ void Poke(const Path& folder, std::string_view near, size_t offset, char to) {
   Replace(folder / kStore, bytes);
 }
 
-/// Writes JSON into the store's saves as the service would, under the stored player's node.
-void Write(const Path& folder, const std::string& path, const std::string& json) {
+/// Writes JSON into the store's saves as the service would, under the stored player's node. A game killed just after it
+/// leaves the write in the store's log.
+void Write(const Path& folder, const std::string& path, const std::string& json, bool killed = false) {
   ASSERT_TRUE(RunInChildProcess([&] {
     const std::string guid = Json::Parse(*ReadFile(folder / kPreferences)).At("USERGUID").AsString();
     backend::EmbeddedClient server({.folder = folder});
     server.Operate({backend::Operation::Write, {"saves", "users/" + guid + (path.empty() ? "" : "/" + path)}, json});
+    if (killed) _exit(EXIT_SUCCESS);
     return true;
   }));
+}
+
+/// The bytes of the store, of what lies beside it and of the preferences, by name.
+std::map<std::string, std::string> SaveFiles(const Path& folder) {
+  std::map<std::string, std::string> files;
+  for (const std::string name : {kStore, kPreferences})
+    for (const char* part : {"", "-wal", "-shm", "-journal"})
+      if (const auto bytes = ReadFile(folder / (name + part))) files[name + part] = *bytes;
+  return files;
 }
 
 /// The save tree without what every start writes anew.
@@ -99,13 +111,14 @@ class DamagedSave : public testing::Test {
 
   /// Asserts that the game refused the folder with that title and a line that names the damage, and left the files alone.
   void ExpectRefused(std::string_view title, std::string_view named) {
-    const std::string store = Bytes(folder.path / kStore), preferences = Bytes(folder.path / kPreferences);
+    const auto files = SaveFiles(folder.path);
     const Launch launch = LaunchOn(folder.path);
     EXPECT_FALSE(launch.played);
     EXPECT_EQ(launch.title, title);
     EXPECT_THAT(launch.detail, HasSubstr(named));
-    EXPECT_TRUE(Bytes(folder.path / kStore) == store) << "the refused store changed";
-    EXPECT_TRUE(Bytes(folder.path / kPreferences) == preferences) << "the preferences changed";
+    for (const auto& [name, bytes] : SaveFiles(folder.path))
+      EXPECT_TRUE(files.contains(name) && files.at(name) == bytes) << name << " changed";
+    EXPECT_EQ(SaveFiles(folder.path).size(), files.size());
   }
 
   static inline TempFolder* original = nullptr;
@@ -116,9 +129,18 @@ class DamagedSave : public testing::Test {
 TEST_F(DamagedSave, AStoreThatIsCutEmptiedOrOutOfOrderIsRefusedAsItIs) {
   const std::string whole = Bytes(original->path / kStore);
   const auto cut = [&](size_t size) { return [&, size] { Replace(folder.path / kStore, whole.substr(0, size)); }; };
+  const auto poke = [&](size_t at, std::string_view to) {
+    return [&, at, to] { Replace(folder.path / kStore, std::string(whole).replace(at, to.size(), to)); };
+  };
   const std::vector<std::tuple<const char*, std::function<void()>, const char*>> cases = {
       {"empty", cut(0), kStore},
+      {"cut to a byte", cut(1), kStore},
       {"cut in its header", cut(60), kStore},
+      // The count of the first page's cells: the store then lists no table, and would look new.
+      {"listing no table", poke(104, std::string(1, '\0')), "lists no table"},
+      // The format, which a file of the first one would upgrade at its first write, and fail at every one after.
+      {"of format 0", poke(60, std::string("\0\0\0\0", 4)), "format 0"},
+      {"of format 1", poke(60, std::string("\0\0\0\1", 4)), "format 1"},
       {"cut after its first page", cut(4096), kStore},
       {"cut in half", cut(whole.size() / 2), kStore},
       {"missing", [&] { std::filesystem::remove(folder.path / kStore); }, kStore},
@@ -132,6 +154,24 @@ TEST_F(DamagedSave, AStoreThatIsCutEmptiedOrOutOfOrderIsRefusedAsItIs) {
     damage();
     ExpectRefused("Save damaged", named);
   }
+}
+
+TEST_F(DamagedSave, AStoreRefusedWithItsLogBesideItKeepsTheLogAsItLay) {
+  Write(folder.path, "Currency/Gold", R"({"amount":"12345"})", true);
+  ASSERT_TRUE(std::filesystem::exists(folder.path / (std::string(kStore) + "-wal")));
+  ExpectRefused("Save damaged", "\"Gold\"");
+}
+
+TEST_F(DamagedSave, AStoreThatLostItsSettingsIsPlayedAsBefore) {
+  ASSERT_TRUE(RunInChildProcess([&] {
+    backend::EmbeddedClient server({.folder = folder.path});
+    server.Operate({backend::Operation::Delete, {"settings", ""}});
+    server.Operate({backend::Operation::Delete, {"leaderboard", ""}});
+    return true;
+  }));
+  const Launch launch = LaunchOn(folder.path);
+  ASSERT_TRUE(launch.played) << launch.title;
+  EXPECT_EQ(launch.tree, originalTree);
 }
 
 TEST_F(DamagedSave, ARecordOfTheWrongShapeIsRefusedAndNamed) {
