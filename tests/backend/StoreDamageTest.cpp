@@ -92,16 +92,22 @@ class StoreDamage : public testing::Test {
       Files flipped = files;
       const size_t at = std::uniform_int_distribution<size_t>(from, std::min(to, files.at(part).size()) - 1)(chance);
       flipped[part][at] = static_cast<char>(flipped[part][at] ^ std::uniform_int_distribution<int>(1, 255)(chance));
-      Restore(folder.path, flipped);
-      const Outcome outcome = Open();
-      if (!outcome.refusal.empty()) {
-        refused++;
-        EXPECT_NE(outcome.fault, StoreFault::Unusable) << "a flip at " << at << " of " << part << " would be tried for ever";
-      } else {
-        EXPECT_THAT(states, testing::Contains(outcome.saves)) << "a flip at " << at << " of " << part << " lost rows";
-      }
+      refused += !Expect(flipped, states, fmt::format("a flip at {} of {}", at, part));
     }
     return refused;
+  }
+
+  /// Expects the damaged files to read as one of the states or to be refused, with every file as it lay, for a reason that
+  /// no retry mends. Gives whether they were read.
+  bool Expect(const Files& damaged, const std::vector<std::string>& states, const std::string& what) {
+    Restore(folder.path, damaged);
+    const Outcome outcome = Open();
+    if (outcome.refusal.empty()) {
+      EXPECT_THAT(states, testing::Contains(outcome.saves)) << what << " lost rows";
+      return true;
+    }
+    EXPECT_NE(outcome.fault, StoreFault::Unusable) << what << " would be tried for ever: " << outcome.refusal;
+    return false;
   }
 
   static inline TempFolder* made = nullptr;
@@ -185,12 +191,15 @@ TEST_F(StoreDamage, AStoreWithItsLogIsReadWholeAndNoFlipOfTheLogLosesMoreThanIts
   // A flip in a frame ends the log at the frame before it, as the log is meant to.
   Flip(logged, "-wal", 0, SIZE_MAX, 31, 100, states);
 
-  // A log beside a store whose header has lost its mark of one.
-  Files unmarked = logged;
-  unmarked[""][18] = unmarked[""][19] = 1;
-  Restore(folder.path, unmarked);
-  const Outcome outcome = Open();
-  if (outcome.refusal.empty()) EXPECT_EQ(outcome.saves, states.back());
+  // Every byte of the header, as three other values, with the log beside the store and without it.
+  for (const Files& files : {*whole, logged})
+    for (size_t at = 0; at < 100; at++)
+      for (const int to : {0, 1, 0xff}) {
+        Files changed = files;
+        if (std::exchange(changed[""][at], static_cast<char>(to)) == static_cast<char>(to)) continue;
+        Expect(changed, {files.contains("-wal") ? states.back() : states.front()},
+               fmt::format("header byte {} as {} {}", at, to, files.contains("-wal") ? "with the log" : "alone"));
+      }
 }
 
 TEST_F(StoreDamage, ARefusedStoreLeavesItsLogAndIndexAsTheyLayAndIsSetAsideWithThem) {
