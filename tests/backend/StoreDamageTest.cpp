@@ -62,11 +62,11 @@ class StoreDamage : public testing::Test {
 
   /// Opens the folder as a game that has played it would, and reads everything; the files must be as they were whenever that
   /// is refused, while it is open and after.
-  Outcome Open() {
+  Outcome Open(bool holdsSave = true) {
     const Files before = Snapshot(folder.path);
     Outcome outcome;
     try {
-      EmbeddedClient client({.folder = folder.path, .holdsSave = true});
+      EmbeddedClient client({.folder = folder.path, .holdsSave = holdsSave});
       outcome.saves = client.Operate({Operation::Read, {"saves", ""}});
     } catch (const StoreError& error) {
       outcome.refusal = error.what();
@@ -158,6 +158,16 @@ TEST_F(StoreDamage, AHeaderThatDisagreesWithTheFileIsRefused) {
     Restore(folder.path, {{"", bytes}});
     EXPECT_THAT(Open().refusal, HasSubstr(named));
   }
+
+  // Nor does a device that has lost the player's identifier take such a store for a new one.
+  for (const size_t size : {1, 60}) {
+    Restore(folder.path, {{"", whole->at("").substr(0, size)}});
+    EXPECT_THAT(Open(false).refusal, HasSubstr("cut short"));
+  }
+  std::string unlisted = whole->at("");
+  unlisted[104] = 0;
+  Restore(folder.path, {{"", unlisted}});
+  EXPECT_THAT(Open(false).refusal, HasSubstr("lists no table"));
 }
 
 TEST_F(StoreDamage, NoFlipOfTheStoreOrItsHeaderLosesARowSilently) {
