@@ -174,6 +174,17 @@ TEST_F(StoreDamage, NoFlipOfTheStoreOrItsHeaderLosesARowSilently) {
   const std::vector<std::string> intact = {Saves(*whole)};
   EXPECT_GT(Flip(*whole, "", 0, SIZE_MAX, 23, 200, intact), 0);
   EXPECT_GT(Flip(*whole, "", 0, 100, 29, 150, intact), 0);
+
+  const std::string& bytes = whole->at("");
+  for (size_t page = 0; page < bytes.size() / 4096; page++) {
+    Files zeroed = *whole, swapped = *whole;
+    std::fill_n(zeroed[""].begin() + page * 4096, 4096, '\0');
+    Expect(zeroed, intact, fmt::format("page {} zeroed", page));
+    if (page + 1 >= bytes.size() / 4096) continue;
+    std::swap_ranges(swapped[""].begin() + page * 4096, swapped[""].begin() + (page + 1) * 4096,
+                     swapped[""].begin() + (page + 1) * 4096);
+    Expect(swapped, intact, fmt::format("pages {} and {} swapped", page, page + 1));
+  }
 }
 
 /// The store as a game that is killed in play leaves it: its latest changes in its log, and the states that the log holds, from
