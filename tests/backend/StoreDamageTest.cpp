@@ -130,9 +130,7 @@ TEST_F(StoreDamage, AStoreCutAnywhereIsRefusedAsItLies) {
 }
 
 TEST_F(StoreDamage, AHeaderThatDisagreesWithTheFileIsRefused) {
-  const auto poke = [](size_t at, std::string_view to) {
-    return [at, to](std::string& bytes) { bytes.replace(at, to.size(), to); };
-  };
+  const auto poke = [](size_t at, std::string to) { return [at, to](std::string& bytes) { bytes.replace(at, to.size(), to); }; };
   const auto swap = [](int a, int b) {
     return [a, b](std::string& bytes) {
       std::swap_ranges(bytes.begin() + a * 4096, bytes.begin() + (a + 1) * 4096, bytes.begin() + b * 4096);

@@ -129,7 +129,7 @@ class DamagedSave : public testing::Test {
 TEST_F(DamagedSave, AStoreThatIsCutEmptiedOrOutOfOrderIsRefusedAsItIs) {
   const std::string whole = Bytes(original->path / kStore);
   const auto cut = [&](size_t size) { return [&, size] { Replace(folder.path / kStore, whole.substr(0, size)); }; };
-  const auto poke = [&](size_t at, std::string_view to) {
+  const auto poke = [&](size_t at, std::string to) {
     return [&, at, to] { Replace(folder.path / kStore, std::string(whole).replace(at, to.size(), to)); };
   };
   const std::vector<std::tuple<const char*, std::function<void()>, const char*>> cases = {
