@@ -60,8 +60,8 @@ class StoreDamage : public testing::Test {
     delete whole;
   }
 
-  /// Opens the folder as a game that has played it would, and reads everything; the files must be as they were whenever that
-  /// is refused, while it is open and after.
+  /// Opens the folder as a game that has played it would, and reads everything; whenever that is refused, every file must be
+  /// as it was.
   Outcome Open(bool holdsSave = true) {
     const Files before = Snapshot(folder.path);
     Outcome outcome;
