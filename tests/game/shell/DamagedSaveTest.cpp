@@ -67,8 +67,9 @@ struct Launch {
   std::string tree, title, detail;
 };
 
-/// Runs the real game on the folder, in a process of its own, and presses start if the game offers it.
-Launch LaunchOn(const Path& folder) {
+/// Runs the real game on the folder, in a process of its own, and presses start if the game offers it; at a refusal, start
+/// over if asked to.
+Launch LaunchOn(const Path& folder, bool startOver = false) {
   TempFolder report;
   const Path answer = report.path / "answer";
   RunInChildProcess([&] {
@@ -81,6 +82,10 @@ Launch LaunchOn(const Path& folder) {
     if (refused()) {
       told.Set("title", PlainText(driver.Find("SaveRefused/Window/Ribbon/Title").object->GetComponent<Text>()->GetText()));
       told.Set("detail", PlainText(driver.Find("SaveRefused/Window/Detail").object->GetComponent<Text>()->GetText()));
+      if (startOver) {
+        driver.Tap(driver.PressPoint("StartOverButton"));
+        driver.Frames(5);
+      }
     } else {
       told.Set("tree", Comparable(driver.Saves()));
     }
@@ -156,10 +161,18 @@ TEST_F(DamagedSave, AStoreThatIsCutEmptiedOrOutOfOrderIsRefusedAsItIs) {
   }
 }
 
-TEST_F(DamagedSave, AStoreRefusedWithItsLogBesideItKeepsTheLogAsItLay) {
+TEST_F(DamagedSave, AStoreRefusedWithItsLogBesideItKeepsTheLogAsItLayAndStartingOverKeepsBoth) {
   Write(folder.path, "Currency/Gold", R"({"amount":"12345"})", true);
   ASSERT_TRUE(std::filesystem::exists(folder.path / (std::string(kStore) + "-wal")));
   ExpectRefused("Save damaged", "\"Gold\"");
+
+  const auto files = SaveFiles(folder.path);
+  EXPECT_EQ(LaunchOn(folder.path, true).title, "Save damaged");
+  for (const char* part : {"", "-wal"}) {
+    EXPECT_EQ(ReadFile(folder.path / (std::string("grimvale-1.damaged.db") + part)), files.at(kStore + std::string(part)))
+        << part;
+    EXPECT_FALSE(std::filesystem::exists(folder.path / (kStore + std::string(part)))) << part;
+  }
 }
 
 TEST_F(DamagedSave, AStoreThatLostItsSettingsIsPlayedAsBefore) {
