@@ -210,6 +210,13 @@ TEST_F(StoreDamage, AStoreWithItsLogIsReadWholeAndNoFlipOfTheLogLosesMoreThanIts
   // A flip in a frame ends the log at the frame before it, as the log is meant to.
   Flip(logged, "-wal", 0, SIZE_MAX, 31, 100, states);
 
+  // A store cut short with its log beside it: the log need not hold what the cut took.
+  for (size_t size = 1; size < logged.at("").size(); size += size < 128 ? 1 : 509) {
+    Files cut = logged;
+    cut[""].resize(size);
+    Expect(cut, {states.back()}, fmt::format("a cut at {} with the log", size));
+  }
+
   // Every byte of the header, as three other values, with the log beside the store and without it.
   for (const Files& files : {*whole, logged})
     for (size_t at = 0; at < 100; at++)
