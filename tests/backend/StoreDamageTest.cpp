@@ -243,6 +243,12 @@ TEST_F(StoreDamage, ARefusedStoreLeavesItsLogAndIndexAsTheyLayAndIsSetAsideWithT
   ASSERT_TRUE(kept);
   EXPECT_TRUE(Snapshot(folder.path, kept->filename().string()) == logged);
   EXPECT_TRUE(Snapshot(folder.path).empty());
+
+  // A log whose store is lost would be deleted as the next store is made, so it goes too.
+  Restore(folder.path, {{"-wal", logged.at("-wal")}});
+  EXPECT_EQ(EmbeddedClient::SetAside(folder.path), folder.path / "grimvale-2.damaged.db");
+  EXPECT_TRUE(Snapshot(folder.path).empty());
+  EXPECT_EQ(Bytes(folder.path / "grimvale-2.damaged.db-wal"), logged.at("-wal"));
 }
 
 /// A copy of the store with a journal beside it, as a program that changed the store in the older way and was cut off in a

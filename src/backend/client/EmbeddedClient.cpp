@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/Layout.h"
+#include "backend/store/SqliteFile.h"
 #include "backend/store/SqliteStore.h"
 
 namespace backend {
@@ -24,9 +25,10 @@ EmbeddedClient::~EmbeddedClient() { Flush(); }
 std::optional<std::filesystem::path> EmbeddedClient::SetAside(const std::filesystem::path& folder) {
   const std::filesystem::path store = folder / fileName;
   // A store and its log belong together: without its log a store lacks what was written last, and without its journal a
-  // store cut off in a change cannot be made whole. A log left without its store would be read into the next one.
+  // store cut off in a change cannot be made whole. A log left without its store would be deleted by the next one.
   std::vector<std::string> parts;
-  for (const std::string part : {"", "-wal", "-shm", "-journal"})
+  if (std::filesystem::exists(store)) parts.emplace_back();
+  for (const std::string part : sqliteCompanions)
     if (std::filesystem::exists(store.string() + part)) parts.push_back(part);
   if (parts.empty()) return std::nullopt;
   std::filesystem::path kept;

@@ -5,8 +5,8 @@
 
 namespace backend {
 
-/// What a store's file says of itself in its first bytes, read before the database library reads it, since that would take a
-/// file that is cut short for an empty one and play back a journal that lies beside it.
+/// What a store's file says of itself in its first bytes, read before the database library reads it, since that takes a file
+/// cut to one byte for an empty one.
 struct SqliteHeader {
   /// Nothing at all: a store that was never written.
   bool empty = false;
