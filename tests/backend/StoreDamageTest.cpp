@@ -246,7 +246,7 @@ TEST_F(StoreDamage, ARefusedStoreLeavesItsLogAndIndexAsTheyLayAndIsSetAsideWithT
 
   // A log whose store is lost would be deleted as the next store is made, so it goes too.
   Restore(folder.path, {{"-wal", logged.at("-wal")}});
-  EXPECT_EQ(EmbeddedClient::SetAside(folder.path), folder.path / "grimvale-2.damaged.db");
+  EXPECT_EQ(EmbeddedClient::SetAside(folder.path), folder.path / "grimvale-2.damaged.db-wal");
   EXPECT_TRUE(Snapshot(folder.path).empty());
   EXPECT_EQ(Bytes(folder.path / "grimvale-2.damaged.db-wal"), logged.at("-wal"));
 }

@@ -43,7 +43,7 @@ std::optional<std::filesystem::path> EmbeddedClient::SetAside(const std::filesys
     while (moved-- > 0) std::filesystem::rename(kept.string() + parts[moved], store.string() + parts[moved], ignored);
     throw StoreError(fmt::format("Cannot set {} aside: {}.", store.string(), error.message()), StoreFault::ReadOnly);
   }
-  return kept;
+  return kept.string() + parts.front();
 }
 
 void EmbeddedClient::EndFrame(double seconds) {
