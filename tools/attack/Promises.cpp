@@ -79,8 +79,9 @@ class Promisers {
   std::jthread keeper;
 };
 
-/// A player on a connection of its own that claims its identifier, then stores a record and reads it back every 200 ms until
-/// the end. Each wait goes into `waits`; gives how many of its batches were turned away or not answered.
+/// A player on a connection of its own that claims its identifier, then stores a record and reads it back every half second,
+/// as often as a game sends its batches, until the end. Each wait goes into `waits`; gives how many of its batches were turned
+/// away or not answered.
 int Store(int port, int number, Clock::time_point end, Samples& waits) {
   const Player player;
   Session session(port, LoopbackAddress(firstPlayer + number));
@@ -96,7 +97,7 @@ int Store(int port, int number, Clock::time_point end, Samples& waits) {
           session.Ask({player.Write("PlayerSave/Gold", std::to_string(gold)), player.Read("PlayerSave/Gold")}, Clock::now() + 5s);
     });
     failed += !replies || replies->size() != 2 || !replies->front().Ok() || replies->back().text != std::to_string(gold);
-    std::this_thread::sleep_for(200ms);
+    std::this_thread::sleep_for(500ms);
   }
   return failed;
 }
@@ -152,7 +153,9 @@ ATTACK(Promises) {
                       arena.LatencyBound(100), "ms");
     arena.JudgeAtMost(fmt::format("players' batches turned away or unanswered, of {}", beside.writes.Count()),
                       beside.writesFailed, 0, "");
-    arena.JudgeAtLeast("the same players' with no promise beside them, 99th percentile", quiet.writes.Percentile(99), 0, "ms");
+    arena.JudgeAtLeast("with no promise beside them: a probe, 99th percentile", quiet.probes.Percentile(99), 0, "ms");
+    arena.JudgeAtLeast("with no promise beside them: a player's write and read, 99th percentile", quiet.writes.Percentile(99), 0,
+                       "ms");
     arena.JudgeAtMost("quiet probes and batches turned away or unanswered", quiet.probesFailed + quiet.writesFailed, 0, "");
     arena.JudgeAtMost("the server's peak memory", PeakMebibytes(server.Pid()), 1024, "MiB");
     if (!arena.Whole()) continue;
