@@ -34,6 +34,15 @@ TEST_P(ServiceTest, ANewStoreIsOpenForPlayAndAnOldOneIsLeftAsItIs) {
   EXPECT_EQ(Read("currentSeason", "leaderboard"), "2592001000");
 }
 
+TEST_P(ServiceTest, AStoreThatLostItsSettingsGetsThemBackAsANewOneHasThem) {
+  Run({Operation::Delete, {"settings", ""}});
+  Run({Operation::Delete, {"leaderboard", "currentSeason"}});
+  Run({Operation::Write, {"leaderboard", "CurrentInfo/abc"}, R"("3:100")"});
+  const Service later(Open(), {.requiredVersion = "1.2.0"}, 9000);
+  EXPECT_EQ(Read("", "settings"), R"({"GameVersion":{"Android":"1.2.0"},"ServerStatus":200})");
+  EXPECT_EQ(Read("", "leaderboard"), R"({"CurrentInfo":{"abc":"3:100"},"currentSeason":2592009000})");
+}
+
 TEST_P(ServiceTest, NodesAreReadReplacedAndDeletedAtAnyLevel) {
   Write("u/a", R"({"gold":9223372036854775807,"bag":{"x":[1,{"y":2}]}})");
   Write("u/ab", "1");
@@ -68,6 +77,23 @@ TEST_P(ServiceTest, ADamagedRowIsRefusedByItsKeyAndNeverReadAsMissing) {
   plant("/u/b/\xC3(", "3");
   EXPECT_EQ(Read("u/a"), R"({"gems":2,"gold":1})");
   EXPECT_EQ(Read("u/b"), "The rows at /u/b are damaged: a name in them is not UTF-8.");
+}
+
+TEST_P(ServiceTest, ARowAboveOthersIsRefusedRatherThanHidingThem) {
+  Write("u/a/gold", R"({"amount":1})");
+  Write("u/a/gems", "2");
+  const auto plant = [this](const std::string& key, const std::string& value) {
+    Open()->Transact(Store::Access::ReadWrite, [&](Transaction& rows) { rows.Put("saves", key, value); });
+  };
+  // Above the node that is read, at it, and among the rows that make it up.
+  plant("/u/a", "{}");
+  for (const char* path : {"u/a/gold/amount", "u/a", "u"})
+    EXPECT_EQ(Read(path), "The rows at /u/a are damaged: a row there lies above others.") << path;
+  Open()->Transact(Store::Access::ReadWrite, [&](Transaction& rows) { rows.Erase("saves", "/u/a"); });
+  EXPECT_EQ(Read("u/a"), R"({"gems":2,"gold":{"amount":1}})");
+  plant("/u/a/gold/amount/x", "3");
+  for (const char* path : {"u/a/gold/amount", "u"})
+    EXPECT_EQ(Read(path), "The rows at /u/a/gold are damaged: a row there lies above others.") << path;
 }
 
 TEST_P(ServiceTest, NamesAreAnyTextInAnOrderThatDoesNotDependOnHowTheyWereWritten) {

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "backend/Identifiers.h"
 #include "backend/Layout.h"
+#include "backend/store/SqliteFile.h"
 #include "backend/store/SqliteStore.h"
 
 namespace backend {
@@ -16,32 +18,33 @@ EmbeddedClient::EmbeddedClient(const EmbeddedSettings& settings)
       lock(settings.folder),
       inherited(std::filesystem::exists(settings.folder / fileName)),
       startTime(settings.startTime),
-      service(OpenSqliteStore(settings.folder / fileName, settings.holdsSave), settings.service, Now()) {}
+      service(OpenSqliteStore(settings.folder / fileName, {.mustExist = settings.holdsSave, .alone = true}), settings.service,
+              Now()) {}
 
 EmbeddedClient::~EmbeddedClient() { Flush(); }
 
 std::optional<std::filesystem::path> EmbeddedClient::SetAside(const std::filesystem::path& folder) {
   const std::filesystem::path store = folder / fileName;
-  if (!std::filesystem::exists(store)) return std::nullopt;
+  // A store and its log belong together: without its log a store lacks what was written last, and without its journal a
+  // store cut off in a change cannot be made whole. A log left without its store would be deleted by the next one.
+  std::vector<std::string> parts;
+  if (std::filesystem::exists(store)) parts.emplace_back();
+  for (const std::string part : sqliteCompanions)
+    if (std::filesystem::exists(store.string() + part)) parts.push_back(part);
+  if (parts.empty()) return std::nullopt;
   std::filesystem::path kept;
   for (int number = 1; std::filesystem::exists(kept = folder / fmt::format("grimvale-{}.damaged.db", number)); number++) {
   }
-  const auto fail = [&](const std::error_code& error) {
-    return StoreError(fmt::format("Cannot set {} aside: {}.", store.string(), error.message()), StoreFault::ReadOnly);
-  };
   std::error_code error;
-  std::filesystem::rename(store, kept, error);
-  if (error) throw fail(error);
-  // A store and its log belong together: without its log a store lacks what was written last.
-  for (const char* part : {"-wal", "-shm"}) {
-    if (!std::filesystem::exists(store.string() + part)) continue;
-    std::filesystem::rename(store.string() + part, kept.string() + part, error);
+  for (size_t moved = 0; moved < parts.size(); moved++) {
+    std::filesystem::rename(store.string() + parts[moved], kept.string() + parts[moved], error);
     if (!error) continue;
+    // All of them stay where they were, or none.
     std::error_code ignored;
-    std::filesystem::rename(kept, store, ignored);
-    throw fail(error);
+    while (moved-- > 0) std::filesystem::rename(kept.string() + parts[moved], store.string() + parts[moved], ignored);
+    throw StoreError(fmt::format("Cannot set {} aside: {}.", store.string(), error.message()), StoreFault::ReadOnly);
   }
-  return kept;
+  return kept.string() + parts.front();
 }
 
 void EmbeddedClient::EndFrame(double seconds) {
@@ -81,11 +84,8 @@ std::vector<std::string> EmbeddedClient::KeptPlayers() {
   std::vector<std::pair<int64_t, std::string>> played;
   for (const auto& [identifier, tree] : users.items()) {
     const auto lastOnline = nlohmann::json::json_pointer("/PlayerSave/Player/LastOnline");
-    // A tree without a player record is what a first run left that ended before it had made one. A tree of any other
-    // shape is a damaged player's, who is still the one to resume: his load refuses him rather than a new player burying him.
-    const bool unfinished = tree.is_object() && (!tree.contains("PlayerSave") ||
-                                                 (tree["PlayerSave"].is_object() && !tree["PlayerSave"].contains("Player")));
-    if (unfinished) continue;
+    // A first run writes its player record with its first records, so a tree without one is a damaged player's, who is still
+    // one to resume: his load refuses him rather than a new player burying him. Undated, he comes after those who are.
     const bool dated = tree.is_object() && tree.contains(lastOnline) && tree.at(lastOnline).is_number_integer();
     played.emplace_back(dated ? tree.at(lastOnline).get<int64_t>() : -1, identifier);
   }
@@ -94,6 +94,21 @@ std::vector<std::string> EmbeddedClient::KeptPlayers() {
   std::vector<std::string> identifiers;
   for (auto& [lastOnline, identifier] : played) identifiers.push_back(std::move(identifier));
   return identifiers;
+}
+
+bool EmbeddedClient::KnowsPlayer(const std::string& identifier) {
+  if (!IsPlayerIdentifier(identifier)) return false;
+  const std::string tree = fmt::format("{}/{}", layout::users, identifier);
+  try {
+    // The player record alone is enough, and costs little; only a tree that lacks it is read whole.
+    return Operate({Operation::Read, {layout::savesDatabase, tree + "/PlayerSave"}}) != "null" ||
+           Operate({Operation::Read, {layout::savesDatabase, tree}}) != "null";
+  } catch (const StoreError&) {
+    throw;
+  } catch (const std::exception&) {
+    // Rows that are there but damaged are still his, and his load says so.
+    return true;
+  }
 }
 
 std::string EmbeddedClient::Operate(const Request& request) {
