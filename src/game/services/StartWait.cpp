@@ -1,5 +1,7 @@
 #include "game/services/StartWait.h"
 
+#include <random>
+
 #include "backend/Patience.h"
 #include "engine/scene/Scene.h"
 #include "game/services/Cloud.h"
@@ -8,10 +10,27 @@
 namespace grimvale {
 namespace {
 
-/// Between the game's own tries. Answers come at once while the backend holds its requests back, so this costs nothing.
-constexpr float kSecondsBetweenTries = 1;
-
 std::string shown;
+
+/// Shared by every step that waits, so that they ask again together, in one batch. A server that answers some requests and
+/// turns others away does not shorten the pauses of those that it turns away.
+struct Pauses {
+  const Scene* scene = nullptr;
+  std::optional<backend::Backoff> backoff;
+  double nextTry = 0;
+} pauses;
+
+/// Real seconds until the next try of every step that waits.
+double SecondsToNextTry() {
+  const Scene& scene = Stage::GetScene();
+  const double now = scene.time.unscaledElapsed;
+  if (pauses.scene != &scene) {
+    // Drawn around their length at a server, whose other players should not come back in step; exact on the device's own.
+    pauses = {&scene, backend::Backoff(Cloud::Get().IsEmbedded() ? std::nullopt : std::optional(std::random_device()())), 0};
+  }
+  if (now >= pauses.nextTry) pauses.nextTry = now + pauses.backoff->Next();
+  return pauses.nextTry - now;
+}
 
 const char* TermOf(const CloudError& error) {
   if (error.status == backend::Status::Throttled) return "StartWait_Throttled";
@@ -32,11 +51,13 @@ Task<bool> StartWait::After(CloudError error) {
     // A throttled claim's own words ask the player to come back later, where the game comes back by itself.
     OnChanged.Raise(term, error.status == backend::Status::Throttled ? "" : error.what());
   }
-  co_await Stage::GetScene().Delay(kSecondsBetweenTries);
+  co_await Stage::GetScene().Delay(static_cast<float>(SecondsToNextTry()));
   co_return true;
 }
 
 void StartWait::Over() {
+  if (pauses.backoff) pauses.backoff->Reset();
+  pauses.nextTry = 0;
   if (std::exchange(shown, {}).empty()) return;
   LogInfo("The start goes on");
   OnChanged.Raise({}, {});

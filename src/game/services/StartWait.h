@@ -16,8 +16,8 @@ class StartWait {
   /// A term of the texts that says why the game waits, and the backend's own words; both are empty once nothing waits.
   static inline Event<const std::string&, const std::string&> OnChanged;
 
-  /// Whether time may mend what made a request of the start fail. If so, the reason is shown and this waits a moment before
-  /// the caller asks again; the backend itself paces what reaches it.
+  /// Whether time may mend what made a request of the start fail. If so, the reason is shown and this waits, a few seconds and
+  /// longer at each try, before the caller asks again.
   static Task<bool> After(CloudError error);
   /// What waited has gone on.
   static void Over();

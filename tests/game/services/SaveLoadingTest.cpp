@@ -37,7 +37,7 @@ TEST_F(SaveLoading, ACategoryThatCannotBeReadIsReadAgainAndNeverTakenForEmpty) {
 
   // It comes back by itself, at the latest after the longest pause between tries.
   server.SetReachable(true);
-  RunFor(11);
+  RunFor(13);
   EXPECT_EQ(loads, 1);
   EXPECT_EQ(StartWait::Shown(), "");
   EXPECT_EQ(SaveHandler::Instance()->GetWithKey<GARecordSaveData>("kept")->triggerTimes, 3);
@@ -74,8 +74,10 @@ TEST_F(SaveLoading, ADeviceWhoseClaimMustWaitGoesOnLoadingUntilTheServerTakesIt)
   server.reset();
   service.emplace(backend::OpenStore(database), backend::ServiceSettings{}, backend::SystemTime());
   server.emplace(*service, backend::ListenSettings{.port = port});
-  RunFor(5);
+  // At the latest after the longest pause between tries, a quarter longer.
+  RunFor(13);
   EXPECT_EQ(loads, 1);
+  EXPECT_EQ(StartWait::Shown(), "");
   EXPECT_FALSE(Cloud::Get().Client().IsSignedOut());
 }
 

@@ -5,6 +5,7 @@
 #include "backend/service/Service.h"
 #include "backend/service/Throttle.h"
 #include "backend/store/OpenStore.h"
+#include "common/BusyGate.h"
 #include "common/ServerProcess.h"
 #include "drive/Command.h"
 #include "game/data/saves/PlayerSaveData.h"
@@ -57,9 +58,17 @@ void Calm(const ServerProcess& server) {
   });
 }
 
-void OperateReal(ServerProcess& server, Words& words) {
+void OperateReal(ServerProcess& server, BusyGate* gate, Words& words) {
   const std::string what = words.Text();
   if (what == "crowd") return Crowd(server, words.Integer());
+  if (what == "busy" || what == "free") {
+    if (!gate) throw DriveError("a launch that makes its server busy starts with the gate before it");
+    if (what == "busy") return gate->Close(words.IsEmpty() ? "" : words.Rest());
+    // Each try of the game that the gate turned away.
+    const int most = words.Integer(), turnedAway = gate->Open();
+    if (turnedAway > most) throw DriveError(fmt::format("the game was turned away {} times, more than {}", turnedAway, most));
+    return;
+  }
   if (what == "calm") return Calm(server);
   if (what == "up") return server.Start();
   if (what == "down") return server.Kill();
@@ -84,8 +93,9 @@ DRIVE_COMMAND(
     server,
     "up | down | status N | version X.Y.Z | write DATABASE PATH JSON (with ' for \", and a PATH from ~/ below the "
     "player's node); with --serve: blacklist (this player) | season-end (now) | crowd N (new players claim from this network) | "
-    "calm (the network may claim again)") {
-  run.server ? OperateReal(*run.server, words) : OperateEmbedded(driver.Embedded(), words);
+    "calm (the network may claim again) | busy [TEXT] (answers 503 to every request, or to those that hold TEXT) | free MOST "
+    "(answers again, and fails if the game was turned away more often)") {
+  run.server ? OperateReal(*run.server, run.gate, words) : OperateEmbedded(driver.Embedded(), words);
 }
 
 DRIVE_COMMAND(preferences,
