@@ -234,27 +234,36 @@ TEST_F(EmbeddedClientTest, AReadOnlyFolderIsReported) {
 }
 
 // A store that fails each try in the same way must not be taken for one that may come right, or the game would wait for ever.
-TEST_F(EmbeddedClientTest, AStoreWhoseFormatWasChangedUnderItFailsAsDamagedAndNotAsAPassingFault) {
-  Open();
-  Send(Operation::Write, "gold", "7");
-  client.reset();
-  sqlite3* other = nullptr;
-  sqlite3_open(file.c_str(), &other);
-  sqlite3_exec(other, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-
-  std::optional<StoreFault> found;
-  if (OpeningError().empty()) {
+TEST_F(EmbeddedClientTest, AStoreThatCanBeReadButNotWrittenFailsAsDamagedAndNotAsAPassingFault) {
+  for (const char* sabotage : {"PRAGMA user_version = 1",
+                               "CREATE TRIGGER no_insert BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END;"
+                               "CREATE TRIGGER no_update BEFORE UPDATE ON entries BEGIN SELECT RAISE(ABORT, 'no'); END"}) {
+    SCOPED_TRACE(sabotage);
+    client.reset();
+    std::filesystem::remove(file);
     Open();
-    Send(Operation::Write, "gold", "8");
-    Frames(1);
-    found = client->OutageFault();
-  } else {
-    found = fault;
+    Send(Operation::Write, "gold", "7");
+    client.reset();
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    EXPECT_EQ(sqlite3_exec(other, sabotage, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    sqlite3_close(other);
+
+    // The store may find it as it opens; if not, the first write meets it.
+    std::optional<StoreFault> found;
+    if (OpeningError().empty()) {
+      Open();
+      EXPECT_EQ(Stored("gold"), "7");
+      Send(Operation::Write, "gold", "8");
+      Frames(1);
+      found = client->OutageFault();
+    } else {
+      found = fault;
+    }
+    ASSERT_TRUE(found);
+    EXPECT_EQ(*found, StoreFault::Damaged);
+    EXPECT_FALSE(PassesWithTime(*found));
   }
-  ASSERT_TRUE(found);
-  EXPECT_EQ(*found, StoreFault::Damaged);
-  EXPECT_FALSE(PassesWithTime(*found));
 }
 
 }  // namespace
