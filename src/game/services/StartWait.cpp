@@ -35,7 +35,9 @@ double SecondsToNextTry() {
 const char* TermOf(const CloudError& error) {
   if (error.status == backend::Status::Throttled) return "StartWait_Throttled";
   const Cloud& cloud = Cloud::Get();
-  if (cloud.Client().OutageFault()) return cloud.IsEmbedded() ? "StartWait_Store" : "StartWait_ServerStore";
+  const auto fault = cloud.Client().OutageFault();
+  if (fault == backend::StoreFault::Full) return "StartWait_Full";
+  if (fault) return cloud.IsEmbedded() ? "StartWait_Store" : "StartWait_ServerStore";
   return "StartWait_Unreachable";
 }
 
