@@ -31,6 +31,8 @@ bool PassesWithTime(Status status, std::optional<StoreFault> fault) {
   return status == Status::Unavailable || status == Status::Throttled;
 }
 
+double Backoff::Longest() { return longestPause * (1 + spread); }
+
 Backoff::Backoff(std::optional<uint64_t> seed) {
   if (seed) random.emplace(*seed);
 }

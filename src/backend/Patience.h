@@ -24,6 +24,8 @@ class Backoff {
 
   /// In seconds.
   double Next();
+  /// What no pause exceeds.
+  static double Longest();
   /// After a success, the next pause is the first again.
   void Reset() { tries = 0; }
 

@@ -24,7 +24,8 @@ struct Pauses {
 double SecondsToNextTry() {
   const Scene& scene = Stage::GetScene();
   const double now = scene.time.unscaledElapsed;
-  if (pauses.scene != &scene) {
+  // A scene of its own, or one whose clock was set back, starts with the first pause.
+  if (pauses.scene != &scene || pauses.nextTry - now > backend::Backoff::Longest()) {
     // Drawn around their length at a server, whose other players should not come back in step; exact on the device's own.
     pauses = {&scene, backend::Backoff(Cloud::Get().IsEmbedded() ? std::nullopt : std::optional(std::random_device()())), 0};
   }
