@@ -439,7 +439,8 @@ long RaiseOpenFileLimit() {
 
 decltype(ServiceSettings::mailResetCode) ResetMailer(SmtpSettings smtp, std::string publicUrl) {
   if (publicUrl.ends_with('/')) publicUrl.pop_back();
-  return [smtp = std::move(smtp), publicUrl = std::move(publicUrl)](const std::string& email, const std::string& code) {
+  return [smtp = std::move(smtp), publicUrl = std::move(publicUrl)](const std::string& email, const std::string& code,
+                                                                    const std::string&) {
     const std::string text = fmt::format(
         "Open this link within an hour to choose a new password:\r\n\r\n{}{}?code={}\r\n\r\n"
         "If you did not ask for it, you need do nothing.\r\n",
