@@ -5,7 +5,7 @@
 #include <future>
 #include <latch>
 
-namespace backend {
+namespace backend::http {
 namespace {
 
 using namespace std::chrono_literals;
@@ -39,7 +39,7 @@ struct Ledger {
   std::vector<std::string> ran;
 };
 
-TEST(FairWorkersTest, APartyThatComesLateIsServedBeforeTheRestOfAFloodAndEachPartyKeepsItsOrder) {
+TEST(FairWorkersTest, APartyThatAsksForLittleGoesBeforeAFloodAndEachPartyKeepsItsOrder) {
   Ledger ledger;
   {
     FairWorkers workers(1);
@@ -50,8 +50,8 @@ TEST(FairWorkersTest, APartyThatComesLateIsServedBeforeTheRestOfAFloodAndEachPar
     workers.Post("other", ledger.Note("other1"));
     ledger.let.set_value();
   }
-  // Those never served first, in the order they came; then each in turn, the one served longest ago first.
-  EXPECT_THAT(ledger.ran, testing::ElementsAre("flood0", "player", "other0", "flood1", "other1", "flood2", "flood3"));
+  // Each job counts as it is posted and as it starts: once its first has started, "other" counts 3, the flood still 4.
+  EXPECT_THAT(ledger.ran, testing::ElementsAre("player", "other0", "other1", "flood0", "flood1", "flood2", "flood3"));
 }
 
 TEST(FairWorkersTest, AFloodHoldsNoMoreThanItsShareOfTheThreadsWhileOthersWait) {
@@ -87,4 +87,4 @@ TEST(FairWorkersTest, DiscardDropsWhatWaitsAndTheEndCarriesOutTheRest) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::http

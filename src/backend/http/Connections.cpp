@@ -1,5 +1,6 @@
 #include "backend/http/Connections.h"
 
+#include <fmt/format.h>
 #include <netdb.h>
 
 #include <algorithm>
@@ -15,6 +16,16 @@ namespace {
 
 using namespace http;
 using Clock = Deadlines::Clock;
+
+/// Hashes or checks one password. A failure answers its request alone.
+void Prove(PasswordProof& proof, const std::string& password) {
+  try {
+    proof.Do(password);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    proof.answer = Reply{Status::Unavailable, "The server cannot check a password now."};
+  }
+}
 
 std::string ClientOf(MHD_Connection* connection) {
   const sockaddr* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
@@ -80,15 +91,20 @@ MHD_Result HttpServer::Daemon::Finish(MHD_Connection* connection, Exchange& exch
     exchange.answer = Work(*services[worker % services.size()], exchange);
     MHD_resume_connection(connection);
   };
-  // Passwords take long to hash, so their requests have workers of their own, and players' batches never wait behind them.
-  if (exchange.route == Route::Reset) {
-    accountWorkers.Post(answer);
-  } else {
-    workers.Post([this, answer, &exchange](unsigned worker) {
-      if (Read(exchange) && std::ranges::any_of(exchange.requests, IsCostly)) return accountWorkers.Post(answer);
-      answer(worker);
-    });
-  }
+  workers.Post([this, answer, &exchange](unsigned worker) {
+    if (!Read(exchange)) return answer(worker);
+    const size_t costly = PreparePasswords(*services[worker % services.size()], exchange);
+    if (costly == 0) return answer(worker);
+    // Passwords take long to hash, so they wait for hashers of their own, each network in turn, and players' batches never
+    // wait behind them. The last hash hands the batch back to a worker.
+    const auto left = std::make_shared<std::atomic<size_t>>(costly);
+    for (size_t i = 0; i < exchange.proofs.size(); i++)
+      if (exchange.proofs[i].work != PasswordProof::Work::None)
+        hashers.Post(exchange.network, [this, answer, left, &proof = exchange.proofs[i], &exchange, i] {
+          Prove(proof, exchange.requests[i].password);
+          if (--*left == 0) workers.Post(answer);
+        });
+  });
   return MHD_YES;
 }
 

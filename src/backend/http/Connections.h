@@ -10,6 +10,7 @@
 #include "backend/http/Budgets.h"
 #include "backend/http/Deadlines.h"
 #include "backend/http/Exchange.h"
+#include "backend/http/FairWorkers.h"
 #include "backend/http/HttpServer.h"
 #include "backend/http/Workers.h"
 
@@ -24,6 +25,8 @@ inline constexpr unsigned ioThreadCount = 4;
 /// connection that stays silent as long is closed.
 inline constexpr auto requestDeadline = 10s;
 inline constexpr size_t slowestBodyBytesPerSecond = 16 << 10;
+/// How many passwords are hashed at once, for all networks together.
+inline constexpr unsigned hasherCount = 2;
 /// Files kept for the store, the log and the like when the connections are counted.
 inline constexpr long reservedFiles = 64;
 
@@ -56,8 +59,9 @@ struct HttpServer::Daemon {
   SharedRoom replyRoom{http::replyRoomBytes, http::networkReplyBytes, smallReplyBytes};
   std::atomic<int> underWay = 0;
   http::Workers workers{serverWorkers};
-  /// Each hash holds a core for a tenth of a second, which players' batches need more.
-  http::Workers accountWorkers{2};
+  /// Each hash holds a core and 64 MiB for a tenth of a second; players' batches need the cores more. Ended before the
+  /// workers, to which each batch goes back once hashed.
+  http::FairWorkers hashers{http::hasherCount};
   MHD_Daemon* running = nullptr;
 };
 

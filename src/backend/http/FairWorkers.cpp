@@ -1,15 +1,30 @@
 #include "backend/http/FairWorkers.h"
 
+#include <cmath>
+#include <tuple>
 #include <utility>
 
-namespace backend {
+namespace backend::http {
 namespace {
 
-/// An idle party is remembered until so many turns have passed since it was served: one that posts a job at a time keeps
-/// its place in the round rather than coming back as new each time.
-constexpr uint64_t rememberedTurns = 4096;
+using namespace std::chrono_literals;
+
+/// Long enough that a budget spent at once still weighs when the flood that it started has been served for a while.
+constexpr auto halfLife = 60s;
+/// An idle party whose load is below this is forgotten: it is served first when it comes back, as it would be anyway.
+constexpr double forgottenLoad = 0.01;
+constexpr uint64_t turnsBetweenSweeps = 1024;
 
 }  // namespace
+
+double FairWorkers::Party::LoadAt(Clock::time_point now) const {
+  return load * std::exp2(-std::chrono::duration<double>(now - counted) / halfLife);
+}
+
+void FairWorkers::Party::Count(Clock::time_point now) {
+  load = LoadAt(now) + 1;
+  counted = now;
+}
 
 FairWorkers::FairWorkers(unsigned count) {
   for (unsigned i = 0; i < count; i++) threads.emplace_back([this] { Run(); });
@@ -28,59 +43,63 @@ void FairWorkers::Post(const std::string& name, Job job) {
   {
     const std::scoped_lock lock(mutex);
     Party& party = parties[name];
-    if (party.jobs.empty()) {
-      party.arrived = ++arrivals;
-    } else {
-      waiting.erase(PlaceOf(name, party));
-    }
+    party.Count(Clock::now());
     party.jobs.push_back(std::move(job));
-    waiting.insert(PlaceOf(name, party));
+    waiting++;
   }
   wake.notify_one();
 }
 
 size_t FairWorkers::Discard() {
   const std::scoped_lock lock(mutex);
-  size_t dropped = 0;
-  for (const Place& place : waiting) dropped += std::exchange(parties.at(std::get<std::string>(place)).jobs, {}).size();
-  waiting.clear();
-  return dropped;
+  for (auto& [name, party] : parties) party.jobs.clear();
+  return std::exchange(waiting, 0);
+}
+
+std::unordered_map<std::string, FairWorkers::Party>::iterator FairWorkers::Next(Clock::time_point now) {
+  // A scan of those that wait: a few thousand at most, against a job that takes a tenth of a second.
+  auto best = parties.end();
+  std::tuple<unsigned, double, uint64_t> bestPlace;
+  for (auto it = parties.begin(); it != parties.end(); ++it) {
+    const Party& party = it->second;
+    if (party.jobs.empty()) continue;
+    const std::tuple place{party.running, party.LoadAt(now), party.served};
+    if (best == parties.end() || place < bestPlace) std::tie(best, bestPlace) = std::pair(it, place);
+  }
+  return best;
 }
 
 void FairWorkers::Run() {
   std::unique_lock lock(mutex);
   for (;;) {
-    wake.wait(lock, [this] { return stopping || !waiting.empty(); });
-    if (waiting.empty()) return;
-    const std::string name = std::get<std::string>(*waiting.begin());
-    waiting.erase(waiting.begin());
-    Party& party = parties.at(name);
+    wake.wait(lock, [this] { return stopping || waiting > 0; });
+    if (waiting == 0) return;
+    const auto now = Clock::now();
+    const auto next = Next(now);
+    const std::string name = next->first;
+    Party& party = next->second;
     Job job = std::move(party.jobs.front());
     party.jobs.pop_front();
+    waiting--;
     party.running++;
     party.served = ++turns;
-    if (!party.jobs.empty()) waiting.insert(PlaceOf(name, party));
-    ForgetIdle();
+    party.Count(now);
+    ForgetIdle(now);
 
     lock.unlock();
     job();
     job = nullptr;
     lock.lock();
-
-    Party& ended = parties.at(name);
-    if (!ended.jobs.empty()) waiting.erase(PlaceOf(name, ended));
-    ended.running--;
-    if (!ended.jobs.empty()) waiting.insert(PlaceOf(name, ended));
+    parties.at(name).running--;
   }
 }
 
-void FairWorkers::ForgetIdle() {
-  // Only now and then, so that it costs little for each turn.
-  if (parties.size() < 2 * rememberedTurns || turns % rememberedTurns != 0) return;
-  std::erase_if(parties, [this](const auto& named) {
+void FairWorkers::ForgetIdle(Clock::time_point now) {
+  if (turns % turnsBetweenSweeps != 0) return;
+  std::erase_if(parties, [now](const auto& named) {
     const Party& party = named.second;
-    return party.jobs.empty() && party.running == 0 && party.served + rememberedTurns < turns;
+    return party.jobs.empty() && party.running == 0 && party.LoadAt(now) < forgottenLoad;
   });
 }
 
-}  // namespace backend
+}  // namespace backend::http
