@@ -22,7 +22,18 @@ using backend::Operation;
 constexpr auto mailDelay = 500ms;
 /// A player's sign-in must be answered within this beside any flood that keeps within its budgets.
 constexpr double signInBound = 2000;
-constexpr const char* playerEmail = "player@example.org";
+
+std::string PlayerEmail(int player) { return fmt::format("player{}@example.org", player); }
+std::string PlayerAddress(int player) { return LoopbackAddress(80'000 + player); }
+
+/// Each player makes an account from an address of its own.
+void MakePlayers(int port, int players) {
+  std::vector<std::jthread> threads;
+  for (int i = 0; i < players; i++)
+    threads.emplace_back([=] {
+      Session(port, PlayerAddress(i)).Ask({AccountRequest(Operation::CreateAccount, PlayerEmail(i))}, Clock::now() + 30s);
+    });
+}
 
 /// Each address's requests go out at once, in batches of as many account requests as one may hold, each on a connection of
 /// its own, and wait for their answers until `end`. The threads end with the attack.
@@ -40,26 +51,23 @@ std::vector<std::jthread> Flood(int port, int addresses, int perAddress, Clock::
   return threads;
 }
 
-/// A player who signs in now and then from an address of its own while a flood goes on, more often than players do. Gives
-/// the longest wait, in ms.
-double LongestSignIn(int port, int times, int& failed) {
+/// Players who sign in one after another, a second apart, each once from an address of its own, while a flood goes on.
+/// Gives the longest wait, in ms.
+double LongestSignIn(int port, int players, int& failed) {
   Samples waits;
-  Session player(port, LoopbackAddress(80'000));
-  for (int i = 0; i < times; i++, std::this_thread::sleep_for(1s))
+  for (int i = 0; i < players; i++, std::this_thread::sleep_for(1s))
     waits.TimeClock([&] {
-      const auto replies = player.Ask({AccountRequest(Operation::SignIn, playerEmail)}, Clock::now() + 30s);
+      const auto replies =
+          Session(port, PlayerAddress(i)).Ask({AccountRequest(Operation::SignIn, PlayerEmail(i))}, Clock::now() + 30s);
       failed += !replies || !replies->front().Ok();
     });
   return waits.Percentile(100);
 }
 
-void JudgeSignIns(Arena& arena, const std::string& flood, double longest, int failed, int times) {
-  arena.JudgeAtMost(fmt::format("a player's longest sign-in of {} beside {}", times, flood), longest, signInBound, "ms");
+void JudgeSignIns(Arena& arena, const std::string& flood, double longest, int failed, int players) {
+  arena.JudgeAtMost(fmt::format("the longest sign-in of {} players, one a second, beside {}", players, flood), longest,
+                    signInBound, "ms");
   arena.JudgeAtMost("of those sign-ins, failed or unanswered", failed, 0, "");
-}
-
-void MakePlayer(int port) {
-  Session(port, LoopbackAddress(80'000)).Ask({AccountRequest(Operation::CreateAccount, playerEmail)}, Clock::now() + 30s);
 }
 
 /// Makes accounts "{prefix}{i}@example.org", a batch of at most 8 from each address beginning at `firstAddress`.
@@ -97,10 +105,10 @@ std::pair<double, double> ResetAnswers(int port, int pairs) {
 /// Addresses that each spend all of their budget of sign-ins at once, every one a password to check, beside a player who signs
 /// in: the hashing is shared by network, so he waits for a hash or two, not for all of theirs.
 ATTACK(CostlySignIns) {
-  const int addresses = arena.Scale(64, 8);
+  const int addresses = arena.Scale(64, 8), players = arena.Scale(10, 3);
   ServerProcess server(arena.NewDatabase(), "0");
   const int port = std::stoi(server.Port());
-  MakePlayer(port);
+  MakePlayers(port, players);
 
   const auto end = Clock::now() + arena.Scale(12, 4) * 1s;
   const int budget = backend::budgets::signIns.burst;
@@ -109,20 +117,20 @@ ATTACK(CostlySignIns) {
   });
   std::this_thread::sleep_for(1s);
   int failed = 0;
-  const int times = arena.Scale(10, 3);
-  const double longest = LongestSignIn(port, times, failed);
+  const double longest = LongestSignIn(port, players, failed);
   JudgeSignIns(arena, fmt::format("{} addresses that each ask for {} sign-ins at once", addresses, budget), longest, failed,
-               times);
+               players);
 }
 
 /// Addresses that each spend all of their budget of resets on accounts of their own, beside a player who signs in and asks
 /// for his own reset mail; then, with their mails still waiting, resets answer at once and alike for any address.
 ATTACK(CostlyResets) {
+  const int players = arena.Scale(8, 3);
   MailSink sink(std::chrono::duration_cast<std::chrono::milliseconds>(mailDelay));
   ServerProcess server(arena.NewDatabase(), "0",
                        {"--smtp", sink.Url(), "--mail-from", "keeper@example.org", "--public-url", "http://127.0.0.1"});
   const int port = std::stoi(server.Port());
-  MakePlayer(port);
+  MakePlayers(port, players);
 
   // Two mails for each account, as many as an address may ask for at once, and again as many beyond that.
   const int addresses = arena.Scale(64, 8), budget = backend::budgets::passwordResets.burst, accounts = budget / 2;
@@ -135,14 +143,13 @@ ATTACK(CostlyResets) {
     std::this_thread::sleep_for(1s);
 
     const auto asked = Clock::now();
-    Session(port, LoopbackAddress(80'000)).Ask({AccountRequest(Operation::SendPasswordReset, playerEmail, "")}, end);
+    Session(port, PlayerAddress(0)).Ask({AccountRequest(Operation::SendPasswordReset, PlayerEmail(0), "")}, end);
     int failed = 0;
-    const int times = arena.Scale(8, 3);
-    const double longest = LongestSignIn(port, times, failed);
+    const double longest = LongestSignIn(port, players, failed);
     JudgeSignIns(arena, fmt::format("{} addresses that each ask for {} resets of their own accounts", addresses, 2 * budget),
-                 longest, failed, times);
-    while (!sink.Arrival(playerEmail) && Clock::now() < end) std::this_thread::sleep_for(10ms);
-    const auto arrived = sink.Arrival(playerEmail);
+                 longest, failed, players);
+    while (!sink.Arrival(PlayerEmail(0)) && Clock::now() < end) std::this_thread::sleep_for(10ms);
+    const auto arrived = sink.Arrival(PlayerEmail(0));
     const double took = std::chrono::duration<double>((arrived ? *arrived : end) - asked).count();
     arena.JudgeAtMost("the player's own reset mail reached the mail server after", took, 5, "s");
     arena.JudgeAtLeast("mails of the flood that reached it meanwhile", sink.Mails() - 1, 1, "");

@@ -92,20 +92,27 @@ MHD_Result HttpServer::Daemon::Finish(MHD_Connection* connection, Exchange& exch
     MHD_resume_connection(connection);
   };
   workers.Post([this, answer, &exchange](unsigned worker) {
-    if (!Read(exchange)) return answer(worker);
-    const size_t costly = PreparePasswords(*services[worker % services.size()], exchange);
-    if (costly == 0) return answer(worker);
-    // Passwords take long to hash, so they wait for hashers of their own, each network in turn, and players' batches never
-    // wait behind them. The last hash hands the batch back to a worker.
-    const auto left = std::make_shared<std::atomic<size_t>>(costly);
-    for (size_t i = 0; i < exchange.proofs.size(); i++)
-      if (exchange.proofs[i].work != PasswordProof::Work::None)
-        hashers.Post(exchange.network, [this, answer, left, &proof = exchange.proofs[i], &exchange, i] {
-          Prove(proof, exchange.requests[i].password);
-          if (--*left == 0) workers.Post(answer);
-        });
+    if (!Read(exchange) || std::ranges::none_of(exchange.requests, HasPassword)) return answer(worker);
+    // Passwords take long to hash, so they wait for hashers of their own, and players' batches never wait behind them.
+    // Finding out what to hash takes a few questions of the database for each, so that waits for them too: a flood's
+    // batches would fill the workers' queue with it.
+    hashers.Post(exchange.network, [this, answer, &exchange] { ProvePasswords(exchange, answer); });
   });
   return MHD_YES;
+}
+
+void HttpServer::Daemon::ProvePasswords(Exchange& exchange, const std::function<void(unsigned)>& answer) {
+  const size_t costly = PreparePasswords(*services[preparations++ % services.size()], exchange);
+  if (costly == 0) return workers.Post(answer);
+  // The last hash hands the batch back to a worker.
+  const auto left = std::make_shared<std::atomic<size_t>>(costly);
+  for (size_t i = 0; i < exchange.proofs.size(); i++)
+    if (exchange.proofs[i].work != PasswordProof::Work::None)
+      hashers.Post(exchange.network,
+                   [this, answer, left, &proof = exchange.proofs[i], &password = exchange.requests[i].password] {
+                     Prove(proof, password);
+                     if (--*left == 0) workers.Post(answer);
+                   });
 }
 
 void HttpServer::Daemon::Complete(MHD_Connection* connection, Exchange* exchange) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ struct HttpServer::Daemon {
   /// Puts the connection aside while a worker makes the answer, so that the others on its thread are not kept waiting.
   MHD_Result Finish(MHD_Connection* connection, Exchange& exchange);
   void Complete(MHD_Connection* connection, Exchange* exchange);
+  /// Hashes or checks the passwords of a batch on the hashers, each network in turn, then hands it to `answer` on a worker.
+  void ProvePasswords(Exchange& exchange, const std::function<void(unsigned)>& answer);
 
   const std::vector<Service*> services;
   std::string certificate, privateKey;
@@ -62,6 +65,8 @@ struct HttpServer::Daemon {
   /// Each hash holds a core and 64 MiB for a tenth of a second; players' batches need the cores more. Ended before the
   /// workers, to which each batch goes back once hashed.
   http::FairWorkers hashers{http::hasherCount};
+  /// Spreads the hashers' questions over the services.
+  std::atomic<unsigned> preparations = 0;
   MHD_Daemon* running = nullptr;
 };
 

@@ -19,11 +19,6 @@ bool OnlyLooks(const Request& request) {
   return request.operation == Read || request.operation == Time || request.operation == Ready || request.operation == GetAccount;
 }
 
-bool HasPassword(const Request& request) {
-  using enum Operation;
-  return request.operation == CreateAccount || request.operation == SignIn || request.operation == ResetPassword;
-}
-
 /// The part of a remote sender's address that has budgets, or "" for one that has none.
 std::string NetworkOf(Sender sender, const std::string& address) {
   return sender == Sender::Remote && !address.empty() ? Throttle::NetworkOf(address) : "";
