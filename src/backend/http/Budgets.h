@@ -12,8 +12,6 @@ namespace backend::http {
 /// network may hold, so that a few slow uploads from one client cannot take all of it and turn every other player away.
 inline constexpr size_t bodyBudgetBytes = 256 << 20;
 inline constexpr size_t networkBodyBytes = 2 * wire::maxBodyBytes;
-/// What a body takes of them before it arrives: as much as a player's batch needs.
-inline constexpr size_t firstBodyBytes = 64 << 10;
 /// What the rows found for the replies being made and sent may hold, in all and for one network. A reply on the wire takes up
 /// to about twice its rows, and stays until the client has read it.
 inline constexpr size_t replyRoomBytes = 128 << 20;

@@ -48,19 +48,25 @@ struct HttpServer::Daemon {
   explicit Daemon(std::vector<Service*> services) : services(std::move(services)) {}
 
   MHD_Result Begin(MHD_Connection* connection, const char* path, const char* method, void** context);
-  void Take(Exchange& exchange, const char* bytes, size_t count);
+  void Take(MHD_Connection* connection, Exchange& exchange, const char* bytes, size_t count);
   /// Puts the connection aside while a worker makes the answer, so that the others on its thread are not kept waiting.
   MHD_Result Finish(MHD_Connection* connection, Exchange& exchange);
+  /// Counts an exchange whose answer is queued, which a stop lets reach its client.
+  void Answering(Exchange& exchange);
   void Complete(MHD_Connection* connection, Exchange* exchange);
   /// Hashes or checks the passwords of a batch on the hashers, each network in turn, then hands it to `answer` on a worker.
   void ProvePasswords(Exchange& exchange, const std::function<void(unsigned)>& answer);
+  /// Stops taking connections, answers what it can of the requests under way, and stops the daemon.
+  void Stop();
 
   const std::vector<Service*> services;
   std::string certificate, privateKey;
   Deadlines deadlines;
   SharedRoom bodyRoom{http::bodyBudgetBytes, http::networkBodyBytes};
   SharedRoom replyRoom{http::replyRoomBytes, http::networkReplyBytes, smallReplyBytes};
-  std::atomic<int> underWay = 0;
+  std::atomic<bool> stopping = false;
+  /// Exchanges put aside for a worker, and those whose answer is being sent.
+  std::atomic<int> working = 0, answering = 0;
   http::Workers workers{serverWorkers};
   /// Each hash holds a core and 64 MiB for a tenth of a second; players' batches need the cores more. Ended before the
   /// workers, to which each batch goes back once hashed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +22,14 @@ struct Exchange {
     const char* type;
   };
 
+  /// Where it is: its body arriving, with a worker while its connection is put aside, or its answer being sent.
+  enum class Stage { Receiving, Working, Answering };
+
   Route route;
+  Stage stage = Stage::Receiving;
+  /// When its head had arrived, and how much of its body has arrived since, which the body's deadline follows.
+  std::chrono::steady_clock::time_point begun;
+  size_t received = 0;
   /// The reset's code, which the address holds.
   std::string code;
   /// The client's network address, which has budgets for what costs the service much.

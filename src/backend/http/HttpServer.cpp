@@ -4,12 +4,10 @@
 #include <microhttpd.h>
 #include <netdb.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "backend/http/Connections.h"
 #include "backend/http/Routes.h"
@@ -18,7 +16,6 @@ namespace backend {
 namespace {
 
 using namespace http;
-using Clock = Deadlines::Clock;
 
 std::string ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -70,13 +67,7 @@ HttpServer::HttpServer(std::vector<Service*> services, const ListenSettings& set
   }
 }
 
-HttpServer::~HttpServer() {
-  // No new connection is taken, and the requests under way get a few seconds to finish.
-  const MHD_socket listening = MHD_quiesce_daemon(daemon->running);
-  for (const auto until = Clock::now() + 3s; daemon->underWay > 0 && Clock::now() < until;) std::this_thread::sleep_for(10ms);
-  MHD_stop_daemon(daemon->running);
-  if (listening != MHD_INVALID_SOCKET) close(listening);
-}
+HttpServer::~HttpServer() { daemon->Stop(); }
 
 int HttpServer::Port() const { return MHD_get_daemon_info(daemon->running, MHD_DAEMON_INFO_BIND_PORT)->port; }
 
