@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <functional>
 #include <thread>
 
@@ -120,6 +121,13 @@ ATTACK(CostlySignIns) {
   const double longest = LongestSignIn(port, players, failed);
   JudgeSignIns(arena, fmt::format("{} addresses that each ask for {} sign-ins at once", addresses, budget), longest, failed,
                players);
+
+  // What waits for a hasher is refused by a stop, which thus need not wait for the whole flood to be hashed.
+  const auto stopped = Clock::now();
+  const int status = server.Stop(SIGTERM, 60s);
+  arena.JudgeAtMost("a stop while the flood's hashes wait, seconds",
+                    std::chrono::duration<double>(Clock::now() - stopped).count(), 11, "s");
+  arena.JudgeAtMost("its exit status", std::abs(status), 0, "");
 }
 
 /// Addresses that each spend all of their budget of resets on accounts of their own, beside a player who signs in and asks
