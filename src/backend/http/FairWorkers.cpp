@@ -45,6 +45,7 @@ void FairWorkers::Post(const std::string& name, Job job) {
     Party& party = parties[name];
     party.Count(Clock::now());
     party.jobs.push_back(std::move(job));
+    queued.insert(&party);
     waiting++;
   }
   wake.notify_one();
@@ -52,21 +53,20 @@ void FairWorkers::Post(const std::string& name, Job job) {
 
 size_t FairWorkers::Discard() {
   const std::scoped_lock lock(mutex);
-  for (auto& [name, party] : parties) party.jobs.clear();
+  for (Party* party : queued) party->jobs.clear();
+  queued.clear();
   return std::exchange(waiting, 0);
 }
 
-std::unordered_map<std::string, FairWorkers::Party>::iterator FairWorkers::Next(Clock::time_point now) {
-  // A scan of those that wait: a few thousand at most, against a job that takes a tenth of a second.
-  auto best = parties.end();
+FairWorkers::Party& FairWorkers::Next(Clock::time_point now) {
+  // A scan of those that wait, a few thousand at most, against a job that takes a tenth of a second.
+  Party* best = nullptr;
   std::tuple<unsigned, double, uint64_t> bestPlace;
-  for (auto it = parties.begin(); it != parties.end(); ++it) {
-    const Party& party = it->second;
-    if (party.jobs.empty()) continue;
-    const std::tuple place{party.running, party.LoadAt(now), party.served};
-    if (best == parties.end() || place < bestPlace) std::tie(best, bestPlace) = std::pair(it, place);
+  for (Party* party : queued) {
+    const std::tuple place{party->running, party->LoadAt(now), party->served};
+    if (!best || place < bestPlace) std::tie(best, bestPlace) = std::pair(party, place);
   }
-  return best;
+  return *best;
 }
 
 void FairWorkers::Run() {
@@ -75,11 +75,10 @@ void FairWorkers::Run() {
     wake.wait(lock, [this] { return stopping || waiting > 0; });
     if (waiting == 0) return;
     const auto now = Clock::now();
-    const auto next = Next(now);
-    const std::string name = next->first;
-    Party& party = next->second;
+    Party& party = Next(now);
     Job job = std::move(party.jobs.front());
     party.jobs.pop_front();
+    if (party.jobs.empty()) queued.erase(&party);
     waiting--;
     party.running++;
     party.served = ++turns;
@@ -90,7 +89,8 @@ void FairWorkers::Run() {
     job();
     job = nullptr;
     lock.lock();
-    parties.at(name).running--;
+    // Not forgotten while it runs.
+    party.running--;
   }
 }
 

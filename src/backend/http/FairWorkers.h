@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace backend::http {
@@ -49,14 +50,16 @@ class FairWorkers {
   };
 
   void Run();
-  /// The party whose job goes next, or nullptr when none waits.
-  std::unordered_map<std::string, Party>::iterator Next(Clock::time_point now);
+  /// The party whose job goes next, of those that have one waiting.
+  Party& Next(Clock::time_point now);
   /// Forgets the idle parties whose load has all but gone, which keeps the map as small as the recent past.
   void ForgetIdle(Clock::time_point now);
 
   std::mutex mutex;
   std::condition_variable wake;
   std::unordered_map<std::string, Party> parties;
+  /// Those of them with a job waiting; a party that has one is never forgotten, so its place in the map stays.
+  std::unordered_set<Party*> queued;
   size_t waiting = 0;
   uint64_t turns = 0;
   bool stopping = false;
