@@ -176,11 +176,13 @@ TEST_F(EmbeddedClientTest, AFileThatIsNotOursIsLeftAlone) {
 TEST_F(EmbeddedClientTest, AFileOfTheFirstFormatIsReadAsItIsAndGainsItsSumsWithItsFirstChange) {
   sqlite3* old = nullptr;
   sqlite3_open(file.c_str(), &old);
-  sqlite3_exec(old,
-               "CREATE TABLE entries (space TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (space, key)) WITHOUT ROWID;"
-               "INSERT INTO entries VALUES ('service', 'created', '1'), ('saves', '/gold', '7');"
-               "PRAGMA application_id = 1198680429; PRAGMA user_version = 1; PRAGMA journal_mode = WAL;",
-               nullptr, nullptr, nullptr);
+  sqlite3_exec(
+      old,
+      "CREATE TABLE entries (space TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (space, key)) WITHOUT ROWID;"
+      "INSERT INTO entries VALUES ('service', 'created', '1'), ('saves', '/gold', '7'), ('settings', '/ServerStatus', '200'),"
+      "('settings', '/GameVersion/Android', '\"1.0.0\"'), ('leaderboard', '/currentSeason', '9000');"
+      "PRAGMA application_id = 1198680429; PRAGMA user_version = 1; PRAGMA journal_mode = WAL;",
+      nullptr, nullptr, nullptr);
   sqlite3_close(old);
   const std::string before = FileBytes();
   Open();
