@@ -389,6 +389,27 @@ TEST_P(HttpTest, TheLinkInAResetMailSetsANewPassword) {
   EXPECT_TRUE(Ask(*device, {.operation = SignIn, .email = "ann@example.org", .password = "new one&"}).Ok());
 }
 
+TEST_P(HttpTest, AResetIsAnsweredBeforeItsMailGoesOutAndTellsNothingOfTheAccount) {
+  // A mail server that takes connections and never says a word: the mail waits for it for seconds, then fails.
+  const int silent = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof address;
+  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), size), 0);
+  listen(silent, 8);
+  getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size);
+  StartServer(
+      {.mailResetCode = ResetMailer({fmt::format("smtp://127.0.0.1:{}", ntohs(address.sin_port)), "k@example.org"}, Url())});
+
+  const auto device = Device("first");
+  Ask(*device, {.operation = CreateAccount, .email = "ann@example.org", .password = "secret"});
+  const Reply known = Ask(*device, {.operation = SendPasswordReset, .email = "ann@example.org"});
+  const Reply unknown = Ask(*device, {.operation = SendPasswordReset, .email = "nobody@example.org"});
+  EXPECT_TRUE(known.Ok()) << known.text;
+  EXPECT_EQ(std::tie(known.status, known.text), std::tie(unknown.status, unknown.text));
+  // The mail that waits then fails at once, so that the server can stop.
+  close(silent);
+}
+
 TEST_P(HttpTest, ABodyThatIsNoBatchGetsAClientErrorAndNoneOfItIsDone) {
   const std::string create = R"([{"operation":"createAccount","email":"ann@example.org","password":"secret"},)";
   const std::pair<std::string, long> cases[] = {

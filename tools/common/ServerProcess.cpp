@@ -14,8 +14,8 @@
 
 namespace grimvale {
 
-ServerProcess::ServerProcess(std::string chosenDatabase, std::string chosenPort)
-    : database(std::move(chosenDatabase)), port(std::move(chosenPort)) {
+ServerProcess::ServerProcess(std::string chosenDatabase, std::string chosenPort, std::vector<std::string> chosenOptions)
+    : database(std::move(chosenDatabase)), port(std::move(chosenPort)), options(std::move(chosenOptions)) {
   std::string folder = (std::filesystem::temp_directory_path() / "grimvale-server-XXXXXX").string();
   if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the throttle key");
   keyFolder = folder;
@@ -55,7 +55,9 @@ void ServerProcess::Start() {
   if (pid) return;
   int output[2];
   if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-  pid = Spawn({"--port", port}, output[1]);
+  std::vector<std::string> words = {"--port", port};
+  words.insert(words.end(), options.begin(), options.end());
+  pid = Spawn(std::move(words), output[1]);
   close(output[1]);
   // Its first line ends with the port, once it listens.
   std::string heard;

@@ -12,8 +12,8 @@ namespace grimvale {
 /// The grimvale-server that lies beside this program, running on the loopback address. It never outlives this process.
 class ServerProcess {
  public:
-  /// Starts it. The port "0" takes any that is free.
-  ServerProcess(std::string database, std::string port);
+  /// Starts it. The port "0" takes any that is free; `options` go on its command line.
+  ServerProcess(std::string database, std::string port, std::vector<std::string> options = {});
   /// Kills it and removes the folder of its throttle key.
   ~ServerProcess();
   ServerProcess(const ServerProcess&) = delete;
@@ -38,6 +38,7 @@ class ServerProcess {
   pid_t Spawn(std::vector<std::string> words, int output) const;
 
   std::string database, port;
+  std::vector<std::string> options;
   /// A temporary folder that keeps the throttle's key for every start of it, so that none is left in the working folder.
   std::filesystem::path keyFolder;
   pid_t pid = 0;

@@ -1,5 +1,6 @@
 #include "backend/http/Connections.h"
 
+#include <fmt/format.h>
 #include <netdb.h>
 #include <unistd.h>
 
@@ -17,6 +18,16 @@ namespace {
 
 using namespace http;
 using Clock = Deadlines::Clock;
+
+/// Hashes or checks one password. A failure answers its request alone.
+void Prove(PasswordProof& proof, const std::string& password) {
+  try {
+    proof.Do(password);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    proof.answer = Reply{Status::Unavailable, "The server cannot check a password now."};
+  }
+}
 
 constexpr const char* stoppingText = "The server is stopping.";
 
@@ -111,16 +122,29 @@ MHD_Result HttpServer::Daemon::Finish(MHD_Connection* connection, Exchange& exch
     }
     MHD_resume_connection(connection);
   };
-  // Passwords take long to hash, so their requests have workers of their own, and players' batches never wait behind them.
-  if (exchange.route == Route::Reset) {
-    accountWorkers.Post(answer);
-  } else {
-    workers.Post([this, answer, &exchange](unsigned worker) {
-      if (Read(exchange) && std::ranges::any_of(exchange.requests, IsCostly)) return accountWorkers.Post(answer);
-      answer(worker);
-    });
-  }
+  workers.Post([this, answer, &exchange](unsigned worker) {
+    if (!Read(exchange) || std::ranges::none_of(exchange.requests, HasPassword)) return answer(worker);
+    // Passwords take long to hash, so they wait for hashers of their own, and players' batches never wait behind them.
+    // Finding out what to hash takes a few questions of the database for each, so that waits for them too: a flood's
+    // batches would fill the workers' queue with it.
+    hashers.Post(exchange.network, [this, answer, &exchange] { ProvePasswords(exchange, answer); });
+  });
   return MHD_YES;
+}
+
+void HttpServer::Daemon::ProvePasswords(Exchange& exchange, const std::function<void(unsigned)>& answer) {
+  // A stop refuses what waits here, so it need not wait for a flood's hashes.
+  const size_t costly = stopping ? 0 : PreparePasswords(*services[preparations++ % services.size()], exchange);
+  if (costly == 0) return workers.Post(answer);
+  // The last hash hands the batch back to a worker.
+  const auto left = std::make_shared<std::atomic<size_t>>(costly);
+  for (size_t i = 0; i < exchange.proofs.size(); i++)
+    if (exchange.proofs[i].work != PasswordProof::Work::None)
+      hashers.Post(exchange.network,
+                   [this, answer, left, &proof = exchange.proofs[i], &password = exchange.requests[i].password] {
+                     if (!stopping) Prove(proof, password);
+                     if (--*left == 0) workers.Post(answer);
+                   });
 }
 
 void HttpServer::Daemon::Answering(Exchange& exchange) {

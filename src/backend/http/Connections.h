@@ -4,12 +4,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "backend/http/Budgets.h"
 #include "backend/http/Deadlines.h"
 #include "backend/http/Exchange.h"
+#include "backend/http/FairWorkers.h"
 #include "backend/http/HttpServer.h"
 #include "backend/http/Workers.h"
 
@@ -24,6 +26,8 @@ inline constexpr unsigned ioThreadCount = 4;
 /// connection that stays silent as long is closed.
 inline constexpr auto requestDeadline = 10s;
 inline constexpr size_t slowestBodyBytesPerSecond = 16 << 10;
+/// How many passwords are hashed at once, for all networks together.
+inline constexpr unsigned hasherCount = 2;
 /// Files kept for the store, the log and the like when the connections are counted.
 inline constexpr long reservedFiles = 64;
 
@@ -50,6 +54,8 @@ struct HttpServer::Daemon {
   /// Counts an exchange whose answer is queued, which a stop lets reach its client.
   void Answering(Exchange& exchange);
   void Complete(MHD_Connection* connection, Exchange* exchange);
+  /// Hashes or checks the passwords of a batch on the hashers, each network in turn, then hands it to `answer` on a worker.
+  void ProvePasswords(Exchange& exchange, const std::function<void(unsigned)>& answer);
   /// Stops taking connections, answers what it can of the requests under way, and stops the daemon.
   void Stop();
 
@@ -62,8 +68,11 @@ struct HttpServer::Daemon {
   /// Exchanges put aside for a worker, and those whose answer is being sent.
   std::atomic<int> working = 0, answering = 0;
   http::Workers workers{serverWorkers};
-  /// Each hash holds a core for a tenth of a second, which players' batches need more.
-  http::Workers accountWorkers{2};
+  /// Each hash holds a core and 64 MiB for a tenth of a second; players' batches need the cores more. Ended before the
+  /// workers, to which each batch goes back once hashed.
+  http::FairWorkers hashers{http::hasherCount};
+  /// Spreads the hashers' questions over the services.
+  std::atomic<unsigned> preparations = 0;
   MHD_Daemon* running = nullptr;
 };
 

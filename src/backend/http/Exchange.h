@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend/Request.h"
+#include "backend/service/Accounts.h"
 #include "backend/service/SharedRoom.h"
 
 namespace backend::http {
@@ -39,6 +40,8 @@ struct Exchange {
   /// A batch's, once a worker has read them, or why it could not.
   std::vector<Request> requests;
   std::string malformed;
+  /// What its passwords needed, once they have been hashed or checked; empty while none was.
+  std::vector<PasswordProof> proofs;
   /// Made by a worker while the connection is put aside.
   std::optional<Answer> answer;
   /// The room that its body and its replies take, until the exchange ends with the answer sent.

@@ -82,17 +82,28 @@ long RaiseOpenFileLimit() {
 
 decltype(ServiceSettings::mailResetCode) ResetMailer(SmtpSettings smtp, std::string publicUrl) {
   if (publicUrl.ends_with('/')) publicUrl.pop_back();
-  return [smtp = std::move(smtp), publicUrl = std::move(publicUrl)](const std::string& email, const std::string& code) {
+  // A mail waits for the mail server, so it goes out after the answer, on a thread of its own, each network in turn: one
+  // that asks for many waits for its own mails, not the others.
+  struct Outbox {
+    http::FairWorkers sender{1};
+    ~Outbox() {
+      if (const size_t dropped = sender.Discard())
+        fmt::print(stderr, "{} reset mails were not sent: the server stops.\n", dropped);
+    }
+  };
+  return [smtp = std::move(smtp), publicUrl = std::move(publicUrl), outbox = std::make_shared<Outbox>()](
+             const std::string& email, const std::string& code, const std::string& network) {
     const std::string text = fmt::format(
         "Open this link within an hour to choose a new password:\r\n\r\n{}{}?code={}\r\n\r\n"
         "If you did not ask for it, you need do nothing.\r\n",
-        publicUrl, resetPath, code);
-    try {
-      Transfer().SendMail(smtp, email, "Your Grimvale password", text);
-    } catch (const std::exception& error) {
-      fmt::print(stderr, "A reset mail was not sent. {}\n", error.what());
-      throw;
-    }
+        publicUrl, http::resetPath, code);
+    outbox->sender.Post(network, [smtp, email, text] {
+      try {
+        Transfer().SendMail(smtp, email, "Your Grimvale password", text);
+      } catch (const std::exception& error) {
+        fmt::print(stderr, "A reset mail was not sent. {}\n", error.what());
+      }
+    });
   };
 }
 

@@ -28,18 +28,26 @@ std::string FormField(std::string_view body, std::string_view name) {
   return "";
 }
 
-std::string Batch(Service& service, const Exchange& exchange) {
+/// Hashing a password takes a noticeable time.
+constexpr long maxCostlyRequests = 8;
+
+void CheckBatch(const Exchange& exchange) {
   if (!exchange.malformed.empty()) throw wire::Malformed(exchange.malformed);
-  const std::vector<Request>& requests = exchange.requests;
-  // Hashing a password takes a noticeable time.
-  if (std::ranges::count_if(requests, IsCostly) > 8) throw wire::Malformed("The batch holds too many account requests.");
-  return wire::WriteReplies(service.Execute(requests, SystemTime(), Sender::Remote, exchange.client, exchange.replies.get()));
+  if (std::ranges::count_if(exchange.requests, IsCostly) > maxCostlyRequests)
+    throw wire::Malformed("The batch holds too many account requests.");
+}
+
+std::vector<Reply> Execute(Service& service, const Exchange& exchange, SharedRoom::Lease* replies) {
+  return service.Execute(exchange.requests, SystemTime(), Sender::Remote, exchange.client, replies, exchange.proofs);
+}
+
+std::string Batch(Service& service, const Exchange& exchange) {
+  CheckBatch(exchange);
+  return wire::WriteReplies(Execute(service, exchange, exchange.replies.get()));
 }
 
 Exchange::Answer ResetPassword(Service& service, const Exchange& exchange) {
-  const Request reset{
-      .operation = Operation::ResetPassword, .password = FormField(exchange.body, "password"), .credential = exchange.code};
-  const Reply reply = service.Execute({&reset, 1}, SystemTime(), Sender::Remote, exchange.client).front();
+  const Reply reply = Execute(service, exchange, nullptr).front();
   if (!reply.Ok()) return {MHD_HTTP_BAD_REQUEST, reply.text + "\n", plainText};
   return {MHD_HTTP_OK, "Your password is set. Log in with it in the game.\n", plainText};
 }
@@ -81,6 +89,11 @@ MHD_Result Say(MHD_Connection* connection, unsigned status, const std::string& t
 }
 
 bool Read(Exchange& exchange) {
+  if (exchange.route == Route::Reset) {
+    exchange.requests = {
+        {.operation = Operation::ResetPassword, .password = FormField(exchange.body, "password"), .credential = exchange.code}};
+    return true;
+  }
   try {
     exchange.requests = wire::ReadRequests(exchange.body);
     return true;
@@ -88,6 +101,17 @@ bool Read(Exchange& exchange) {
     exchange.malformed = error.what();
     return false;
   }
+}
+
+size_t PreparePasswords(Service& service, Exchange& exchange) {
+  try {
+    CheckBatch(exchange);
+    exchange.proofs = service.PreparePasswords(exchange.requests, SystemTime(), Sender::Remote, exchange.client);
+  } catch (const std::exception&) {
+    exchange.proofs.clear();
+  }
+  return std::ranges::count_if(exchange.proofs,
+                               [](const PasswordProof& proof) { return proof.work != PasswordProof::Work::None; });
 }
 
 Exchange::Answer Work(Service& service, Exchange& exchange) {

@@ -21,8 +21,12 @@ bool IsCostly(const Request& request);
 MHD_Result Respond(MHD_Connection* connection, unsigned status, std::string text, const char* type = plainText);
 MHD_Result Say(MHD_Connection* connection, unsigned status, const std::string& text);
 
-/// Parses a batch's body into its requests. False when it is no batch, which is answered as such.
+/// Parses a batch's body into its requests, or makes the request of a reset's form. False when it is no batch, which is
+/// answered as such.
 bool Read(Exchange& exchange);
+/// Finds out what the exchange's passwords need hashed or checked, and spends its network's budgets for them. Gives how many
+/// of its proofs have work to do; after it, Work needs each of them done. Anything that fails here is left for Work to answer.
+size_t PreparePasswords(Service& service, Exchange& exchange);
 /// Carries out what the exchange asks of the service, and gives the answer, whatever fails.
 Exchange::Answer Work(Service& service, Exchange& exchange);
 
