@@ -152,6 +152,40 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(timer->SavedTime, 0);
                       EXPECT_EQ(timer->CountRemain, 0);
                     }},
+        StoredValue{"HeroKeepsHisSurplus", "HeroSaves/0", R"({"ID": 0, "currentLevel": 1, "currentExperience": 19500})", "",
+                    [] {
+                      EXPECT_EQ(Hero()->currentExperience, 19'500);
+                      Hero()->ChangeExperience(1);
+                      EXPECT_EQ(Hero()->currentLevel, 2);
+                      EXPECT_EQ(Hero()->currentExperience, 18'501);
+                    }},
+        StoredValue{"HeroUnderAnotherNumber", "HeroSaves/0", R"({"ID": 3})", "ID 3", [] { EXPECT_EQ(Hero()->ID, 0); }},
+        StoredValue{"PlayerInTheEndGameOfHell", "PlayerSave/Player",
+                    R"({"currentTier": 2, "currentAct": 99, "HighestEndGameTier": 5})", "",
+                    [] {
+                      EXPECT_EQ(Player()->currentTier, 2);
+                      EXPECT_EQ(Player()->currentAct, 99);
+                    }},
+        StoredValue{"PlayerPastTheWorld", "PlayerSave/Player",
+                    R"({"currentTier": 2147483647, "currentAct": 7, "HighestEndGameTier": 99})", "currentTier 2147483647",
+                    [] {
+                      EXPECT_EQ(Player()->currentTier, PlayerSaveData::LastTier);
+                      EXPECT_EQ(Player()->currentAct, 0);
+                      EXPECT_LT(Player()->HighestEndGameTier, 99);
+                    }},
+        StoredValue{"UniquePastItsTables", "UniqueEquipments/pet",
+                    R"({"id": 500, "tier": 99999, "level": 99999, "RunewordTier": 99999, "RuneSlots": 99999})", "RuneSlots 99999",
+                    [] {
+                      const auto pet = SaveHandler::Instance()->GetWithKey<UniqueEquipmentSaveData>("pet");
+                      EXPECT_EQ(pet->tier, GameValue::MaxTetrisEquipmentTier);
+                      EXPECT_EQ(pet->level, 5);
+                      EXPECT_EQ(pet->RuneSlots, UniqueEquipmentSaveData::MostRuneSlots);
+                      EXPECT_EQ(pet->RunewordTier, 6);
+                    }},
+        StoredValue{"PieceOfNoRow", "TetrisEquipments/worn", R"({"id": -1})", "id -1, which names no row",
+                    [] { EXPECT_EQ(Worn()->id, -1); }},
+        StoredValue{"UniqueOfNoRow", "UniqueEquipments/odd", R"({"id": 99999})", "id 99999, which names no row", [] {}},
+        StoredValue{"RuneOfNoRow", "Runes/99999", R"({"amount": 4})", "the key 99999, which names no row", [] {}},
         StoredValue{"WornKeysRepeated", "HeroSaves/0",
                     R"({"ID": 0, "EquippedEquipmentKeys": ["a", "b", "a", "a"], "EquippedUniqueKeys": ["hat", "hat"]})",
                     "more than once",

@@ -113,8 +113,15 @@ bool UniqueEquipmentSaveData::RollRunewordAffix(const RunewordData& runeword) {
 
 void UniqueEquipmentSaveData::Settle() {
   EquipmentSaveData::Settle();
-  HoldWithin(RuneSlots, 0, std::numeric_limits<int>::max(), "RuneSlots");
-  HoldWithin(RunewordTier, 0, std::numeric_limits<int>::max(), "RunewordTier");
+  // A pet levels up while the tables name a price for the next level; other items stay at their first.
+  HoldWithin(level, 1, static_cast<int>(UniqueEquipmentData::LevelUpCost.size()) - 1, "level");
+  // Sockets are added up to the most that an item is found with.
+  HoldWithin(RuneSlots, 0, MostRuneSlots, "RuneSlots");
+  // The tier comes from the rune word that enchanted the item.
+  int highestWord = 0;
+  for (const RunewordData* word : AllRows<RunewordData>()) highestWord = std::max(highestWord, word->Tier);
+  HoldWithin(RunewordTier, 0, highestWord, "RunewordTier");
+  if (!GetData()) WarnNoRow("id", std::to_string(id));
 }
 
 int UniqueEquipmentSaveData::GetAddSocketCost() const {
