@@ -1,7 +1,9 @@
 #include "game/data/DataFixture.h"
 #include "game/data/formulas/GameValue.h"
+#include "game/data/saves/EndGameSaveData.h"
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/data/saves/RuneSaveData.h"
+#include "game/data/saves/TutorialSaveData.h"
 #include "game/equipment/inventory/InventoryControllerBase.h"
 #include "game/services/clock/GameTimerSaveData.h"
 
@@ -186,6 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { EXPECT_EQ(Worn()->id, -1); }},
         StoredValue{"UniqueOfNoRow", "UniqueEquipments/odd", R"({"id": 99999})", "id 99999, which names no row", [] {}},
         StoredValue{"RuneOfNoRow", "Runes/99999", R"({"amount": 4})", "the key 99999, which names no row", [] {}},
+        StoredValue{"CountsBelowNothing", "EndGameSaves/201", R"({"FailCount": -4})", "FailCount -4",
+                    [] { EXPECT_EQ(EndGameSaveData::Find(201)->FailCount, 0); }},
+        StoredValue{"OnboardingPastItsKills", "TutorialSave/TutorialSave", R"({"KillCount": 2147483647})", "KillCount 2147483647",
+                    [] { EXPECT_EQ(TutorialSaveData::Find()->KillCount, TutorialSaveData::LastKill); }},
         StoredValue{"WornKeysRepeated", "HeroSaves/0",
                     R"({"ID": 0, "EquippedEquipmentKeys": ["a", "b", "a", "a"], "EquippedUniqueKeys": ["hat", "hat"]})",
                     "more than once",

@@ -9,8 +9,10 @@
 #include "common/Driver.h"
 #include "common/SaveAudit.h"
 #include "common/TempFolder.h"
+#include "engine/assets/ShippedContent.h"
 #include "engine/ui/Text.h"
 #include "game/data/saves/SaveHandlers.h"
+#include "game/data/tables/GameDataManager.h"
 #include "game/services/Cloud.h"
 #include "game/services/saves/CloudRelatedDataHandler.h"
 
@@ -283,6 +285,11 @@ std::set<std::string> RecordsIn(const Path& folder) {
 
 // Last, since it starts threads, after which no test may fork.
 TEST_F(DamagedSave, NoSingleByteFlipLosesARecordSilently) {
+  // Reading a record checks its ids against the tables.
+  Assets assets{ShippedContentRoots()};
+  GameDataManager tables{assets.files};
+  tables.Initialize();
+  tables.LoadAllTables();
   const std::set<std::string> whole = RecordsIn(original->path);
   const std::string bytes = Bytes(original->path / kStore);
   std::mt19937 chance(17);
