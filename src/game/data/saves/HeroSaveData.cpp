@@ -11,6 +11,7 @@
 #include "game/data/tables/GameDataManager.h"
 #include "game/data/tables/HeroData.h"
 #include "game/data/tables/TetrisEquipmentData.h"
+#include "game/data/tables/UpgradeData.h"
 #include "game/progression/items/ItemSystem.h"
 #include "game/services/saves/SaveHandler.h"
 
@@ -90,7 +91,10 @@ void HeroSaveData::Settle() {
   HoldWithin(currentExperience, 0, AtMaxLevel() ? GetExperienceNeed(lastLevel - 1) : std::numeric_limits<int>::max(),
              "currentExperience");
   // Spending takes a stat away when it reaches 0, so none is negative.
-  for (HeroStatSaveData& stat : StatSaves) HoldWithin(stat.Level, 0, std::numeric_limits<int>::max(), "a stat's Level");
+  for (HeroStatSaveData& stat : StatSaves) {
+    HoldWithin(stat.Level, 0, std::numeric_limits<int>::max(), "a stat's Level");
+    if (!FindRow<UpgradeData>(stat.Key)) WarnNoRow("a stat's Key", stat.Key);
+  }
   DropRepeatedKeys(EquippedEquipmentKeys, "EquippedEquipmentKeys", GetSavePath());
   DropRepeatedKeys(EquippedUniqueKeys, "EquippedUniqueKeys", GetSavePath());
   RefuseLongerThan(MostWornKeys, EquippedEquipmentKeys.size(), "keys in EquippedEquipmentKeys");

@@ -10,6 +10,7 @@
 #include "game/data/saves/RuneSaveData.h"
 #include "game/data/tables/AffixData.h"
 #include "game/data/tables/GameDataManager.h"
+#include "game/data/tables/RuneData.h"
 #include "game/data/tables/RunewordData.h"
 #include "game/data/tables/UniqueEquipmentData.h"
 #include "game/progression/items/ItemSystem.h"
@@ -122,6 +123,11 @@ void UniqueEquipmentSaveData::Settle() {
   for (const RunewordData* word : AllRows<RunewordData>()) highestWord = std::max(highestWord, word->Tier);
   HoldWithin(RunewordTier, 0, highestWord, "RunewordTier");
   if (!GetData()) WarnNoRow("id", std::to_string(id));
+  // A rune word puts no more runes in than the item has sockets; a balance update may leave a few more, never a hundred.
+  RefuseLongerThan(MostAffixes, SocketedRunes.size(), "runes in SocketedRunes");
+  for (const int rune : SocketedRunes) {
+    if (!FindRow<RuneData>(rune)) WarnNoRow("a socketed rune", std::to_string(rune));
+  }
 }
 
 int UniqueEquipmentSaveData::GetAddSocketCost() const {
