@@ -5,6 +5,7 @@
 #include <set>
 
 #include "backend/client/EmbeddedClient.h"
+#include "backend/store/SqliteStore.h"
 #include "common/ChildProcess.h"
 #include "common/Driver.h"
 #include "common/TempFolder.h"
@@ -39,6 +40,17 @@ void Write(const Path& folder, const std::string& path, const std::string& json)
     const std::string guid = Json::Parse(*ReadFile(folder / kPreferences)).At("USERGUID").AsString();
     backend::EmbeddedClient server({.folder = folder});
     server.Operate({backend::Operation::Write, {"saves", "users/" + guid + (path.empty() ? "" : "/" + path)}, json});
+    return true;
+  }));
+}
+
+/// Puts a row into the store's saves as it is, with its sum, where the service would refuse to write it.
+void Plant(const Path& folder, const std::string& path, const std::string& value) {
+  ASSERT_TRUE(RunInChildProcess([&] {
+    const std::string guid = Json::Parse(*ReadFile(folder / kPreferences)).At("USERGUID").AsString();
+    backend::OpenSqliteStore(folder / kStore, true)->Transact(backend::Store::Access::ReadWrite, [&](backend::Transaction& rows) {
+      rows.Put("saves", "/users/" + guid + "/" + path, value);
+    });
     return true;
   }));
 }
@@ -177,6 +189,21 @@ TEST_F(DamagedSave, ANumberTooBigOrARecordLargerThanPlayMakesIsRefusedAndNamed) 
     SetUp();
     Write(folder.path, path, json);
     ExpectRefused("Save damaged", named);
+  }
+}
+
+TEST_F(DamagedSave, AValueNestedMoreDeeplyThanAnyWriteMakesIsRefusedAndNamed) {
+  const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  const std::vector<std::tuple<const char*, std::string>> cases = {
+      {"TetrisEquipments/deep", R"({"id":9,"SavedAffixes":)" + nested(150'000) + "}"},
+      {"Currency/Gold", R"({"amount":)" + nested(100'000) + "}"},
+      {"HeroSaves/0/StatSaves", nested(40)},
+  };
+  for (const auto& [path, json] : cases) {
+    SCOPED_TRACE(path);
+    SetUp();
+    Plant(folder.path, path, json);
+    ExpectRefused("Save damaged", path);
   }
 }
 
