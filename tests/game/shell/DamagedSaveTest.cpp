@@ -55,6 +55,9 @@ void Plant(const Path& folder, const std::string& path, const std::string& value
   }));
 }
 
+/// Lists in lists, `levels` deep.
+std::string Nested(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
 /// The save tree without what every start writes anew.
 std::string Comparable(Json tree) {
   if (Json* player = tree.Find("PlayerSave") ? tree.Find("PlayerSave")->Find("Player") : nullptr) player->Erase("LastOnline");
@@ -152,7 +155,7 @@ TEST_F(DamagedSave, ARecordOfTheWrongShapeIsRefusedAndNamed) {
       {"", "[]", "where the player's records belong"},
       {"Currency/Gold", R"({"amount":"12345"})", "\"Gold\""},
       {"HeroSaves", "[1]", "HeroSaveData"},
-      {"HeroSaves/0/StatSaves", R"([{"Key":"Vitality","ID":0,"Level":1,"Charm":2}])", "Charm"},
+      {"HeroSaves/0/StatSaves", R"([{"Key":"Vitality","ID":0,"Level":"one","Charm":2}])", "Level"},
       {"TutorialSave", R"({"Tutorial":7})", "TutorialSaveData"},
   };
   for (const auto& [path, json, named] : cases) {
@@ -193,11 +196,10 @@ TEST_F(DamagedSave, ANumberTooBigOrARecordLargerThanPlayMakesIsRefusedAndNamed) 
 }
 
 TEST_F(DamagedSave, AValueNestedMoreDeeplyThanAnyWriteMakesIsRefusedAndNamed) {
-  const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
   const std::vector<std::tuple<const char*, std::string>> cases = {
-      {"TetrisEquipments/deep", R"({"id":9,"SavedAffixes":)" + nested(150'000) + "}"},
-      {"Currency/Gold", R"({"amount":)" + nested(100'000) + "}"},
-      {"HeroSaves/0/StatSaves", nested(40)},
+      {"TetrisEquipments/deep", R"({"id":9,"SavedAffixes":)" + Nested(150'000) + "}"},
+      {"Currency/Gold", R"({"amount":)" + Nested(100'000) + "}"},
+      {"HeroSaves/0/StatSaves", Nested(40)},
   };
   for (const auto& [path, json] : cases) {
     SCOPED_TRACE(path);
@@ -207,15 +209,18 @@ TEST_F(DamagedSave, AValueNestedMoreDeeplyThanAnyWriteMakesIsRefusedAndNamed) {
   }
 }
 
-TEST_F(DamagedSave, ANewerGamesSaveIsRefusedAndItsUnknownMembersOutliveAStore) {
+// As one device of a player's has the update and the other not yet.
+TEST_F(DamagedSave, ANewerGamesSaveIsPlayedAndWhatItStoredAtAnyDepthOutlivesTheStart) {
   Write(folder.path, "PlayerSave/Player/GameVersion", "\"99.0.0\"");
-  ExpectRefused("Save from a newer game", "99.0.0");
-
-  SetUp();
   Write(folder.path, "PlayerSave/Player/Pet", R"({"name":"Rook"})");
+  Write(folder.path, "HeroSaves/0/StatSaves", R"([{"Key":"Vitality","ID":0,"Level":0,"Charm":2}])");
+  Write(folder.path, "LevelSaves/0/ActSaveDatas",
+        R"([{"ActID":0,"AreaSaveDatas":[{"Key":"Home_0","Waypoint":true,"visits":4}],"cleared":{"boss":true}}])");
   const Launch launch = LaunchOn(folder.path);
   ASSERT_TRUE(launch.played);
-  EXPECT_THAT(launch.tree, HasSubstr(R"("Pet":{"name":"Rook"})"));
+  for (const char* kept :
+       {R"("Pet":{"name":"Rook"})", R"("Charm":2)", R"("visits":4)", R"("cleared":{"boss":true})", R"("GameVersion":"1.0.0")"})
+    EXPECT_THAT(launch.tree, HasSubstr(kept));
 }
 
 TEST_F(DamagedSave, APlayerOutlivesHisPreferences) {
@@ -237,15 +242,19 @@ TEST_F(DamagedSave, APlayerOutlivesHisPreferences) {
 
 TEST_F(DamagedSave, APlayerWhosePreferencesAreLostIsStillRefusedWhenHisSaveIsDamaged) {
   // Without an identifier the store's own player is the one to resume, damaged or not; a new player would bury him.
+  const std::string deep = Nested(150'000);
   const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
       {"PlayerSave/Player", "[]", "\"Player\""},
       {"PlayerSave", "\"lost\"", "PlayerSaveData"},
       {"", "[]", "where the player's records belong"},
+      {"HeroSaves/0", deep.c_str(), "HeroSaves/0"},
   };
   for (const auto& [path, json, named] : cases) {
     SCOPED_TRACE(path);
     SetUp();
-    Write(folder.path, path, json);
+    // Deeper than a write may go: the store's own player is looked for in a value that cannot be read.
+    const bool deep = std::string_view(json).starts_with("[[");
+    (deep ? Plant : Write)(folder.path, path, json);
     std::filesystem::remove(folder.path / kPreferences);
     const std::string store = Bytes(folder.path / kStore);
     const Launch launch = LaunchOn(folder.path);
