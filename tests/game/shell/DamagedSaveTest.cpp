@@ -209,7 +209,7 @@ TEST_F(DamagedSave, AValueNestedMoreDeeplyThanAnyWriteMakesIsRefusedAndNamed) {
   const std::vector<std::tuple<const char*, std::string>> cases = {
       {"TetrisEquipments/deep", R"({"id":9,"SavedAffixes":)" + Nested(150'000) + "}"},
       {"Currency/Gold", R"({"amount":)" + Nested(100'000) + "}"},
-      {"HeroSaves/0/StatSaves", Nested(40)},
+      {"HeroSaves/0", R"({"ID":0,"StatSaves":)" + Nested(40) + "}"},
   };
   for (const auto& [path, json] : cases) {
     SCOPED_TRACE(path);
