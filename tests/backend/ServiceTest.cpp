@@ -165,6 +165,39 @@ TEST_P(ServiceTest, TheDepthBoundCountsNodesNotBracketsInTexts) {
   EXPECT_TRUE(Write("c", objects).Ok());
 }
 
+TEST_P(ServiceTest, ARowNestedMoreDeeplyThanAnyWriteMakesIsRefusedWhereverItIsMet) {
+  const auto plant = [this](const std::string& key, const std::string& value) {
+    Open()->Transact(Store::Access::ReadWrite, [&](Transaction& rows) { rows.Put("saves", key, value); });
+  };
+  const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  // The deepest that a write leaves at /u/a: "u", "a" and 31 arrays, the innermost empty.
+  Write("u/a", nested(31));
+  EXPECT_EQ(Read("u/a"), nested(31));
+  Write("u/b", "1");
+  // Deep enough that writing it out again overflowed the stack of the thread that read it.
+  for (const int levels : {32, 150'000}) {
+    SCOPED_TRACE(levels);
+    plant("/u/a", nested(levels));
+    const std::vector<Request> requests = {
+        {Operation::Read, {"saves", "u/a"}},
+        {Operation::Read, {"saves", "u"}},
+        {Operation::Read, {"saves", ""}},
+        {Operation::Read, {"saves", "u/a/x"}},
+        {Operation::Write, {"saves", "u/a/x"}, "1"},
+        {Operation::Delete, {"saves", "u/a/x"}},
+    };
+    const std::vector<Reply> replies = service.Execute(requests, 0);
+    for (const Reply& reply : replies) {
+      EXPECT_EQ(reply.status, Status::Refused);
+      EXPECT_EQ(reply.text, "The value stored at /u/a is damaged: it is nested more deeply than any write makes.");
+    }
+    EXPECT_EQ(Read("u/b"), "1");
+  }
+  // Replacing the row whole does not read it.
+  EXPECT_TRUE(Write("u/a", "2").Ok());
+  EXPECT_EQ(Read("u"), R"({"a":2,"b":1})");
+}
+
 TEST_P(ServiceTest, ANodeAsLongAsAllowedIsStoredAndSplitOnEveryStore) {
   const std::string longest(1024 - std::string("/a/").size(), 'n');
   EXPECT_EQ(Write("a", fmt::format(R"({{"{}":{{"b":1}}}})", longest)).status, Status::Refused);

@@ -94,8 +94,12 @@ void CheckValue(const Node& node, size_t depth, size_t pathBytes) {
   }
 }
 
-/// A damaged row is never passed off as a missing one, which would be overwritten.
+/// A damaged row is never passed off as a missing one, which would be overwritten. Every write is held to the depth bound, so a
+/// row nested deeper was put there by other means; it is refused before it is parsed, since writing its JSON out again would
+/// take a call for each level and overflow the stack of whichever thread reads it.
 Node ParseRow(const std::string& key, const std::string& value) {
+  if (NamesIn(key).size() + Nesting(value) > maxDepth + 1)
+    throw Refusal(fmt::format("The value stored at {} is damaged: it is nested more deeply than any write makes.", key));
   Node node = Node::parse(value, nullptr, false);
   if (node.is_discarded()) throw Refusal(fmt::format("The value stored at {} is damaged.", key));
   return node;

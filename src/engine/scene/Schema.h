@@ -106,6 +106,9 @@ const ClassInfo& ClassOf() {
   static const ClassInfo described = [] {
     ClassInfo info{.name = TypeName(typeid(T))};
     if constexpr (Described<T>) detail::Describe<T>(info, &T::Describe);
+    if constexpr (requires { requires std::is_same_v<decltype(T::unknownMembers), UnknownMembers>; }) {
+      info.unknownMembersAt = std::bit_cast<std::ptrdiff_t>(static_cast<UnknownMembers T::*>(&T::unknownMembers));
+    }
     if constexpr (std::is_base_of_v<Tracked, T> && std::is_default_constructible_v<T>) {
       info.create = []() -> std::unique_ptr<Tracked> { return std::make_unique<T>(); };
     }

@@ -106,7 +106,7 @@ void GameManager::LoadCloudSaveData() {
   SaveHandler::Initialize(guid, cloudDatabaseSetting, onAnyHandlerLoaded, [this] { OnAllSaveLoaded(); }, handlers);
 }
 
-bool GameManager::RefuseNewerSave() {
+bool GameManager::RefuseUnreadableVersion() {
   const auto player = PlayerSaveData::GetPlayerSaveData();
   if (!player) return false;
   std::optional<Version> stored;
@@ -119,11 +119,14 @@ bool GameManager::RefuseNewerSave() {
                      Excerpt(player->GameVersion), error.what())});
     return true;
   }
-  if (!stored || *stored <= *ParseVersion(kVersion)) return false;
-  SaveHandler::Instance()->Refuse(
-      {backend::StoreFault::Newer, fmt::format("The stored PlayerSaveData \"Player\" was made by version {}, and this game is {}",
-                                               player->GameVersion, kVersion)});
-  return true;
+  // The server's lowest version says who may play, and it has let this game in: a player whose other device has the update
+  // already plays on here. What the newer game stored that this one does not know stays in his records.
+  if (stored && *stored > *ParseVersion(kVersion))
+    LogWarning(
+        "The save was last played with version {}, newer than this game's {}; it is played, and what this game does not "
+        "know of it is kept",
+        player->GameVersion, kVersion);
+  return false;
 }
 
 void GameManager::RefuseStart(const CloudError& error) {
@@ -134,8 +137,8 @@ void GameManager::RefuseStart(const CloudError& error) {
 }
 
 Task<> GameManager::OnAllSaveLoaded() {
-  // Before anything is written: a newer game's save is played by that game alone.
-  if (RefuseNewerSave()) co_return;
+  // Before anything is written.
+  if (RefuseUnreadableVersion()) co_return;
   if (RefuseIncompleteSave()) co_return;
   SettleWornPieces();
   // The save decides both, not the identifier: a first run may have been quit at any point after that was stored.

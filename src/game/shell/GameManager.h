@@ -63,8 +63,8 @@ class GameManager : public Component {
   Task<> LoadGameData();
   Task<> LeaveSignedOut();
   Task<> OnAllSaveLoaded();
-  /// Whether the loaded save, which must not be played, was refused.
-  bool RefuseNewerSave();
+  /// Whether the loaded save was refused for a version that is none. One of a newer version is played, with a warning.
+  bool RefuseUnreadableVersion();
   Task<> StartGame(bool kitIsDue);
   /// Stops a start whose read failed with what waiting cannot mend, and says so.
   void RefuseStart(const CloudError& error);

@@ -85,6 +85,17 @@ const std::string kTree = engine::ReplaceAll(
     "PIECE",
     R"("amount": 0, "id": 0, "level": 1, "rarity": 0, "tier": 0, "isNew": false, "BalanceUpdated": false, "Favourited": false)");
 
+/// Gives every object in a record a member that no version of this game knows.
+Json WithNewerMembers(Json node) {
+  if (node.IsArray())
+    for (Json& item : node.Items()) item = WithNewerMembers(std::move(item));
+  if (node.IsObject()) {
+    for (auto& [name, value] : node.Members()) value = WithNewerMembers(std::move(value));
+    node.Set("glint", Json::Parse(R"({"hue": [1, {"x": 2}]})"));
+  }
+  return node;
+}
+
 struct SaveTree : DataFixture {
   void FillEquipment() {
     const auto hero = HeroSaveData::GetHeroSaveData(0);
@@ -137,6 +148,12 @@ struct SaveTree : DataFixture {
   void StoreAgain() {
     (std::ranges::for_each(All<Records>(), &SaveRecord::Store), ...);
   }
+  void StoreEveryRecordAgain() {
+    StoreAgain<PlayerSaveData, CurrencySaveData, EquipmentSaveData, TetrisEquipmentSaveData, UniqueEquipmentSaveData,
+               ShopEquipmentSaveData, LevelSaveData, UpgradeSaveData, SkillSaveData, GameTimerSaveData, EndGameSaveData,
+               GARecordSaveData, TetrisSlotSaveData, HeroSaveData, BattlePassRewardSaveData, TutorialSaveData, RuneSaveData,
+               MissionSaveData, DailyMissionSaveData, MainMissionSaveData, DailyMissionChestSaveData, WardrobeSaveData>();
+  }
 };
 
 TEST_F(SaveTree, HoldsEveryKindOfRecordUnderItsNamesAndReadsItBack) {
@@ -148,11 +165,21 @@ TEST_F(SaveTree, HoldsEveryKindOfRecordUnderItsNamesAndReadsItBack) {
   EXPECT_EQ(All<RuneSaveData>().at(0)->GetMergeTier(), 5);
 
   // Whatever was not read back is lost by writing the records again.
-  StoreAgain<PlayerSaveData, CurrencySaveData, EquipmentSaveData, TetrisEquipmentSaveData, UniqueEquipmentSaveData,
-             ShopEquipmentSaveData, LevelSaveData, UpgradeSaveData, SkillSaveData, GameTimerSaveData, EndGameSaveData,
-             GARecordSaveData, TetrisSlotSaveData, HeroSaveData, BattlePassRewardSaveData, TutorialSaveData, RuneSaveData,
-             MissionSaveData, DailyMissionSaveData, MainMissionSaveData, DailyMissionChestSaveData, WardrobeSaveData>();
+  StoreEveryRecordAgain();
   EXPECT_THAT(Values(StoredTree()), testing::ContainerEq(Values(Json::Parse(kTree))));
+}
+
+TEST_F(SaveTree, KeepsWhatANewerGameStoredAtEveryDepthWhenTheRecordsAreStoredAgain) {
+  Rows<RunewordData>(R"([{"Key": "Oath", "Runewords": "3;1", "Tier": 2}])");
+  Json newer = Json::Parse(kTree);
+  for (auto& [category, records] : newer.Members())
+    for (auto& [key, record] : records.Members()) record = WithNewerMembers(std::move(record));
+  WriteStored("", newer.Dump());
+  Reopen();
+  // So that only what was read and written again is found.
+  WriteStored("", "null");
+  StoreEveryRecordAgain();
+  EXPECT_THAT(Values(StoredTree()), testing::ContainerEq(Values(newer)));
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(UniqueScreens, AResetRenewsAPetInPlaceReplacesOtherItemsAndSalvagesWhatHa
 TEST_F(UniqueScreens, APresetRestoresPointsAndSkipsWhatIsGoneOrHasNoRoom) {
   const auto hero = HeroSaveData::GetHeroSaveData(0);
   std::vector<std::shared_ptr<TetrisEquipmentSaveData>> pieces;
-  for (const CooridnateData cell : {CooridnateData{4, -2}, {4, -2}, {7, 0}, {3, -2}}) {
+  for (const CooridnateData& cell : {CooridnateData{4, -2}, {4, -2}, {7, 0}, {3, -2}}) {
     pieces.push_back(ItemSystem::GetNewEquipment(22, 0, 0, 1, false, true));
     pieces.back()->EquipToGrid(cell.x, cell.y, 0);
   }

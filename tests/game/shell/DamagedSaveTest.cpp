@@ -70,6 +70,9 @@ void PutRow(const Path& folder, const std::string& below, const std::string& val
   }));
 }
 
+/// Lists in lists, `levels` deep.
+std::string Nested(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
 /// The bytes of the store, of what lies beside it and of the preferences, by name.
 std::map<std::string, std::string> SaveFiles(const Path& folder) {
   std::map<std::string, std::string> files;
@@ -229,7 +232,7 @@ TEST_F(DamagedSave, ARecordOfTheWrongShapeIsRefusedAndNamed) {
       {"HeroSaves/0/StatSaves", R"([{"Key":"Vitality","ID":0,"Level":null}])", "HeroStatSaveData.Level"},
       {"HeroSaves/99", R"({"ID":99})", "no hero of the tables"},
       {"HeroSaves", "[1]", "HeroSaveData"},
-      {"HeroSaves/0/StatSaves", R"([{"Key":"Vitality","ID":0,"Level":1,"Charm":2}])", "Charm"},
+      {"HeroSaves/0/StatSaves", R"([{"Key":"Vitality","ID":0,"Level":"one","Charm":2}])", "Level"},
       {"TutorialSave", R"({"Tutorial":7})", "TutorialSaveData"},
   };
   for (const auto& [path, json, named] : cases) {
@@ -296,15 +299,32 @@ TEST_F(DamagedSave, WhatHeroesWearIsMendedOnLoadToWhatPlayCouldHaveMade) {
   }
 }
 
-TEST_F(DamagedSave, ANewerGamesSaveIsRefusedAndItsUnknownMembersOutliveAStore) {
-  Write(folder.path, "PlayerSave/Player/GameVersion", "\"99.0.0\"");
-  ExpectRefused("Save from a newer game", "99.0.0");
+TEST_F(DamagedSave, AValueNestedMoreDeeplyThanAnyWriteMakesIsRefusedAndNamed) {
+  const std::vector<std::tuple<const char*, std::string>> cases = {
+      {"TetrisEquipments/deep", R"({"id":9,"SavedAffixes":)" + Nested(150'000) + "}"},
+      {"Currency/Gold", R"({"amount":)" + Nested(100'000) + "}"},
+      {"HeroSaves/0", R"({"ID":0,"StatSaves":)" + Nested(40) + "}"},
+  };
+  for (const auto& [path, json] : cases) {
+    SCOPED_TRACE(path);
+    SetUp();
+    PutRow(folder.path, "/" + std::string(path), json);
+    ExpectRefused("Save damaged", path);
+  }
+}
 
-  SetUp();
+// As one device of a player's has the update and the other not yet.
+TEST_F(DamagedSave, ANewerGamesSaveIsPlayedAndWhatItStoredAtAnyDepthOutlivesTheStart) {
+  Write(folder.path, "PlayerSave/Player/GameVersion", "\"99.0.0\"");
   Write(folder.path, "PlayerSave/Player/Pet", R"({"name":"Rook"})");
+  Write(folder.path, "HeroSaves/0/StatSaves", R"([{"Key":"Vitality","ID":0,"Level":0,"Charm":2}])");
+  Write(folder.path, "LevelSaves/0/ActSaveDatas",
+        R"([{"ActID":0,"AreaSaveDatas":[{"Key":"Home_0","Waypoint":true,"visits":4}],"cleared":{"boss":true}}])");
   const Launch launch = LaunchOn(folder.path);
   ASSERT_TRUE(launch.played);
-  EXPECT_THAT(launch.tree, HasSubstr(R"("Pet":{"name":"Rook"})"));
+  for (const char* kept :
+       {R"("Pet":{"name":"Rook"})", R"("Charm":2)", R"("visits":4)", R"("cleared":{"boss":true})", R"("GameVersion":"1.0.0")"})
+    EXPECT_THAT(launch.tree, HasSubstr(kept));
 }
 
 TEST_F(DamagedSave, APlayerOutlivesHisPreferences) {
@@ -326,16 +346,22 @@ TEST_F(DamagedSave, APlayerOutlivesHisPreferences) {
 
 TEST_F(DamagedSave, APlayerWhosePreferencesAreLostIsStillRefusedWhenHisSaveIsDamaged) {
   // Without an identifier the store's own player is the one to resume, damaged or not; a new player would bury him.
+  const std::string deep = Nested(150'000);
   const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
-      {"PlayerSave/Player", "[]", "\"Player\""},
-      {"PlayerSave", "\"lost\"", "PlayerSaveData"},
-      {"", "[]", "where the player's records belong"},
-      {"PlayerSave", "null", "no PlayerSaveData \"Player\""},
+      {"PlayerSave/Player", "[]", "\"Player\""},       {"PlayerSave", "\"lost\"", "PlayerSaveData"},
+      {"", "[]", "where the player's records belong"}, {"PlayerSave", "null", "no PlayerSaveData \"Player\""},
+      {"HeroSaves/0", deep.c_str(), "HeroSaves/0"},
   };
   for (const auto& [path, json, named] : cases) {
     SCOPED_TRACE(path);
     SetUp();
-    Write(folder.path, path, json);
+    // Deeper than a write may go: the store's own player is looked for in a value that cannot be read.
+    const bool deep = std::string_view(json).starts_with("[[");
+    if (deep) {
+      PutRow(folder.path, "/" + std::string(path), json);
+    } else {
+      Write(folder.path, path, json);
+    }
     std::filesystem::remove(folder.path / kPreferences);
     const std::string store = Bytes(folder.path / kStore);
     const Launch launch = LaunchOn(folder.path);

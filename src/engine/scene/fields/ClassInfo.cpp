@@ -41,17 +41,29 @@ void ClassInfo::Inherit(const ClassInfo& base, std::ptrdiff_t offset) {
   baseNames.push_back(base.name);
   baseNames.insert(baseNames.end(), base.baseNames.begin(), base.baseNames.end());
   for (const FieldInfo& field : base.fields) AddField(field.name, field.offset + offset, field.codec);
+  if (base.unknownMembersAt >= 0) unknownMembersAt = base.unknownMembersAt + offset;
   for (OperationInfo operation : base.operations) {
     operation.offset += offset;
     AddOperation(std::move(operation));
   }
 }
 
+namespace {
+
+UnknownMembers* KeptIn(void* self, std::ptrdiff_t at) {
+  return at < 0 ? nullptr : reinterpret_cast<UnknownMembers*>(static_cast<char*>(self) + at);
+}
+const UnknownMembers* KeptIn(const void* self, std::ptrdiff_t at) { return KeptIn(const_cast<void*>(self), at); }
+
+}  // namespace
+
 void ClassInfo::Read(void* self, const Json& json, Reader& reader) const {
+  UnknownMembers* kept = KeptIn(self, unknownMembersAt);
   for (const auto& [key, value] : json.Members()) {
     try {
       const FieldInfo* field = FindField(key);
-      if (!field && !reader.ignoreUnknown) value.Fail("unknown field");
+      if (!field && kept) kept->Set(key, value);
+      if (!field && !kept && !reader.ignoreUnknown) value.Fail("unknown field");
       if (field && (!value.IsNull() || !reader.nullKeepsDefault))
         field->codec->read(static_cast<char*>(self) + field->offset, value, reader);
     } catch (const DataError& error) {
@@ -67,13 +79,19 @@ Json ClassInfo::Write(const void* self) const {
     Json value = field.codec->write(static_cast<const char*>(self) + field.offset);
     if (!value.IsNull()) members.push_back({field.name, std::move(value)});
   }
-  return Json(std::move(members));
+  Json written(std::move(members));
+  // Never twice under one name, whatever was put there by hand.
+  if (const UnknownMembers* kept = KeptIn(self, unknownMembersAt); kept && kept->IsObject())
+    for (const auto& [name, value] : kept->Members())
+      if (!FindField(name)) written.Members().push_back({name, value});
+  return written;
 }
 
 void ClassInfo::Copy(void* to, const void* from) const {
   for (const FieldInfo& field : fields) {
     field.codec->copy(static_cast<char*>(to) + field.offset, static_cast<const char*>(from) + field.offset);
   }
+  if (unknownMembersAt >= 0) *KeptIn(to, unknownMembersAt) = *KeptIn(from, unknownMembersAt);
 }
 
 const ClassInfo* FindClass(std::string_view name) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Json.h"
+#include "engine/scene/fields/UnknownMembers.h"
 
 namespace engine {
 
@@ -53,7 +54,7 @@ struct ClassInfo {
 
   /// Fills the fields that the JSON object names. A field that cannot be read keeps its value and adds a problem to the reader.
   void Read(void* self, const Json& json, Reader& reader) const;
-  /// An object of all fields that have a value.
+  /// An object of all fields that have a value, then of the unknown members that it keeps.
   Json Write(const void* self) const;
   /// Copies all fields, moving references to the twins of a clone under way.
   void Copy(void* to, const void* from) const;
@@ -62,6 +63,8 @@ struct ClassInfo {
   std::vector<std::string> baseNames;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  /// The offset of the class's UnknownMembers, or -1 for a class that refuses what it does not know.
+  std::ptrdiff_t unknownMembersAt = -1;
   /// Makes a default instance of a Tracked class.
   std::unique_ptr<Tracked> (*create)() = nullptr;
   /// The live instance of a single-instance class, if there is one.
@@ -88,7 +91,7 @@ class Reader {
   Assets* assets = nullptr;
   /// The object whose component is being read.
   GameObject* object = nullptr;
-  /// Rows and records pass over members that they do not know; templates and settings do not.
+  /// Passes over members that a class neither knows nor keeps, which are otherwise a problem, as they are in templates.
   bool ignoreUnknown = false;
   /// Templates and settings write a null to keep a field's default. Where it is false, a null is handed to the field, and only a
   /// field that can hold nothing takes it.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Enum.h"
+#include "engine/scene/fields/UnknownMembers.h"
 #include "game/data/EngineTypes.h"
 
 namespace grimvale {
@@ -23,6 +24,8 @@ struct AffixSave {
   int rolledValue = 0;
   bool isLocked = false;
   grimvale::AffixSaveType AffixSaveType = grimvale::AffixSaveType::None;
+  /// What a newer game stored here and this one does not know.
+  engine::UnknownMembers unknownMembers;
 };
 
 }  // namespace grimvale

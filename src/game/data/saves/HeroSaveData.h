@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/scene/fields/UnknownMembers.h"
 #include "game/data/saves/NumberedRecord.h"
 
 namespace grimvale {
@@ -22,6 +23,8 @@ struct HeroStatSaveData {
   std::string Key;
   int ID = 0;
   int Level = 0;
+  /// What a newer game stored here and this one does not know.
+  engine::UnknownMembers unknownMembers;
 };
 
 /// An unlocked hero: his level, his attribute points and what he wears.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/fields/UnknownMembers.h"
 #include "game/data/saves/NumberedRecord.h"
 
 namespace grimvale {
@@ -16,6 +17,8 @@ struct AreaSaveData {
   std::string Key;
   /// Whether its waypoint has been found.
   bool Waypoint = false;
+  /// What a newer game stored here and this one does not know.
+  engine::UnknownMembers unknownMembers;
 };
 
 /// An act that the player has reached.
@@ -26,6 +29,8 @@ struct ActSaveData {
 
   int ActID = 0;
   std::vector<AreaSaveData> AreaSaveDatas;
+  /// What a newer game stored here and this one does not know.
+  engine::UnknownMembers unknownMembers;
 };
 
 /// Where the player has been in one world tier. Pointers into it are good until he enters a new area.

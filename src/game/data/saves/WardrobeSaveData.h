@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/fields/UnknownMembers.h"
 #include "game/data/saves/EquipmentSaveData.h"
 #include "game/data/saves/NumberedRecord.h"
 #include "game/data/tables/CooridnateData.h"
@@ -17,6 +18,8 @@ struct WardrobeAttributesSaveData {
   std::string Key;
   int ID = 0;
   int Level = 0;
+  /// What a newer game stored here and this one does not know.
+  engine::UnknownMembers unknownMembers;
 };
 
 /// A grid piece's key, and the cell of its anchor.
@@ -25,6 +28,8 @@ struct WardrobeTetrisEquipmentSaveData {
 
   std::string Key;
   std::optional<grimvale::CooridnateData> CooridnateData;
+  /// What a newer game stored here and this one does not know.
+  engine::UnknownMembers unknownMembers;
 };
 
 /// A unique item's key, and its slot.
@@ -33,6 +38,8 @@ struct WardrobeUniqueEquipmentSaveData {
 
   std::string Key;
   EquipmentPosition EquippedPosition = EquipmentPosition::Bag;
+  /// What a newer game stored here and this one does not know.
+  engine::UnknownMembers unknownMembers;
 };
 
 /// One hero's outfit and attribute points, kept under a tab of the wardrobe.

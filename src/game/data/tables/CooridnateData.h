@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/fields/UnknownMembers.h"
 #include "game/data/tables/IGameData.h"
 
 namespace grimvale {
@@ -10,6 +11,8 @@ struct CooridnateData {
   bool operator==(const CooridnateData&) const = default;
 
   int x = 0, y = 0;
+  /// What a newer game stored here and this one does not know.
+  engine::UnknownMembers unknownMembers;
 };
 
 }  // namespace grimvale

@@ -117,8 +117,9 @@ void WardrobeView::ShowPoints(const WardrobeSaveData& preset) {
 }
 
 void WardrobeView::ShowPieces(const WardrobeSaveData& preset) {
-  for (const auto& [key, anchor] : preset.GetEquippedTetrisEquipments()) {
-    const auto piece = SaveHandler::Instance()->GetWithKey<TetrisEquipmentSaveData>(key);
+  for (const auto& worn : preset.GetEquippedTetrisEquipments()) {
+    const auto piece = SaveHandler::Instance()->GetWithKey<TetrisEquipmentSaveData>(worn.Key);
+    const auto& anchor = worn.CooridnateData;
     if (!anchor || !HasRoom(*equipmentTetrisGrid, *piece, *anchor)) continue;
     placedPieces.push_back({piece, *anchor});
     clonedCards.emplace_back(&equipmentTetrisGrid->CreateItemCardAt(piece, *anchor, preset.SelectedHero)->Object());
@@ -126,14 +127,14 @@ void WardrobeView::ShowPieces(const WardrobeSaveData& preset) {
 }
 
 void WardrobeView::ShowUniques(const WardrobeSaveData& preset) {
-  for (const auto& [key, position] : preset.GetEquippedUniques()) {
-    const EquipmentSlot* slot = GetEquipmentSlot(equipmentSlots, position);
+  for (const auto& worn : preset.GetEquippedUniques()) {
+    const EquipmentSlot* slot = GetEquipmentSlot(equipmentSlots, worn.EquippedPosition);
     if (!slot) {
       LogInfo("SLOT IS NULL");
       continue;
     }
     UniqueEquipmentCard_Inventory& card = GetScene().Instantiate(*inventoryCardPrefab, {slot->GetItemContainer()});
-    card.Bind(SaveHandler::Instance()->GetWithKey<UniqueEquipmentSaveData>(key), preset.SelectedHero);
+    card.Bind(SaveHandler::Instance()->GetWithKey<UniqueEquipmentSaveData>(worn.Key), preset.SelectedHero);
     InventoryControllerBase::SetToItemContainer(card.Object(), *slot->GetItemContainer());
     clonedCards.emplace_back(&card.Object());
   }

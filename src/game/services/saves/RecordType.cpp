@@ -18,12 +18,9 @@ std::shared_ptr<SaveRecord> RecordType::Read(const std::string& key, const Json&
   };
   if (!node.IsObject()) throw refuse(fmt::format("it holds {} where a record belongs", Excerpt(node)));
   const std::shared_ptr<SaveRecord> record = create();
-  Json known{Json::Object()};
-  for (const auto& [name, value] : node.Members())
-    (description.FindField(name) ? known : record->unknownMembers).Set(name, value);
   // The game never stores a null, so one in a field that must hold a value is damage, as much as a text would be.
   Reader reader{.nullKeepsDefault = false};
-  description.Read(dynamic_cast<void*>(record.get()), known, reader);
+  description.Read(dynamic_cast<void*>(record.get()), node, reader);
   if (!reader.problems.empty()) throw refuse(fmt::format("{}", fmt::join(reader.problems, "; ")));
   record->KEY = key;
   try {
@@ -34,11 +31,6 @@ std::shared_ptr<SaveRecord> RecordType::Read(const std::string& key, const Json&
   return record;
 }
 
-Json RecordType::Write(const SaveRecord& record) const {
-  Json written = description.Write(dynamic_cast<const void*>(&record));
-  for (const auto& [name, value] : record.unknownMembers.Members())
-    if (!written.Find(name)) written.Set(name, value);
-  return written;
-}
+Json RecordType::Write(const SaveRecord& record) const { return description.Write(dynamic_cast<const void*>(&record)); }
 
 }  // namespace grimvale

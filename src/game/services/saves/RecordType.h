@@ -21,9 +21,9 @@ struct RecordType {
     return {typeid(T), ClassOf<T>(), []() -> std::shared_ptr<SaveRecord> { return std::make_shared<T>(); }};
   }
 
-  /// The record of a node. Members that the class does not know, such as a newer game's, stay with the record and are written
-  /// again with it. Throws a DamagedRecord for a node that is no object, or that holds a member of the wrong type or a nested
-  /// record with a member that its class lacks.
+  /// The record of a node. Members that the record's class or that of a record nested in it does not know, such as a newer
+  /// game's, stay with the record and are written again with it. Throws a DamagedRecord for a node that is no object, or that
+  /// holds a member of the wrong type at any depth.
   std::shared_ptr<SaveRecord> Read(const std::string& key, const Json& node) const;
   Json Write(const SaveRecord& record) const;
 

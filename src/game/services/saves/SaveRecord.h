@@ -6,6 +6,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/fields/UnknownMembers.h"
 
 namespace grimvale {
 
@@ -38,7 +39,7 @@ class SaveRecord : public ISaveDataInstance, public ICloudSavable {
   void Store();
 
   /// What a newer game stored in the record and this one does not know, kept so that storing the record again loses nothing.
-  engine::Json unknownMembers{engine::Json::Object()};
+  engine::UnknownMembers unknownMembers;
 
   /// Brings what was just read from the store into the range the game can work with. Nothing is written until the record is
   /// stored again. Throws a DataError for a record that no game could have written, which refuses the save as damaged.
