@@ -16,7 +16,8 @@ namespace {
 
 bool OnlyLooks(const Request& request) {
   using enum Operation;
-  return request.operation == Read || request.operation == Time || request.operation == Ready || request.operation == GetAccount;
+  const Operation asked = request.operation;
+  return asked == Read || asked == ReadNames || asked == ReadPage || asked == Time || asked == Ready || asked == GetAccount;
 }
 
 bool HasPassword(const Request& request) {
