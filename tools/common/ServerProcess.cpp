@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace grimvale {
@@ -71,6 +72,21 @@ void ServerProcess::Kill() {
   if (!pid) return;
   kill(pid, SIGKILL);
   waitpid(std::exchange(pid, 0), nullptr, 0);
+}
+
+int ServerProcess::Stop(int signal, std::chrono::seconds patience) {
+  if (!pid) return -1;
+  kill(pid, signal);
+  for (const auto until = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < until;) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      pid = 0;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  Kill();
+  return -1;
 }
 
 void ServerProcess::Operate(std::vector<std::string> command) const {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ class ServerProcess {
   void Start();
   /// By SIGKILL, as a crash would.
   void Kill();
+  /// Sends it a signal that asks it to stop, as an operator would, and waits for it. Gives its exit status, as a shell does
+  /// (128 and the signal's number when one ended it), or -1 when it has not ended within `patience`, and is killed.
+  int Stop(int signal, std::chrono::seconds patience);
   /// Runs one of the operator's commands on its database; throws when that fails.
   void Operate(std::vector<std::string> command) const;
 

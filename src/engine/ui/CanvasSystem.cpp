@@ -1,9 +1,12 @@
 #include "engine/ui/CanvasSystem.h"
 
+#include <map>
+
 #include "engine/core/Log.h"
 #include "engine/render/sprites/DrawList.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FreePlace.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/input/Input.h"
@@ -16,12 +19,23 @@ constexpr float kInvisible = 0.002f;
 /// How far outlines and overflowing text may reach beyond a rectangle.
 constexpr float kOverhang = 120;
 const Rect kEverywhere{Vec2(-1e6f), Vec2(1e6f)};
+/// How far a button moved out from under the interface keeps from its panels.
+constexpr float kClearOfPanels = 8;
 
 }  // namespace
 
 void CanvasSystem::Collect() {
   scene.Get<LayoutQueue>().Flush();
   toScreen = scene.Get<Screen>().WorldToLogical();
+  Gather();
+  // A button moved out from under the interface changes what its own rectangles clip, so they are gathered again.
+  if (LeaveOutCovered(true)) {
+    Gather();
+    LeaveOutCovered(false);
+  }
+}
+
+void CanvasSystem::Gather() {
   entries.clear();
   roots.ForEach([&](Canvas& root) {
     if (!root.GetRect().ParentRect()) Collect(root.Object(), {.clip = kEverywhere});
@@ -29,7 +43,6 @@ void CanvasSystem::Collect() {
   if (!std::ranges::is_sorted(entries, {}, &Entry::order)) {
     std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(entry.order, entry.placeInTree); });
   }
-  LeaveOutCovered();
 }
 
 void CanvasSystem::Collect(const GameObject& object, Entry entry) {
@@ -63,27 +76,72 @@ void CanvasSystem::Collect(const GameObject& object, Entry entry) {
 // A label or a bar that slid under the head-up display would read through the gaps between its panels and texts, so it is
 // left out whole while any part of it meets one. Only graphics of the same order count: what has an order of its own (a flight of
 // coins, a hint) passes over the world for a moment, and what is as large as half the screen is a backdrop, not a panel.
-void CanvasSystem::LeaveOutCovered() {
-  if (std::ranges::none_of(entries, [](const Entry& entry) { return entry.element != kNoElement; })) return;
+// A button is never left out, since the player may need it where he stands: it moves to the nearest place that the panels leave
+// free, and stays where it is only when the screen has none.
+bool CanvasSystem::LeaveOutCovered(bool mayMove) {
+  if (std::ranges::none_of(entries, [](const Entry& entry) { return entry.element != kNoElement; })) return false;
   const Rect screen{Vec2(0.f), scene.Get<Screen>().LogicalSize()};
   const float backdrop = 0.5f * screen.Width() * screen.Height();
+  struct Element {
+    Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
+    bool meets = false, pressable = false;
+    std::vector<Rect> panels;
+  };
+  std::map<size_t, Element> elements;
   std::vector<Rect> panels;
-  std::vector<size_t> covered;
   int order = entries.empty() ? 0 : entries.back().order;
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     if (entry->order != std::exchange(order, entry->order)) panels.clear();
+    Element* element = entry->element == kNoElement ? nullptr : &elements[entry->element];
+    if (element && IsPressable(*entry)) element->pressable = true;
     const Graphic* graphic = entry->rect->graphic;
     if (!graphic || !graphic->IsEnabled() || entry->alpha * graphic->color.a <= kInvisible) continue;
-    const Rect area = entry->rect->OwnArea().Bounds(TransformOf(*entry)).Intersection(entry->clip).Intersection(screen);
+    const Rect drawn = entry->rect->OwnArea().Bounds(TransformOf(*entry)).Intersection(entry->clip);
+    const Rect area = drawn.Intersection(screen);
     if (area.IsEmpty()) continue;
-    if (entry->element == kNoElement) {
+    if (!element) {
       if (area.Width() * area.Height() < backdrop) panels.push_back(area);
-    } else if (std::ranges::any_of(panels, [&](const Rect& panel) { return !panel.Intersection(area).IsEmpty(); })) {
-      covered.push_back(entry->element);
+      continue;
+    }
+    element->bounds = {glm::min(element->bounds.min, drawn.min), glm::max(element->bounds.max, drawn.max)};
+    if (!element->meets && std::ranges::any_of(panels, [&](const Rect& panel) { return !panel.Intersection(area).IsEmpty(); })) {
+      element->meets = true;
+      element->panels = panels;
     }
   }
-  if (covered.empty()) return;
-  std::erase_if(entries, [&](const Entry& entry) { return std::ranges::find(covered, entry.element) != covered.end(); });
+  std::vector<size_t> covered;
+  bool moved = false;
+  for (const auto& [index, element] : elements) {
+    if (!element.meets) continue;
+    if (!element.pressable) {
+      covered.push_back(index);
+    } else if (mayMove) {
+      const std::optional<Vec2> move = FreePlace(element.bounds, element.panels, screen, kClearOfPanels);
+      if (move && *move != Vec2(0.f)) moved |= Move(index, *move);
+    }
+  }
+  if (!covered.empty()) {
+    std::erase_if(entries, [&](const Entry& entry) { return std::ranges::find(covered, entry.element) != covered.end(); });
+  }
+  return moved;
+}
+
+bool CanvasSystem::IsPressable(const Entry& entry) {
+  const RectTransform& rect = *entry.rect;
+  if (!entry.takesPointer || rect.OwnArea().IsEmpty()) return false;
+  return rect.graphic ? rect.graphic->TakesPointer() : Input::HasHandler(rect.Object());
+}
+
+bool CanvasSystem::Move(size_t element, Vec2 move) {
+  const auto root = std::ranges::find(entries, element, &Entry::placeInTree);
+  if (root == entries.end()) return false;
+  GameObject& object = root->rect->Object();
+  const RectTransform* parent = root->rect->ParentRect();
+  if (!parent) return false;
+  const Vec2 origin = root->rect->ScreenRect().Center();
+  const Vec2 step = parent->ScreenToLocal(origin + move) - parent->ScreenToLocal(origin);
+  object.SetLocalPosition(object.LocalPosition() + Vec3(step, 0.f));
+  return true;
 }
 
 Mat4 CanvasSystem::TransformOf(const Entry& entry) const {
@@ -131,7 +189,7 @@ GameObject* CanvasSystem::HitTest(Vec2 logical) {
     const RectTransform& rect = *entry->rect;
     if (!entry->takesPointer || !entry->clip.Contains(logical) || rect.OwnArea().IsEmpty()) continue;
     if (!rect.OwnArea().Contains(rect.ScreenToLocal(logical))) continue;
-    if (rect.graphic ? rect.graphic->TakesPointer() : Input::HasHandler(rect.Object())) return &rect.Object();
+    if (IsPressable(*entry)) return &rect.Object();
   }
   return nullptr;
 }

@@ -68,8 +68,13 @@ class CanvasSystem {
   };
 
   void Collect();
-  /// Leaves out the world-anchored elements that the interface drawn after them would cut through.
-  void LeaveOutCovered();
+  void Gather();
+  /// Leaves out the world-anchored elements that the interface drawn after them would cut through, and, if it may, moves the
+  /// buttons among them out from under it. Says whether it moved any.
+  bool LeaveOutCovered(bool mayMove);
+  static bool IsPressable(const Entry& entry);
+  /// Moves an element's root across the screen, in logical units.
+  bool Move(size_t element, Vec2 move);
   void Collect(const GameObject& object, Entry entry);
   Mat4 TransformOf(const Entry& entry) const;
   /// The foremost entry that hides the whole screen, or the end.

@@ -53,14 +53,36 @@ TEST_F(BeneathInterfaceTest, AWorldElementIsLeftOutWholeWhileAnyPartOfItMeetsThe
   }
 }
 
-TEST_F(BeneathInterfaceTest, ALeftOutElementTakesNoPressAndTheOthersStayInTheirOrder) {
-  SpawnHud(Label("Near", {540, 960}) + "," + Label("Hidden", {100, 1800}) + "," + Label("Far", {540, 700}) + R"(,
-    "Open": {"RectTransform": {"anchor": "bottom-left", "at": [200, 1800], "size": 80}, "Image": {}, "Button": {}},
-    "OpenToo": {"RectTransform": {"anchor": "bottom-left", "at": [540, 1200], "size": 80}, "Image": {}, "Button": {}})");
+TEST_F(BeneathInterfaceTest, AButtonUnderThePanelsMovesWholeToTheNearestFreePlaceAndTakesPressesThere) {
+  // Bottom-left coordinates, as above: the panel covers x 0-300 and y 1720-1920, the name x 400-700 above 1860.
+  const std::tuple<Vec2, Vec2, const char*> cases[] = {
+      {{200, 1800}, {200, 1672}, "under the panel: down is nearer than the gap beside it"},
+      {{280, 1900},
+       {348, 1880},
+       "at the panel's corner and the screen's top: into the gap beside the name, and down onto the screen"},
+      {{550, 1890}, {550, 1812}, "under the name: down, below it"},
+      {{540, 960}, {540, 960}, "in the open: stays"},
+  };
+  for (const auto& [at, center, where] : cases) {
+    GameObject& canvas = SpawnHud(Label("Near", {540, 700}) + R"(,
+      "Open": {"RectTransform": {"anchor": "bottom-left", "at": [)" +
+                                  std::to_string(at.x) + ", " + std::to_string(at.y) +
+                                  R"(], "pivot": [0.5, 0.5], "size": 80}, "Image": {}, "Button": {},
+               "children": {"Caption": {"RectTransform": {"at": [0, -50], "size": [80, 20]}, "Text": {"text": "Open"}}}})");
+    EXPECT_THAT(ShownTexts(), ElementsAre("Near", "Open", "Edda")) << where;
+    EXPECT_NEAR(CenterOf("Open").x, center.x, 0.5f) << where;
+    EXPECT_NEAR(CenterOf("Open").y, center.y, 0.5f) << where;
+    // Its caption comes along.
+    EXPECT_NEAR(CenterOf("Caption").y, CenterOf("Open").y - 50, 0.5f) << where;
+    EXPECT_EQ(input.PressTargetAt(CenterOf("Open")), &Named("Open")) << where;
+    canvas.Destroy();
+    Frames(1);
+  }
+}
+
+TEST_F(BeneathInterfaceTest, LabelsUnderThePanelsAreStillLeftOutAndTheOthersStayInTheirOrder) {
+  SpawnHud(Label("Near", {540, 960}) + "," + Label("Hidden", {100, 1800}) + "," + Label("Far", {540, 700}));
   EXPECT_THAT(ShownTexts(), ElementsAre("Near", "Far", "Edda"));
-  // The button under the panel is left out, so the press falls to nothing rather than to a button that cannot be seen.
-  EXPECT_EQ(input.PressTargetAt(CenterOf("Open")), nullptr);
-  EXPECT_EQ(input.PressTargetAt(CenterOf("OpenToo")), &Named("OpenToo"));
 }
 
 }  // namespace

@@ -49,6 +49,21 @@ TEST_F(AnchoringTest, AClampedElementMeetsItsTargetInASmallWindowAndStopsNearThe
   EXPECT_THAT(Named("Pointer").LocalPosition(), IsAt(378, -672));
 }
 
+TEST_F(AnchoringTest, AButtonOverTheWorldThatMeetsAColumnOfTheInterfaceStandsBesideItAndTakesPresses) {
+  // A column of buttons down the left edge, as in town: x 24 to 140, y 770 to 1570.
+  Place(R"({"RectTransform": {"anchor": "top-left", "pivot": [0, 1], "at": [24, -350], "size": [116, 800]}, "Image": {}})");
+  Spawn(R"({"at": [-2.6, 2, 0], "children": {"Open": {"RectTransform": {"size": [440, 140]}, "Image": {}, "Button": {},
+    "ScreenSpaceUIElement": {"target": "..", "uiLayer": 2}}}})");
+  // Each physics step puts it back over its anchor, and each frame it stands beside the column again.
+  for (int frame = 0; frame < 4; frame++) {
+    Frames(1);
+    // As drawing the frame does.
+    scene.Get<CanvasSystem>().ListShown();
+    EXPECT_THAT(CenterOf("Open"), IsAt(148 + 220, 1160)) << frame;
+    EXPECT_EQ(input.PressTargetAt(CenterOf("Open")), &Named("Open")) << frame;
+  }
+}
+
 TEST_F(AnchoringTest, AMissingLayerIsAnError) {
   Spawn(R"({"ScreenSpaceUIElement": {"uiLayer": 7}})");
   Frames(1);
