@@ -169,6 +169,16 @@ TEST_P(AccountsTest, ABatchWhoseRepliesFindNoRoomIsRefusedWholeAndAPlayersSmallO
   EXPECT_TRUE(first.Take(4 * smallReplyBytes));
   EXPECT_FALSE(second.Take(smallReplyBytes)) << "one network's share is full";
   EXPECT_TRUE(elsewhere.Take(4 * smallReplyBytes));
+
+  // Once the rest is held, a network takes one small reply's worth of the kept eighth, however many it holds unread.
+  SharedRoom kept(16 * smallReplyBytes, 16 * smallReplyBytes, smallReplyBytes);
+  SharedRoom::Lease holder(kept, "192.0.2.1"), small(kept, "192.0.2.1"), one(kept, "192.0.2.3"), two(kept, "192.0.2.3"),
+      player(kept, "192.0.2.4");
+  ASSERT_TRUE(holder.Take(14 * smallReplyBytes));
+  EXPECT_FALSE(small.Take(1024)) << "a network that holds much already";
+  EXPECT_TRUE(one.Take(smallReplyBytes * 3 / 4));
+  EXPECT_FALSE(two.Take(smallReplyBytes / 2));
+  EXPECT_TRUE(player.Take(smallReplyBytes / 2));
 }
 
 TEST_P(AccountsTest, TheRoomForRepliesForgetsEachNetworkOnceItsRepliesAreSent) {

@@ -1,6 +1,7 @@
 #include "backend/http/Connections.h"
 
 #include <netdb.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,6 +38,11 @@ std::string ClientOf(MHD_Connection* connection) {
 
 int SocketOf(MHD_Connection* connection) {
   return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+}
+
+/// An answer must reach its client within the time that a head is given, and at the slowest pace after that.
+Clock::time_point AnswerDue(size_t bytes) {
+  return Clock::now() + requestDeadline + std::chrono::microseconds(bytes * 1'000'000 / slowestAnswerBytesPerSecond);
 }
 
 }  // namespace
@@ -84,6 +90,7 @@ MHD_Result HttpServer::Daemon::Finish(MHD_Connection* connection, Exchange& exch
     // Counted as being sent before it stops counting as worked on, so that a stop never sees neither.
     Answering(exchange);
     working--;
+    deadlines.Arm(connection, AnswerDue(exchange.answer->text.size()));
     return Respond(connection, exchange.answer->status, std::move(exchange.answer->text), exchange.answer->type);
   }
   if (exchange.refusal) {
@@ -170,13 +177,17 @@ MHD_Result Answer(void* daemon, MHD_Connection* connection, const char* path, co
   return self.Finish(connection, *exchange);
 }
 
-void Completed(void* daemon, MHD_Connection* connection, void** context, MHD_RequestTerminationCode) {
+void Completed(void* daemon, MHD_Connection* connection, void** context, MHD_RequestTerminationCode code) {
+  // A request that ends otherwise than answered whole, as when its client stopped reading, leaves nothing to deliver.
+  if (code != MHD_REQUEST_TERMINATED_COMPLETED_OK && code != MHD_REQUEST_TERMINATED_DAEMON_SHUTDOWN)
+    ResetOnClose(SocketOf(connection));
   static_cast<HttpServer::Daemon*>(daemon)->Complete(connection, static_cast<Exchange*>(std::exchange(*context, nullptr)));
 }
 
 void Notify(void* daemon, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
   Deadlines& deadlines = static_cast<HttpServer::Daemon*>(daemon)->deadlines;
   if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+    setsockopt(SocketOf(connection), SOL_SOCKET, SO_SNDBUF, &sendBufferBytes, sizeof sendBufferBytes);
     deadlines.Add(connection, SocketOf(connection), Clock::now() + requestDeadline);
   } else {
     deadlines.Forget(connection);
