@@ -168,6 +168,9 @@ TEST_P(AccountsTest, ABatchWhoseRepliesFindNoRoomIsRefusedWholeAndAPlayersSmallO
   SharedRoom::Lease first(shared, "192.0.2.1"), second(shared, "192.0.2.1"), elsewhere(shared, "192.0.2.2");
   EXPECT_TRUE(first.Take(4 * smallReplyBytes));
   EXPECT_FALSE(second.Take(smallReplyBytes)) << "one network's share is full";
+  const Request nothing{.operation = Read, .address = Saves(ann, "None"), .credential = ann.secret};
+  EXPECT_THROW(service.Execute({&nothing, 1}, now, Sender::Remote, "192.0.2.1", &second), NoRoomForReplies)
+      << "turned away before anything is read";
   EXPECT_TRUE(elsewhere.Take(4 * smallReplyBytes));
 
   // Once the rest is held, a network takes one small reply's worth of the kept eighth, however many it holds unread.

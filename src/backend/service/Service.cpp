@@ -20,6 +20,11 @@ bool OnlyLooks(const Request& request) {
   return asked == Read || asked == ReadNames || asked == ReadPage || asked == Time || asked == Ready || asked == GetAccount;
 }
 
+bool Reads(const Request& request) {
+  using enum Operation;
+  return request.operation == Read || request.operation == ReadNames || request.operation == ReadPage;
+}
+
 bool HasPassword(const Request& request) {
   using enum Operation;
   return request.operation == CreateAccount || request.operation == SignIn || request.operation == ResetPassword;
@@ -74,6 +79,9 @@ std::vector<PasswordProof> Service::ProvePasswords(std::span<const Request> requ
 
 std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t now, Sender sender, const std::string& address,
                                     SharedRoom::Lease* room) {
+  // A network that holds all the answers that it may is turned away before its reads cost the store anything: else a few
+  // clients that read none of their answers could keep it busy reading large nodes whose rows find no room.
+  if (room && std::ranges::any_of(requests, Reads) && !room->HasRoom()) throw NoRoomForReplies();
   const std::string network = sender == Sender::Remote && !address.empty() ? Throttle::NetworkOf(address) : "";
   const std::vector<PasswordProof> proofs = ProvePasswords(requests, now, network);
   // Reading a large value takes long, and needs no store.

@@ -28,10 +28,15 @@ class SharedRoom {
 
     /// False, taking nothing, when there is no room for so much more.
     bool Take(size_t bytes);
+    /// Whether it could take a byte more, so that a caller can tell before costly work whether any of it could be kept.
+    bool HasRoom();
     void GiveBack();
     size_t Taken() const { return taken; }
 
    private:
+    /// Whether the room, which must be locked, has so much more for this lease.
+    bool Fits(size_t bytes) const;
+
     SharedRoom& room;
     const std::string network;
     size_t taken = 0;
