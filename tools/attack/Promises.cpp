@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "attack/Attack.h"
+#include "attack/Bystander.h"
 #include "attack/Connection.h"
 #include "backend/http/Wire.h"
 #include "common/Samples.h"
@@ -78,8 +79,9 @@ class Promisers {
   std::jthread keeper;
 };
 
-/// A player on a connection of its own that claims its identifier, then stores a record and reads it back every 200 ms until
-/// the end. Each wait goes into `waits`; gives how many of its batches were turned away or not answered.
+/// A player on a connection of its own that claims its identifier, then stores a record and reads it back every half second,
+/// as often as a game sends its batches, until the end. Each wait goes into `waits`; gives how many of its batches were turned
+/// away or not answered.
 int Store(int port, int number, Clock::time_point end, Samples& waits) {
   const Player player;
   Session session(port, LoopbackAddress(firstPlayer + number));
@@ -95,9 +97,37 @@ int Store(int port, int number, Clock::time_point end, Samples& waits) {
           session.Ask({player.Write("PlayerSave/Gold", std::to_string(gold)), player.Read("PlayerSave/Gold")}, Clock::now() + 5s);
     });
     failed += !replies || replies->size() != 2 || !replies->front().Ok() || replies->back().text != std::to_string(gold);
-    std::this_thread::sleep_for(200ms);
+    std::this_thread::sleep_for(500ms);
   }
   return failed;
+}
+
+/// What probes and players met over a stretch.
+struct Stretch {
+  Samples probes, writes;
+  int probesFailed = 0, writesFailed = 0;
+};
+
+/// Players that store, and probes that each come on a new connection from an address of their own, as a game's first request
+/// does, until the end.
+Stretch Measure(int port, int players, Clock::time_point end) {
+  Stretch stretch;
+  std::vector<Samples> waits(players);
+  std::vector<int> failed(players);
+  {
+    std::vector<std::jthread> storing;
+    for (int i = 0; i < players; i++) storing.emplace_back([&, i] { failed[i] = Store(port, i, end, waits[i]); });
+    for (int i = 0; Clock::now() < end; i++) {
+      stretch.probes.TimeClock([&] {
+        const auto answered = Session(port, LoopbackAddress(firstProbe + i)).Ask({{backend::Operation::Time}}, Clock::now() + 5s);
+        stretch.probesFailed += !answered || !answered->front().Ok();
+      });
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+  for (const Samples& each : waits) stretch.writes.Add(each);
+  stretch.writesFailed = std::accumulate(failed.begin(), failed.end(), 0);
+  return stretch;
 }
 
 }  // namespace
@@ -108,36 +138,26 @@ ATTACK(Promises) {
   for (const int addresses : {16, count}) {
     ServerProcess server(arena.NewDatabase(), "0");
     const int port = std::stoi(server.Port());
+    // What the machine and the store give without the attack, for comparison.
+    const Stretch quiet = Measure(port, players, Clock::now() + length / 4);
     Promisers promisers(port, count, addresses);
-    const auto end = Clock::now() + length;
+    // Measured once they are all there; those dropped come back while it goes on.
+    std::this_thread::sleep_for(1s);
+    const Stretch beside = Measure(port, players, Clock::now() + length);
 
-    std::vector<Samples> waits(players);
-    std::vector<int> failed(players);
-    Samples probes;
-    int probesFailed = 0;
-    {
-      std::vector<std::jthread> storing;
-      for (int i = 0; i < players; i++) storing.emplace_back([&, i] { failed[i] = Store(port, i, end, waits[i]); });
-      // Each probe comes on a new connection, from an address of its own, as a game's first request does.
-      for (int i = 0; Clock::now() < end; i++) {
-        probes.TimeClock([&] {
-          const auto answered =
-              Session(port, LoopbackAddress(firstProbe + i)).Ask({{backend::Operation::Time}}, Clock::now() + 5s);
-          probesFailed += !answered || !answered->front().Ok();
-        });
-        std::this_thread::sleep_for(20ms);
-      }
-    }
-    Samples writes;
-    for (const Samples& each : waits) writes.Add(each);
-    const int writesFailed = std::accumulate(failed.begin(), failed.end(), 0);
-
-    const std::string beside = fmt::format("beside {} connections from {} addresses that promise 8 MiB", count, addresses);
-    arena.JudgeAtMost(fmt::format("a probe {}, 99th percentile", beside), probes.Percentile(99), arena.LatencyBound(100), "ms");
-    arena.JudgeAtMost(fmt::format("probes turned away or unanswered, of {}", probes.Count()), probesFailed, 0, "");
-    arena.JudgeAtMost(fmt::format("a player's write and read {}, 99th percentile", beside), writes.Percentile(99),
+    const std::string promising = fmt::format("beside {} connections from {} addresses that promise 8 MiB", count, addresses);
+    arena.JudgeAtMost(fmt::format("a probe {}, 99th percentile", promising), beside.probes.Percentile(99),
                       arena.LatencyBound(100), "ms");
-    arena.JudgeAtMost(fmt::format("players' batches turned away or unanswered, of {}", writes.Count()), writesFailed, 0, "");
+    arena.JudgeAtMost(fmt::format("probes turned away or unanswered, of {}", beside.probes.Count()), beside.probesFailed, 0, "");
+    arena.JudgeAtMost(fmt::format("a player's write and read {}, 99th percentile", promising), beside.writes.Percentile(99),
+                      arena.LatencyBound(100), "ms");
+    arena.JudgeAtMost(fmt::format("players' batches turned away or unanswered, of {}", beside.writes.Count()),
+                      beside.writesFailed, 0, "");
+    arena.JudgeAtLeast("with no promise beside them: a probe, 99th percentile", quiet.probes.Percentile(99), 0, "ms");
+    arena.JudgeAtLeast("with no promise beside them: a player's write and read, 99th percentile", quiet.writes.Percentile(99), 0,
+                       "ms");
+    arena.JudgeAtMost("quiet probes and batches turned away or unanswered", quiet.probesFailed + quiet.writesFailed, 0, "");
+    arena.JudgeAtMost("the server's peak memory", PeakMebibytes(server.Pid()), 1024, "MiB");
     if (!arena.Whole()) continue;
     // A byte every 5 s falls behind at once: each is dropped once the time that a head has is up, and seen a round later.
     arena.JudgeAtLeast("promises dropped", promisers.Dropped(), count, "");
