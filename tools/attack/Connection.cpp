@@ -102,6 +102,15 @@ bool Connection::ClosedBy(Clock::time_point deadline) {
   return ended;
 }
 
+bool Connection::Drain(size_t most, Clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  pollfd waiting{.fd = socket, .events = POLLIN};
+  if (ended || poll(&waiting, 1, static_cast<int>(std::max<int64_t>(left, 0))) < 0) return !ended;
+  if (waiting.revents == 0) return true;
+  char bytes[65536];
+  return !(ended = recv(socket, bytes, std::min(most, sizeof bytes), 0) <= 0);
+}
+
 bool Connection::Dropped() const {
   pollfd watched{.fd = socket, .events = POLLRDHUP};
   return poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;

@@ -39,6 +39,8 @@ class Connection {
   bool Closed() { return ClosedBy(Clock::now()); }
   /// The same, without reading anything that it was sent.
   bool Dropped() const;
+  /// Reads and forgets at most so many bytes, waiting for them until the deadline. False once the connection has ended.
+  bool Drain(size_t most, Clock::time_point deadline);
 
  private:
   /// Waits for more bytes; false at the end of the stream or at the deadline.

@@ -114,6 +114,18 @@ ATTACK(HeldReplies) {
   arena.JudgeAtMost(fmt::format("the kernel's memory for {} answers of 1 MiB left unread", readers.size()), held,
                     readers.size() * 0.3, "MiB");
   arena.JudgeAtMost("the same, 15 s later", after, 1, "MiB");
+  readers.clear();
+
+  // An answer must be read at 16 KiB a second after its first 10 s; this one would take two minutes.
+  if (arena.Whole()) {
+    session.Ask({reader.Write("Medium", fmt::format(R"("{}")", std::string(256 << 10, 'x')))}, Clock::now() + 30s);
+    Connection slow(port, LoopbackAddress(6997), 4096);
+    slow.Send(BatchMessage({reader.Read("Medium")}));
+    const auto start = Clock::now();
+    while (Clock::now() < start + 60s && slow.Drain(2048, Clock::now() + 1s)) std::this_thread::sleep_for(1s);
+    arena.JudgeAtMost("an answer of 256 KiB read at 2 KiB a second is dropped after",
+                      std::chrono::duration<double>(Clock::now() - start).count(), 30, "s");
+  }
   RemoveEntries(database, "CurrentInfo");
 }
 

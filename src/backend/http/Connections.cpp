@@ -90,7 +90,8 @@ MHD_Result HttpServer::Daemon::Finish(MHD_Connection* connection, Exchange& exch
     // Counted as being sent before it stops counting as worked on, so that a stop never sees neither.
     Answering(exchange);
     working--;
-    deadlines.Arm(connection, AnswerDue(exchange.answer->text.size()));
+    exchange.answerDue = AnswerDue(exchange.answer->text.size());
+    deadlines.Arm(connection, exchange.answerDue);
     return Respond(connection, exchange.answer->status, std::move(exchange.answer->text), exchange.answer->type);
   }
   if (exchange.refusal) {
@@ -136,15 +137,18 @@ void HttpServer::Daemon::Answering(Exchange& exchange) {
 }
 
 void HttpServer::Daemon::Complete(MHD_Connection* connection, Exchange* exchange) {
+  // The next request on a kept connection must arrive in time as well, though not before the answer has had its time to
+  // reach the client: a slow one may still be reading the end of it from the kernel.
+  auto due = Clock::now() + requestDeadline;
   if (exchange) {
+    due = std::max(due, exchange->answerDue);
     // A connection that its client closed while it was put aside ends without being answered.
     if (exchange->stage == Exchange::Stage::Working) working--;
     if (exchange->stage == Exchange::Stage::Answering) answering--;
     Release(*exchange);
     delete exchange;
   }
-  // The next request on a kept connection must arrive in time as well.
-  deadlines.Arm(connection, Clock::now() + requestDeadline);
+  deadlines.Arm(connection, due);
 }
 
 void HttpServer::Daemon::Stop() {
