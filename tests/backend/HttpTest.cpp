@@ -128,11 +128,18 @@ TEST_P(HttpTest, ADeviceResumesThePlayerItLastClaimedOrWasHandedAndNotOneItLeft)
   ASSERT_TRUE(Ask(*device, {.operation = Claim, .identifier = guid}).Ok());
   device.reset();
   EXPECT_EQ(kept(), std::vector{guid});
+  // What it holds a credential for, and nothing else: a flipped identifier is no player of this device.
+  std::string flipped = guid;
+  flipped[0] ^= 1;
+  EXPECT_TRUE(Device("first")->KnowsPlayer(other));
+  EXPECT_FALSE(Device("first")->KnowsPlayer(flipped));
+  EXPECT_FALSE(Device("second")->KnowsPlayer(guid));
 
   device = Device("first");
   const std::string id = wire::ReadAccountIdentifier(
       Ask(*device, {.operation = CreateAccount, .email = "ann@example.org", .password = "secret"}).text);
   EXPECT_EQ(device->KeptPlayers(), std::vector{guid}) << "an account is not played before the save moves to it";
+  EXPECT_TRUE(device->KnowsPlayer(id));
   ASSERT_TRUE(Ask(*device, {Write, Saves(id), R"({"gold":1})"}).Ok());
   ASSERT_TRUE(Ask(*device, {.operation = HandOver, .identifier = guid, .heir = id}).Ok());
   device.reset();

@@ -70,6 +70,23 @@ TEST_P(ServiceTest, ADamagedRowIsRefusedByItsKeyAndNeverReadAsMissing) {
   EXPECT_EQ(Read("u/b"), "The rows at /u/b are damaged: a name in them is not UTF-8.");
 }
 
+TEST_P(ServiceTest, ARowAboveOthersIsRefusedRatherThanHidingThem) {
+  Write("u/a/gold", R"({"amount":1})");
+  Write("u/a/gems", "2");
+  const auto plant = [this](const std::string& key, const std::string& value) {
+    Open()->Transact(Store::Access::ReadWrite, [&](Transaction& rows) { rows.Put("saves", key, value); });
+  };
+  // Above the node that is read, at it, and among the rows that make it up.
+  plant("/u/a", "{}");
+  for (const char* path : {"u/a/gold/amount", "u/a", "u"})
+    EXPECT_EQ(Read(path), "The rows at /u/a are damaged: a row there lies above others.") << path;
+  Open()->Transact(Store::Access::ReadWrite, [&](Transaction& rows) { rows.Erase("saves", "/u/a"); });
+  EXPECT_EQ(Read("u/a"), R"({"gems":2,"gold":{"amount":1}})");
+  plant("/u/a/gold/amount/x", "3");
+  for (const char* path : {"u/a/gold/amount", "u"})
+    EXPECT_EQ(Read(path), "The rows at /u/a/gold are damaged: a row there lies above others.") << path;
+}
+
 TEST_P(ServiceTest, NamesAreAnyTextInAnOrderThatDoesNotDependOnHowTheyWereWritten) {
   for (const char* name : {"b", "10", "é %_'\"", "2", "0", "A:1.5", "\\,{}"}) Write(std::string("c/") + name, "1");
   const std::string listed = R"({"0":1,"2":1,"10":1,"A:1.5":1,"\\,{}":1,"b":1,"é %_'\"":1})";

@@ -35,6 +35,9 @@ class Client {
   virtual std::optional<StoreFault> OutageFault() const = 0;
   /// The players that this device has played as and could resume, the one that played last first.
   virtual std::vector<std::string> KeptPlayers() { return {}; }
+  /// Whether this device holds what it needs to resume the player of that identifier: a store of its own that holds his tree, or
+  /// the credential that a server knows him by. Throws a StoreError when that cannot be told.
+  virtual bool KnowsPlayer(const std::string& identifier) { return !identifier.empty(); }
   /// The game leaves the player that it played as, who is then no longer among the kept ones when no store of this device
   /// holds them. Throws a StoreError when that cannot be kept.
   virtual void ForgetPlayer() {}

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "backend/Identifiers.h"
 #include "backend/Layout.h"
 #include "backend/store/SqliteStore.h"
 
@@ -81,11 +82,8 @@ std::vector<std::string> EmbeddedClient::KeptPlayers() {
   std::vector<std::pair<int64_t, std::string>> played;
   for (const auto& [identifier, tree] : users.items()) {
     const auto lastOnline = nlohmann::json::json_pointer("/PlayerSave/Player/LastOnline");
-    // A tree without a player record is what a first run left that ended before it had made one. A tree of any other
-    // shape is a damaged player's, who is still the one to resume: his load refuses him rather than a new player burying him.
-    const bool unfinished = tree.is_object() && (!tree.contains("PlayerSave") ||
-                                                 (tree["PlayerSave"].is_object() && !tree["PlayerSave"].contains("Player")));
-    if (unfinished) continue;
+    // A first run writes its player record with its first records, so a tree without one is a damaged player's, who is still
+    // one to resume: his load refuses him rather than a new player burying him. Undated, he comes after those who are.
     const bool dated = tree.is_object() && tree.contains(lastOnline) && tree.at(lastOnline).is_number_integer();
     played.emplace_back(dated ? tree.at(lastOnline).get<int64_t>() : -1, identifier);
   }
@@ -94,6 +92,21 @@ std::vector<std::string> EmbeddedClient::KeptPlayers() {
   std::vector<std::string> identifiers;
   for (auto& [lastOnline, identifier] : played) identifiers.push_back(std::move(identifier));
   return identifiers;
+}
+
+bool EmbeddedClient::KnowsPlayer(const std::string& identifier) {
+  if (!IsPlayerIdentifier(identifier)) return false;
+  const std::string tree = fmt::format("{}/{}", layout::users, identifier);
+  try {
+    // The player record alone is enough, and costs little; only a tree that lacks it is read whole.
+    return Operate({Operation::Read, {layout::savesDatabase, tree + "/PlayerSave"}}) != "null" ||
+           Operate({Operation::Read, {layout::savesDatabase, tree}}) != "null";
+  } catch (const StoreError&) {
+    throw;
+  } catch (const std::exception&) {
+    // Rows that are there but damaged are still his, and his load says so.
+    return true;
+  }
 }
 
 std::string EmbeddedClient::Operate(const Request& request) {

@@ -41,6 +41,7 @@ class EmbeddedClient final : public QueuedClient {
   /// Those of the store as an earlier run left it: none for a store that this run made. Throws a StoreError when the saves
   /// cannot be read.
   std::vector<std::string> KeptPlayers() override;
+  bool KnowsPlayer(const std::string& identifier) override;
 
   /// The service's time in Unix milliseconds.
   int64_t Now() const;

@@ -36,6 +36,7 @@ class HttpClient final : public QueuedClient {
   void Send(Request request, Callback onReply) override;
   /// The one last claimed or handed over to, as the credentials file says.
   std::vector<std::string> KeptPlayers() override;
+  bool KnowsPlayer(const std::string& identifier) override { return !keyring.Find(identifier).empty(); }
   void ForgetPlayer() override;
 
  private:

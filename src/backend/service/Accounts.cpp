@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "backend/Identifiers.h"
 #include "backend/Secrets.h"
 #include "backend/service/Refusal.h"
 #include "backend/store/Store.h"
@@ -24,7 +25,6 @@ constexpr const char* resetSpace = "resets";
 constexpr const char* signInAttempts = "tries-sign-in";
 constexpr const char* resetAttempts = "tries-reset";
 
-constexpr size_t identifierBytes = 14;
 constexpr std::chrono::milliseconds resetLife = 1h;
 
 /// Checks an address and gives its lower-case form. What passes is safe in a mail's header and in a JSON text.
@@ -53,10 +53,6 @@ void CheckNewPassword(const std::string& password) {
 const std::string& NobodysHash() {
   static const std::string hash = HashPassword(NewSecret());
   return hash;
-}
-
-bool IsAccountIdentifier(const std::string& text) {
-  return text.size() == 2 * identifierBytes && text.find_first_not_of("0123456789abcdef") == text.npos;
 }
 
 }  // namespace
@@ -94,7 +90,7 @@ Account Accounts::Create(const std::string& email, const std::string& password, 
   if (FindByEmail(email)) throw Refusal("That e-mail address has an account already.", Status::EmailAlreadyInUse);
   CheckNewPassword(password);
   if (proof.hash.empty()) throw std::logic_error("A new password was not hashed.");
-  const Account account{RandomHex(identifierBytes), email};
+  const Account account{RandomHex(accountIdentifierBytes), email};
   rows.Put(passwordSpace, account.identifier, proof.hash);
   rows.Put(emailSpace, account.identifier, email);
   rows.Put(addressSpace, AddressKey(email), account.identifier);
@@ -135,7 +131,7 @@ std::optional<std::string> Accounts::StartReset(const std::string& email) {
 }
 
 std::optional<std::string> Accounts::ResetOf(const std::string& code) const {
-  const auto account = Find(code.substr(0, 2 * identifierBytes));
+  const auto account = Find(code.substr(0, 2 * accountIdentifierBytes));
   const auto reset = account ? rows.Get(resetSpace, account->identifier) : std::nullopt;
   const bool valid = reset && reset->ends_with(Digest(code)) && std::stoll(*reset) > now;
   return valid ? std::optional(account->identifier) : std::nullopt;

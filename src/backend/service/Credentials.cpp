@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "backend/Identifiers.h"
 #include "backend/Layout.h"
 #include "backend/Secrets.h"
 #include "backend/service/Refusal.h"
@@ -22,11 +23,6 @@ constexpr const char* heldSpace = "held";
 constexpr const char* leavingSpace = "leaving";
 constexpr int64_t leavingMilliseconds = 60'000;
 constexpr size_t shortestSecret = 32;
-
-bool IsGuid(std::string_view text) {
-  return std::ranges::equal(text, std::string_view("xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx"),
-                            [](unsigned char c, char wanted) { return wanted == 'x' ? std::isxdigit(c) != 0 : c == '-'; });
-}
 
 [[noreturn]] void Reject() { throw Refusal("The server does not know this device's credential.", Status::SignedOut); }
 

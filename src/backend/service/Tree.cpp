@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "backend/service/Refusal.h"
@@ -100,6 +101,11 @@ Node ParseRow(const std::string& key, const std::string& value) {
   return node;
 }
 
+/// No write leaves a row below another, so damage did.
+Refusal Overlapping(const std::string& key) {
+  return Refusal(fmt::format("The rows at {} are damaged: a row there lies above others.", key.empty() ? "/" : key));
+}
+
 /// A row's key that is no UTF-8 shows only as its branch is written out.
 std::string Dump(const std::string& key, const Node& node) {
   try {
@@ -138,6 +144,8 @@ std::optional<Tree::Found> Tree::FetchWithin(const Names& names, const Names& ke
   // No row lies below another, so at most one holds the node or lies above it, and one question finds it.
   auto row = rows.GetFirst(space, keys);
   if (!row) return std::nullopt;
+  // Else it would hide them, and whatever was written next would take their place.
+  if (rows.FirstKey(space, FirstBelow(row->key), PastBelow(row->key))) throw Overlapping(row->key);
   const auto level = static_cast<ptrdiff_t>(std::ranges::find(keys, row->key) - keys.begin());
   return Found{.rows = {std::move(*row)}, .inside = Names(names.begin() + level, names.end())};
 }
@@ -185,9 +193,15 @@ std::string Tree::Found::Json() const {
     return Dump(rows.front().key, *node);
   }
   Node node;
+  // The keys come in order, so a row's ancestors among them come before it.
+  std::unordered_set<std::string_view> placed;
   for (const auto& row : rows) {
+    const std::string_view key = row.key;
+    for (size_t slash = key.find('/', keyLength + 1); slash != key.npos; slash = key.find('/', slash + 1))
+      if (placed.contains(key.substr(0, slash))) throw Overlapping(std::string(key.substr(0, slash)));
+    placed.insert(key);
     Node* place = &node;
-    for (const std::string& name : NamesIn(std::string_view(row.key).substr(keyLength))) place = &(*place)[name];
+    for (const std::string& name : NamesIn(key.substr(keyLength))) place = &(*place)[name];
     *place = ParseRow(row.key, row.value);
   }
   return rows.empty() ? "null" : Dump(rows.front().key.substr(0, keyLength), node);

@@ -12,6 +12,11 @@ class Preferences {
   void Open(Path file);
   /// Replaces the file atomically when something has changed. False, with a logged error, when that fails.
   bool Flush();
+  const Path& File() const { return path; }
+  /// Why the file, which is there, could not be read, naming it; empty when it could. Nothing replaces it then.
+  const std::string& Problem() const { return problem; }
+  /// Keeps the file as it was opened beside it, for repair, when a value in it turns out to be damaged. False when it cannot.
+  bool KeepDamaged() const;
 
   bool Has(std::string_view key) const { return values.Find(key); }
   // A missing value, or one of another type, gives the default.
@@ -29,6 +34,7 @@ class Preferences {
   void Put(std::string_view key, Json value);
 
   Path path;
+  std::string opened, problem;
   Json values{Json::Object()};
   bool changed = false;
 };

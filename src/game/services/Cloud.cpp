@@ -41,7 +41,12 @@ std::string Cloud::StoredIdentifier() const { return preferences.GetString(ident
 
 void Cloud::StoreIdentifier(const std::string& guid) {
   guid.empty() ? preferences.Delete(identifierKey) : preferences.SetString(identifierKey, guid);
-  if (!preferences.Flush()) throw std::runtime_error("the player's identifier cannot be stored");
+  if (!preferences.Flush()) {
+    const std::string why =
+        preferences.Problem().empty() ? fmt::format("{} cannot be written.", preferences.File().string()) : preferences.Problem();
+    throw backend::StoreError("The player's identifier cannot be stored: " + why, backend::StoreFault::ReadOnly);
+  }
+  storedThisRun = true;
   // Else the next start would resume the player who was left.
   if (guid.empty() && client) client->ForgetPlayer();
 }

@@ -42,7 +42,9 @@ class Cloud : public Tracked {
 
   /// The identifier that this device plays under at this backend; empty when it has none.
   std::string StoredIdentifier() const;
-  /// It is on disk when this returns. An empty one clears it.
+  /// Whether this run has stored the identifier itself, which it then chose or was given, rather than read it from the file.
+  bool StoredThisRun() const { return storedThisRun; }
+  /// It is on disk when this returns. An empty one clears it. Throws a StoreError that names the file when it cannot be.
   void StoreIdentifier(const std::string& guid);
   /// Sets the save aside, so that the next launch begins a new one, and fails every request until then. The device's own store
   /// is kept beside under another name, which this gives; a server keeps the tree under the identifier that this forgets.
@@ -64,7 +66,7 @@ class Cloud : public Tracked {
   Path dataFolder;
   Preferences& preferences;
   std::string identifierKey;
-  bool embedded = true, signedOut = false;
+  bool embedded = true, signedOut = false, storedThisRun = false;
 };
 
 }  // namespace grimvale

@@ -1,5 +1,6 @@
 #include "game/shell/Game.h"
 
+#include "backend/Identifiers.h"
 #include "backend/client/EmbeddedClient.h"
 #include "backend/client/UnopenedClient.h"
 #include "backend/http/HttpClient.h"
@@ -36,7 +37,10 @@ Game::Game(LaunchOptions launch) : options(std::move(launch)), assets(ShippedCon
   // The preferences come first: a device that has stored a player's identifier must find that player's save.
   Preferences& preferences = scene.Get<Preferences>();
   preferences.Open(options.dataFolder / "preferences.json");
-  const bool holdsSave = !preferences.GetString(Cloud::IdentifierKey(options.backendUrl)).empty();
+  // Preferences that cannot be read may name a save all the same; an identifier that can name no player is damaged, and
+  // names none.
+  const bool holdsSave = !preferences.Problem().empty() ||
+                         backend::IsPlayerIdentifier(preferences.GetString(Cloud::IdentifierKey(options.backendUrl)));
   scene.Get<Cloud>().Connect(MakeClient(options, holdsSave), options.dataFolder, options.backendUrl);
 }
 

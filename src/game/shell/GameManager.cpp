@@ -24,6 +24,7 @@
 #include "game/services/saves/CloudDatabaseSetting.h"
 #include "game/services/saves/CloudSaveManager.h"
 #include "game/services/saves/RecordType.h"
+#include "game/shell/SaveCompleteness.h"
 #include "game/shell/SaveMigrations.h"
 #include "game/shell/SaveRefusedView.h"
 #include "game/shell/StartingContent.h"
@@ -65,7 +66,9 @@ void GameManager::Enabled() {
   UIController::instance = uiController;
   for (const char* font : {"URSB SDF", "Seagram tfb SDF"}) FallbackFont::AddFallBackFonts(font);
   UIController::PopupUI("SplashScreen", kSplashLayer);
-  // A store that could not be opened is said to be so at once, and nothing waits for it.
+  // Preferences or a store that could not be opened are said to be so at once, and nothing waits for them.
+  if (const std::string& problem = GetScene().Get<Preferences>().Problem(); !problem.empty())
+    return SaveRefusedView::Refuse({backend::StoreFault::ReadOnly, problem});
   const backend::Client& client = Cloud::Get().Client();
   if (const auto fault = client.OutageFault()) return SaveRefusedView::Refuse({*fault, client.Outage()});
   LoadGameData();
@@ -124,6 +127,7 @@ bool GameManager::RefuseNewerSave() {
 Task<> GameManager::OnAllSaveLoaded() {
   // Before anything is written: a newer game's save is played by that game alone.
   if (RefuseNewerSave()) co_return;
+  if (RefuseIncompleteSave()) co_return;
   // The save decides both, not the identifier: a first run may have been quit at any point after that was stored.
   isNewSave = !PlayerSaveData::GetPlayerSaveData();
   const bool kitIsDue = SaveHandler::Instance()->GetAll<HeroSaveData>().empty();

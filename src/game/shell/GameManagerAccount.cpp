@@ -1,4 +1,6 @@
+#include "backend/Identifiers.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/data/saves/BattlePassRewardSaveData.h"
@@ -11,6 +13,7 @@
 #include "game/progression/items/ItemSystem.h"
 #include "game/services/Cloud.h"
 #include "game/services/saves/CloudDatabaseSetting.h"
+#include "game/services/saves/RecordType.h"
 #include "game/services/saves/SaveHandler.h"
 #include "game/shell/GameManager.h"
 
@@ -22,12 +25,32 @@ constexpr int kStarterPiece = 9;
 }  // namespace
 
 std::string GameManager::SetPlayerPrefGUID() {
-  std::string guid = Cloud::Get().StoredIdentifier();
+  Cloud& cloud = Cloud::Get();
+  backend::Client& client = cloud.Client();
+  std::string guid = cloud.StoredIdentifier();
+  std::optional<std::string> damage;
+  // Only what the file held at launch is doubted: this run chose or was given any identifier that it stored itself. One that
+  // names no player, or one that this device does not know while it knows another, is a damaged preference, never a new player:
+  // a flipped bit in it would bury the player whom the device holds.
+  if (!guid.empty() && !cloud.StoredThisRun()) {
+    const bool malformed = !backend::IsPlayerIdentifier(guid);
+    if (malformed || (!client.KnowsPlayer(guid) && !client.KeptPlayers().empty())) {
+      damage =
+          fmt::format("The stored identifier {} {}", Excerpt(Json(guid)), malformed ? "can name no player" : "is unknown here");
+      GetScene().Get<Preferences>().KeepDamaged();
+      guid.clear();
+    }
+  }
   if (guid.empty()) {
-    // Lost preferences lose no save: the player whom this device's own store holds plays on.
-    const std::vector<std::string> kept = Cloud::Get().Client().KeptPlayers();
-    if (!kept.empty()) LogWarning("No player's identifier is stored, so {}, who played here last, plays on", kept.front());
-    Cloud::Get().StoreIdentifier(guid = kept.empty() ? Rng().Guid() : kept.front());
+    // Lost preferences lose no save: the player whom this device holds plays on.
+    const std::vector<std::string> kept = client.KeptPlayers();
+    const std::string why = damage.value_or("No player's identifier is stored");
+    if (!kept.empty()) {
+      LogWarning("{}, so {}, who played here last, plays on", why, kept.front());
+    } else if (damage) {
+      LogWarning("{}, so a new player begins", why);
+    }
+    cloud.StoreIdentifier(guid = kept.empty() ? Rng().Guid() : kept.front());
   }
   guidText->SetText(guid);
   return guid;

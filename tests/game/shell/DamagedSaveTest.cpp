@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 #include <random>
 #include <set>
 
 #include "backend/client/EmbeddedClient.h"
+#include "backend/http/HttpServer.h"
+#include "backend/store/OpenStore.h"
 #include "common/ChildProcess.h"
 #include "common/Driver.h"
 #include "common/TempFolder.h"
@@ -33,12 +39,28 @@ void Poke(const Path& folder, std::string_view near, size_t offset, char to) {
   Replace(folder / kStore, bytes);
 }
 
-/// Writes JSON into the store's saves as the service would, under the stored player's node.
+std::string StoredGuid(const Path& folder) {
+  return Json::Parse(ReadFile(folder / kPreferences).value_or("{}")).Find("USERGUID")->AsString();
+}
+
+/// Writes JSON into the store's saves as the service would, under the stored player's node; "null" deletes.
 void Write(const Path& folder, const std::string& path, const std::string& json) {
   ASSERT_TRUE(RunInChildProcess([&] {
-    const std::string guid = Json::Parse(*ReadFile(folder / kPreferences)).At("USERGUID").AsString();
+    const std::string guid = StoredGuid(folder);
     backend::EmbeddedClient server({.folder = folder});
     server.Operate({backend::Operation::Write, {"saves", "users/" + guid + (path.empty() ? "" : "/" + path)}, json});
+    return true;
+  }));
+}
+
+/// Puts a row into the store's saves at the stored player's node or below it, beside the rows there, as no write of the service
+/// does.
+void PutRow(const Path& folder, const std::string& below, const std::string& value) {
+  ASSERT_TRUE(RunInChildProcess([&] {
+    const std::string key = "/users/" + StoredGuid(folder) + below;
+    backend::OpenSqliteStore(folder / kStore, true)->Transact(backend::Store::Access::ReadWrite, [&](backend::Transaction& rows) {
+      rows.Put("saves", key, value);
+    });
     return true;
   }));
 }
@@ -56,11 +78,11 @@ struct Launch {
 };
 
 /// Runs the real game on the folder, in a process of its own, and presses start if the game offers it.
-Launch LaunchOn(const Path& folder) {
+Launch LaunchOn(const Path& folder, const std::string& server = {}) {
   TempFolder report;
   const Path answer = report.path / "answer";
   RunInChildProcess([&] {
-    Driver driver({.dataFolder = folder, .startTime = kDefaultNow});
+    Driver driver({.dataFolder = folder, .backendUrl = server, .startTime = kDefaultNow});
     const auto refused = [&] { return !driver.FindAll("SaveRefused/Window").empty(); };
     driver.Until([&] { return refused() || !driver.FindAll("StartButton").empty(); });
     if (!refused()) driver.Tap(driver.PressPoint("StartButton"));
@@ -214,6 +236,7 @@ TEST_F(DamagedSave, APlayerWhosePreferencesAreLostIsStillRefusedWhenHisSaveIsDam
       {"PlayerSave/Player", "[]", "\"Player\""},
       {"PlayerSave", "\"lost\"", "PlayerSaveData"},
       {"", "[]", "where the player's records belong"},
+      {"PlayerSave", "null", "no PlayerSaveData \"Player\""},
   };
   for (const auto& [path, json, named] : cases) {
     SCOPED_TRACE(path);
@@ -227,6 +250,159 @@ TEST_F(DamagedSave, APlayerWhosePreferencesAreLostIsStillRefusedWhenHisSaveIsDam
     EXPECT_THAT(launch.detail, HasSubstr(named));
     EXPECT_TRUE(Bytes(folder.path / kStore) == store) << "the refused store changed";
   }
+}
+
+TEST_F(DamagedSave, AMissingOrHiddenRecordIsRefusedAndNeverMadeAnew) {
+  const std::vector<std::tuple<const char*, std::function<void()>, const char*>> cases = {
+      {"no player record", [&] { Write(folder.path, "PlayerSave/Player", "null"); }, "no PlayerSaveData \"Player\""},
+      {"no player category", [&] { Write(folder.path, "PlayerSave", "null"); }, "no PlayerSaveData \"Player\""},
+      {"no hero", [&] { Write(folder.path, "HeroSaves", "null"); }, "no HeroSaveData"},
+      {"a row at the player's node", [&] { PutRow(folder.path, "", "{}"); }, "lies above others"},
+      {"a row at a category", [&] { PutRow(folder.path, "/HeroSaves", R"({"0":{"ID":0}})"); }, "lies above others"},
+  };
+  for (const auto& [name, damage, named] : cases) {
+    SCOPED_TRACE(name);
+    SetUp();
+    damage();
+    ExpectRefused("Save damaged", named);
+  }
+}
+
+TEST_F(DamagedSave, AFirstRunThatEndedBeforeItsStarterKitGetsItNextTime) {
+  for (const char* path : {"HeroSaves", "TetrisEquipments", "UniqueEquipments", "LevelSaves"}) Write(folder.path, path, "null");
+  const Launch launch = LaunchOn(folder.path);
+  ASSERT_TRUE(launch.played);
+  const Json tree = Json::Parse(launch.tree);
+  EXPECT_EQ(tree.At("HeroSaves").Members().size(), 1u);
+  EXPECT_EQ(tree.At("TetrisEquipments").Members().size(), 1u);
+  EXPECT_EQ(tree.At("PlayerSave").At("Player").At("playerName"),
+            Json::Parse(originalTree).At("PlayerSave").At("Player").At("playerName"));
+}
+
+TEST_F(DamagedSave, AnIdentifierThatNamesNoPlayerHereIsADamagedPreferenceAndTheStoresPlayerPlaysOn) {
+  const std::string guid = StoredGuid(original->path);
+  const auto with = [](std::string identifier) {
+    return fmt::format(R"({{"USERGUID":{}}})", Json(std::move(identifier)).Dump());
+  };
+  std::string unknown = guid, slashed = guid, nul = guid;
+  unknown[0] = unknown[0] == '7' ? '6' : '7';
+  slashed[8] = '/';
+  nul[8] = '\0';
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"unknown", with(unknown)},
+      {"with a slash", with(slashed)},
+      {"with a zero byte", with(nul)},
+      {"of a megabyte", with(std::string(1 << 20, 'a'))},
+      {"empty", with("")},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    SetUp();
+    Replace(folder.path / kPreferences, bytes);
+    const Launch launch = LaunchOn(folder.path);
+    ASSERT_TRUE(launch.played) << launch.detail;
+    EXPECT_EQ(launch.tree, originalTree);
+    EXPECT_EQ(StoredGuid(folder.path), guid);
+    // An empty one is no damage, only a missing identifier.
+    if (std::string_view(name) != "empty") EXPECT_TRUE(Bytes(folder.path / "preferences.json.damaged") == bytes);
+  }
+}
+
+/// A server of its own in a process of its own, on a free port, while it lives.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const Path& folder) {
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    child = fork();
+    if (child == 0) {
+      backend::Service service(backend::OpenStore((folder / "server.db").string()), {}, backend::SystemTime());
+      backend::HttpServer server(service, {.port = 0});
+      const int port = server.Port();
+      if (write(ends[1], &port, sizeof port) != sizeof port) _exit(1);
+      pause();
+    }
+    int port = 0;
+    EXPECT_EQ(read(ends[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+    close(ends[0]);
+    close(ends[1]);
+    url = fmt::format("http://127.0.0.1:{}", port);
+  }
+  ~ServerProcess() {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+
+  std::string url;
+
+ private:
+  pid_t child = 0;
+};
+
+TEST_F(DamagedSave, AtAServerADamagedIdentifierResumesThePlayerWhoseCredentialTheDeviceHolds) {
+  const TempFolder device, serverFolder;
+  const ServerProcess server(serverFolder.path);
+  LaunchOn(device.path, server.url);
+  const std::string tree = LaunchOn(device.path, server.url).tree;
+  ASSERT_THAT(tree, HasSubstr("playerName"));
+  const std::string key = Cloud::IdentifierKey(server.url), bytes = Bytes(device.path / kPreferences);
+  const std::string guid = Json::Parse(bytes).At(key).AsString();
+  std::string unknown = guid, slashed = guid;
+  unknown[0] = unknown[0] == '7' ? '6' : '7';
+  slashed[8] = '/';
+  for (const std::string& identifier : {unknown, slashed}) {
+    SCOPED_TRACE(identifier);
+    const std::string damaged = fmt::format(R"({{{}:{}}})", Json(key).Dump(), Json(identifier).Dump());
+    Replace(device.path / kPreferences, damaged);
+    const Launch launch = LaunchOn(device.path, server.url);
+    ASSERT_TRUE(launch.played) << launch.detail;
+    EXPECT_EQ(launch.tree, tree);
+    EXPECT_EQ(Json::Parse(Bytes(device.path / kPreferences)).At(key).AsString(), guid);
+    EXPECT_TRUE(Bytes(device.path / "preferences.json.damaged") == damaged);
+  }
+}
+
+TEST_F(DamagedSave, PreferencesThatCannotBeReadOrWrittenAreNamedAndNothingIsWritten) {
+  // A folder in place of the file, or of the draft that replaces it.
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {kPreferences, "preferences.json cannot be read: it is a folder"},
+      {"preferences.json.new", "preferences.json cannot be written"},
+  };
+  for (const auto& [folderName, named] : cases) {
+    SCOPED_TRACE(folderName);
+    SetUp();
+    std::filesystem::remove(folder.path / kPreferences);
+    std::filesystem::create_directory(folder.path / folderName);
+    ExpectRefused("Cannot save", named);
+  }
+}
+
+TEST_F(DamagedSave, NoSingleBitFlipOfThePreferencesLosesThePlayer) {
+  const std::string guid = StoredGuid(original->path), bytes = Bytes(original->path / kPreferences);
+  std::mt19937 chance(23);
+  int resumedAside = 0;
+  for (int flip = 0; flip < 64; flip++) {
+    SetUp();
+    std::string flipped = bytes;
+    const size_t at = std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(chance);
+    flipped[at] = static_cast<char>(flipped[at] ^ (1 << std::uniform_int_distribution<int>(0, 7)(chance)));
+    Replace(folder.path / kPreferences, flipped);
+    const std::string store = Bytes(folder.path / kStore);
+    const Launch launch = LaunchOn(folder.path);
+    if (!launch.played) {
+      ADD_FAILURE() << "a flip at " << at << " was refused: " << launch.detail;
+      EXPECT_TRUE(Bytes(folder.path / kStore) == store && Bytes(folder.path / kPreferences) == flipped);
+      continue;
+    }
+    EXPECT_EQ(launch.tree, originalTree) << "a flip at " << at;
+    EXPECT_EQ(StoredGuid(folder.path), guid) << "a flip at " << at;
+    // The flipped file is kept wherever it no longer led to the player; a flip in a name only leaves the value unread.
+    if (std::filesystem::exists(folder.path / "preferences.json.damaged")) {
+      EXPECT_TRUE(Bytes(folder.path / "preferences.json.damaged") == flipped) << "a flip at " << at;
+      resumedAside++;
+    }
+  }
+  EXPECT_GT(resumedAside, 0);
 }
 
 /// The paths of every record of the stored player, each read as the game reads it; throws where the game would refuse.

@@ -62,7 +62,8 @@ DRIVE_COMMAND(server,
 }
 
 DRIVE_COMMAND(preferences,
-              "lose | damage: deletes the game's preferences file, or cuts it off in its middle, as the next launch finds it") {
+              "lose | damage | flip: deletes the game's preferences file, cuts it off in its middle, or changes the first digit "
+              "of the stored identifier, as the next launch finds it") {
   const Path file = Cloud::Get().DataFolder() / "preferences.json";
   const std::string how = words.Text();
   if (how == "lose") {
@@ -71,8 +72,14 @@ DRIVE_COMMAND(preferences,
     const std::optional<std::string> text = ReadFile(file);
     if (!text) throw DriveError("there are no preferences to damage");
     if (!ReplaceFile(file, text->substr(0, text->size() / 2))) throw DriveError("the preferences cannot be written");
+  } else if (how == "flip") {
+    std::string text = ReadFile(file).value_or("");
+    const size_t at = text.find(Cloud::Get().StoredIdentifier());
+    if (Cloud::Get().StoredIdentifier().empty() || at == std::string::npos) throw DriveError("no identifier is stored");
+    text[at] = text[at] == '0' ? '1' : '0';
+    if (!ReplaceFile(file, text)) throw DriveError("the preferences cannot be written");
   } else {
-    throw DriveError("the preferences can be lost or damaged");
+    throw DriveError("the preferences can be lost, damaged or flipped");
   }
 }
 

@@ -99,7 +99,7 @@ Task<> SaveHandler::HandlerLoaded(std::string typeName) {
   loadedCount++;
   if (onAnyHandlerLoaded) Guarded("save loading", [&] { onAnyHandlerLoaded(typeName); });
   if (loadedCount != dataHandlers.size()) co_return;
-  if (std::ranges::all_of(dataHandlers, [](const auto& handler) { return handler->GetAll().empty(); })) {
+  if (TypesHeld().empty()) {
     try {
       co_await cloudSaveManager->CheckPlayerNode();
     } catch (const DamagedRecord& error) {
@@ -107,6 +107,13 @@ Task<> SaveHandler::HandlerLoaded(std::string typeName) {
     }
   }
   if (onAllLoaded && !refused) onAllLoaded();
+}
+
+std::vector<std::string> SaveHandler::TypesHeld() const {
+  std::vector<std::string> held;
+  for (const auto& handler : dataHandlers)
+    if (!handler->GetAll().empty()) held.push_back(handler->TypeName());
+  return held;
 }
 
 void SaveHandler::Refuse(SaveRefusal refusal) {

@@ -41,6 +41,8 @@ class SaveHandler : public engine::Tracked {
   static inline engine::Event<const SaveRefusal&> OnLoadRefused;
 
   const std::string& UserGuid() const { return userGuid; }
+  /// The names of the record types of which the save holds any record, in the order of the handlers.
+  std::vector<std::string> TypesHeld() const;
   /// Stops every write to the save, logs why, and raises OnLoadRefused, once.
   void Refuse(SaveRefusal refusal);
   /// Moves the whole tree to an account, whose e-mail address the copy carries. Wherever this is broken off, the identifier that
