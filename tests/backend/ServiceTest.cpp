@@ -34,6 +34,15 @@ TEST_P(ServiceTest, ANewStoreIsOpenForPlayAndAnOldOneIsLeftAsItIs) {
   EXPECT_EQ(Read("currentSeason", "leaderboard"), "2592001000");
 }
 
+TEST_P(ServiceTest, AStoreThatLostItsSettingsGetsThemBackAsANewOneHasThem) {
+  Run({Operation::Delete, {"settings", ""}});
+  Run({Operation::Delete, {"leaderboard", "currentSeason"}});
+  Run({Operation::Write, {"leaderboard", "CurrentInfo/abc"}, R"("3:100")"});
+  const Service later(Open(), {.requiredVersion = "1.2.0"}, 9000);
+  EXPECT_EQ(Read("", "settings"), R"({"GameVersion":{"Android":"1.2.0"},"ServerStatus":200})");
+  EXPECT_EQ(Read("", "leaderboard"), R"({"CurrentInfo":{"abc":"3:100"},"currentSeason":2592009000})");
+}
+
 TEST_P(ServiceTest, NodesAreReadReplacedAndDeletedAtAnyLevel) {
   Write("u/a", R"({"gold":9223372036854775807,"bag":{"x":[1,{"y":2}]}})");
   Write("u/ab", "1");

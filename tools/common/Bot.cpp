@@ -73,7 +73,7 @@ float Safety(Vec3 place, const GameActor& quarry, float reach) {
 }  // namespace
 
 bool Bot::CanSteer() {
-  return driver.GetScene().time.scale > 0 && HeroPlayer::instance && !HeroPlayer::instance->IsDead &&
+  return driver.GetScene().time.scale > 0 && HeroPlayer::instance && !HeroPlayer::instance->IsDead && LevelManager::instance &&
          LevelManager::instance->MapIsReady && driver.FreeJoystickPoint();
 }
 
@@ -81,7 +81,7 @@ void Bot::Play(float seconds, const std::function<bool()>& done) {
   for (int left = RoundToInt(seconds * 60.f); left > 0 && !(done && done()); left -= kFramesPerDecision) {
     if (CanSteer()) {
       Decide(*HeroPlayer::instance);
-    } else if (LevelManager::instance->MapIsReady) {
+    } else if (LevelManager::instance && LevelManager::instance->MapIsReady) {
       break;
     } else {
       Rest();

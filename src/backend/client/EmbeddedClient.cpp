@@ -8,6 +8,7 @@
 
 #include "backend/Identifiers.h"
 #include "backend/Layout.h"
+#include "backend/store/SqliteFile.h"
 #include "backend/store/SqliteStore.h"
 
 namespace backend {
@@ -17,32 +18,33 @@ EmbeddedClient::EmbeddedClient(const EmbeddedSettings& settings)
       lock(settings.folder),
       inherited(std::filesystem::exists(settings.folder / fileName)),
       startTime(settings.startTime),
-      service(OpenSqliteStore(settings.folder / fileName, settings.holdsSave), settings.service, Now()) {}
+      service(OpenSqliteStore(settings.folder / fileName, {.mustExist = settings.holdsSave, .alone = true}), settings.service,
+              Now()) {}
 
 EmbeddedClient::~EmbeddedClient() { Flush(); }
 
 std::optional<std::filesystem::path> EmbeddedClient::SetAside(const std::filesystem::path& folder) {
   const std::filesystem::path store = folder / fileName;
-  if (!std::filesystem::exists(store)) return std::nullopt;
+  // A store and its log belong together: without its log a store lacks what was written last, and without its journal a
+  // store cut off in a change cannot be made whole. A log left without its store would be deleted by the next one.
+  std::vector<std::string> parts;
+  if (std::filesystem::exists(store)) parts.emplace_back();
+  for (const std::string part : sqliteCompanions)
+    if (std::filesystem::exists(store.string() + part)) parts.push_back(part);
+  if (parts.empty()) return std::nullopt;
   std::filesystem::path kept;
   for (int number = 1; std::filesystem::exists(kept = folder / fmt::format("grimvale-{}.damaged.db", number)); number++) {
   }
-  const auto fail = [&](const std::error_code& error) {
-    return StoreError(fmt::format("Cannot set {} aside: {}.", store.string(), error.message()), StoreFault::ReadOnly);
-  };
   std::error_code error;
-  std::filesystem::rename(store, kept, error);
-  if (error) throw fail(error);
-  // A store and its log belong together: without its log a store lacks what was written last.
-  for (const char* part : {"-wal", "-shm"}) {
-    if (!std::filesystem::exists(store.string() + part)) continue;
-    std::filesystem::rename(store.string() + part, kept.string() + part, error);
+  for (size_t moved = 0; moved < parts.size(); moved++) {
+    std::filesystem::rename(store.string() + parts[moved], kept.string() + parts[moved], error);
     if (!error) continue;
+    // All of them stay where they were, or none.
     std::error_code ignored;
-    std::filesystem::rename(kept, store, ignored);
-    throw fail(error);
+    while (moved-- > 0) std::filesystem::rename(kept.string() + parts[moved], store.string() + parts[moved], ignored);
+    throw StoreError(fmt::format("Cannot set {} aside: {}.", store.string(), error.message()), StoreFault::ReadOnly);
   }
-  return kept;
+  return kept.string() + parts.front();
 }
 
 void EmbeddedClient::EndFrame(double seconds) {

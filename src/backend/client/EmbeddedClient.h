@@ -33,8 +33,9 @@ class EmbeddedClient final : public QueuedClient {
   explicit EmbeddedClient(const EmbeddedSettings& settings);
   ~EmbeddedClient() override;
 
-  /// Moves the folder's store, with its log, to a name of its own beside it, so that the next client starts a new one. Gives
-  /// the store's new name, or nothing when there was none. Only while no client has the folder open; throws a StoreError.
+  /// Moves the folder's store, with its log, the log's index and its journal, to a name of its own beside it, so that the next
+  /// client starts a new one. Gives the store's new name (its log's, when only that was left), or nothing when there was none
+  /// of them. Only while no client has the folder open; throws a StoreError.
   static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& folder);
 
   void EndFrame(double seconds) override;

@@ -51,7 +51,8 @@ std::vector<Reply> Clerk::Answer(std::span<const Request> requests) {
       replies.push_back(Perform(request, replies.size()));
     } catch (const Refusal& refusal) {
       const bool claimWaits = refusal.status == Status::SignedOut && waiting.contains(request.credential);
-      replies.push_back({claimWaits ? Status::Throttled : refusal.status, refusal.what()});
+      replies.push_back(claimWaits ? Reply{Status::Throttled, "The server has not taken this device's claim yet."}
+                                   : Reply{refusal.status, refusal.what()});
     }
     if (request.operation == Operation::Claim && replies.back().status == Status::Throttled) waiting.insert(request.credential);
   }

@@ -45,12 +45,22 @@ Service::Service(std::unique_ptr<Store> opened, ServiceSettings chosen, int64_t 
   store->Transact(Store::Access::ReadWrite, [&](Transaction& rows) {
     // Earlier versions kept attempts under a plain hash of the address, and for ever.
     for (const char* old : {"sign-in-attempts", "reset-attempts"}) rows.EraseRange(old, "0", "g");
-    if (rows.Get("service", "created")) return;
-    rows.Put("service", "created", std::to_string(now));
-    Tree published(rows, layout::settingsDatabase);
-    published.Write(layout::serverStatus, std::to_string(layout::statusOpen));
-    published.Write(layout::requiredVersion, fmt::format("\"{}\"", settings.requiredVersion));
-    Tree(rows, layout::leaderboardDatabase).Write(layout::currentSeason, std::to_string(now + settings.seasonLength.count()));
+    if (!rows.Get("service", "created")) rows.Put("service", "created", std::to_string(now));
+    // What a new store is given, and what one that has lost it is given again: without these rows the gates would stay shut
+    // for ever, and the season would never end. A row that holds anything, even damage, is left as it is.
+    const auto missing = [](const Tree& tree, const char* path) {
+      try {
+        return tree.Fetch(path).IsNull();
+      } catch (const Refusal&) {
+        return false;
+      }
+    };
+    Tree published(rows, layout::settingsDatabase), leaderboard(rows, layout::leaderboardDatabase);
+    if (missing(published, layout::serverStatus)) published.Write(layout::serverStatus, std::to_string(layout::statusOpen));
+    if (missing(published, layout::requiredVersion))
+      published.Write(layout::requiredVersion, fmt::format("\"{}\"", settings.requiredVersion));
+    if (missing(leaderboard, layout::currentSeason))
+      leaderboard.Write(layout::currentSeason, std::to_string(now + settings.seasonLength.count()));
   });
 }
 

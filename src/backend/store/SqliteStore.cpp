@@ -1,5 +1,7 @@
 #include "backend/store/SqliteStore.h"
 
+#include "backend/store/SqliteFile.h"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -33,7 +35,14 @@ Explanation Explain(int code) {
     case SQLITE_NOTADB: return {"it is not a Grimvale database", StoreFault::Damaged};
     case SQLITE_CORRUPT: return {"it is damaged", StoreFault::Damaged};
     case SQLITE_BUSY: return {"another program is using it", StoreFault::InUse};
-    default: return {sqlite3_errstr(code), StoreFault::Unusable};
+    // What a failing disk, a short memory or an interrupted call causes may come right by itself.
+    case SQLITE_NOMEM:
+    case SQLITE_LOCKED:
+    case SQLITE_INTERRUPT:
+    case SQLITE_PROTOCOL: return {sqlite3_errstr(code), StoreFault::Unusable};
+    // The rest, such as a "SQL logic error", come of a file whose schema or settings are not what this game wrote, and every
+    // try would meet them again.
+    default: return {sqlite3_errstr(code), StoreFault::Damaged};
   }
 }
 
@@ -51,25 +60,38 @@ void RowSum(sqlite3_context* context, int count, sqlite3_value** values) {
 
 class SqliteStore final : public Store, private Transaction {
  public:
-  SqliteStore(const std::filesystem::path& path, bool mustExist) : file(path.string()) {
-    std::error_code missing;
-    const auto size = std::filesystem::file_size(path, missing);
-    if (mustExist && (missing || size == 0))
-      Fail(missing ? "it is missing, though a player's save belongs in it" : "it is empty, though it should hold a save",
+  /// `shownAs` names the file in errors: a copy that is checked in its place is named as the store.
+  SqliteStore(const std::filesystem::path& path, SqliteOptions options, std::string shownAs) : file(std::move(shownAs)) {
+    const SqliteHeader header = ReadSqliteHeader(path);
+    if (options.mustExist && header.empty)
+      Fail(std::filesystem::exists(path) ? "it is empty, though it should hold a save"
+                                         : "it is missing, though a player's save belongs in it",
            StoreFault::Damaged);
+    if (header.foreign) Check(SQLITE_NOTADB);
+    if (!header.damage.empty()) Fail(header.damage, StoreFault::Damaged);
     sqlite3* opened = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int code = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection.reset(opened);
     Check(code);
     if (sqlite3_db_readonly(opened, "main")) Check(SQLITE_READONLY);
+    // Closing merges the log into the file and deletes it, which is left to a run that changed something: one that only read
+    // the store, as when it was refused, leaves the log that it found as it was.
+    if (std::filesystem::exists(path.string() + "-wal")) sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(opened, busyTimeoutMs);
+    // With nobody else on the file, the log's index is kept in memory rather than written beside the file.
+    if (options.alone) Run("PRAGMA locking_mode = EXCLUSIVE");
     Check(sqlite3_create_function(opened, "row_sum", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, RowSum, nullptr, nullptr));
 
     // Nothing is written before the file is known to be ours or empty.
     const bool empty = Number("SELECT count(*) FROM sqlite_master") == 0;
+    // A file that lists no table but holds pages has lost its list, not its rows; one that must hold a save lacks it.
+    if (empty && (options.mustExist || Number("PRAGMA page_count") > 1))
+      Fail("it is damaged: it lists no table, though it should hold a save", StoreFault::Damaged);
     if (!empty && Number("PRAGMA application_id") != applicationId) Check(SQLITE_NOTADB);
-    if (Number("PRAGMA user_version") > formatVersion) Fail("a newer version of Grimvale wrote it", StoreFault::Newer);
-    summed = empty || Number("PRAGMA user_version") >= 2;
+    const int version = Number("PRAGMA user_version");
+    if (version > formatVersion) Fail("a newer version of Grimvale wrote it", StoreFault::Newer);
+    summed = empty || version >= 2;
+    if (!empty) CheckShape(version);
     if (!empty) CheckWhole();
 
     // With a write-ahead log a commit need not wait for the disk, and a crash can only lose whole transactions, newest first.
@@ -79,6 +101,12 @@ class SqliteStore final : public Store, private Transaction {
     Run("PRAGMA mmap_size = 268435456");
     Run("PRAGMA cache_size = -65536");
     if (empty) Transact(Access::ReadWrite, [this](Transaction&) { CreateTable(); });
+    opening = false;
+  }
+
+  ~SqliteStore() override {
+    if (sqlite3_total_changes64(connection.get()) > 0)
+      sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   }
 
   void Transact(Access access, const std::function<void(Transaction&)>& body) override {
@@ -163,6 +191,17 @@ class SqliteStore final : public Store, private Transaction {
     if (!wrong.empty()) Fail(fmt::format("it is damaged at {}", wrong.front().key), StoreFault::Damaged);
   }
 
+  /// Each format has its one table with its own columns. A file whose version and columns disagree would be read and then
+  /// fail at every write, which no retry mends.
+  void CheckShape(int version) {
+    if (version < 1) Fail(fmt::format("it is damaged: it names format {}", version), StoreFault::Damaged);
+    const std::string tables = Run("SELECT group_concat(type || ' ' || name) FROM sqlite_master").at(0).key;
+    const std::string columns = Run("SELECT group_concat(name) FROM pragma_table_info('entries')").at(0).key;
+    const char* expected = version >= 2 ? "space,key,value,sum" : "space,key,value";
+    if (tables != "table entries" || columns != expected)
+      Fail(fmt::format("it is damaged: its table does not have the columns of format {}", version), StoreFault::Damaged);
+  }
+
   void CreateTable() {
     Run("CREATE TABLE IF NOT EXISTS entries (space TEXT, key TEXT, value TEXT NOT NULL, sum INTEGER, PRIMARY KEY (space, key)) "
         "WITHOUT ROWID");
@@ -200,7 +239,10 @@ class SqliteStore final : public Store, private Transaction {
   void Check(int code) const {
     if (code == SQLITE_OK) return;
     const Explanation explanation = Explain(code);
-    Fail(explanation.why, explanation.fault);
+    // A file whose header passed but which the library cannot read, as with a schema of an unknown format, is damaged: no
+    // retry mends it.
+    const bool unreadable = opening && (code & 0xff) == SQLITE_ERROR;
+    Fail(explanation.why, unreadable ? StoreFault::Damaged : explanation.fault);
   }
   [[noreturn]] void Fail(std::string_view why, StoreFault fault = StoreFault::Unusable) const {
     throw StoreError(fmt::format("Cannot use {}: {}.", file, why), fault);
@@ -212,14 +254,28 @@ class SqliteStore final : public Store, private Transaction {
   std::string file;
   /// Whether the rows carry their sums.
   bool summed = false;
+  bool opening = true;
   std::unique_ptr<sqlite3, Deleter<sqlite3_close>> connection;
   std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Deleter<sqlite3_finalize>>> statements;
 };
 
 }  // namespace
 
-std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file, bool mustExist) {
-  return std::make_unique<SqliteStore>(file, mustExist);
+std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file, SqliteOptions options) {
+  if (HasJournal(file)) {
+    // Opening plays the journal back into the file and deletes it. That is first done to a copy, so that a store which is
+    // then found damaged is refused as it lay.
+    const ScratchFolder scratch;
+    const std::filesystem::path copy = scratch.Path() / file.filename();
+    std::error_code error;
+    std::filesystem::copy_file(file, copy, error);
+    for (const char* companion : sqliteCompanions)
+      if (!error && std::filesystem::exists(file.string() + companion))
+        std::filesystem::copy_file(file.string() + companion, copy.string() + companion, error);
+    if (error) throw StoreError(fmt::format("Cannot check {}: {}.", file.string(), error.message()), StoreFault::Unusable);
+    SqliteStore checked(copy, {.mustExist = options.mustExist}, file.string());
+  }
+  return std::make_unique<SqliteStore>(file, options, file.string());
 }
 
 }  // namespace backend

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 
@@ -43,12 +44,14 @@ std::string StoredGuid(const Path& folder) {
   return Json::Parse(ReadFile(folder / kPreferences).value_or("{}")).Find("USERGUID")->AsString();
 }
 
-/// Writes JSON into the store's saves as the service would, under the stored player's node; "null" deletes.
-void Write(const Path& folder, const std::string& path, const std::string& json) {
+/// Writes JSON into the store's saves as the service would, under the stored player's node. A game killed just after it
+/// leaves the write in the store's log.
+void Write(const Path& folder, const std::string& path, const std::string& json, bool killed = false) {
   ASSERT_TRUE(RunInChildProcess([&] {
     const std::string guid = StoredGuid(folder);
     backend::EmbeddedClient server({.folder = folder});
     server.Operate({backend::Operation::Write, {"saves", "users/" + guid + (path.empty() ? "" : "/" + path)}, json});
+    if (killed) _exit(EXIT_SUCCESS);
     return true;
   }));
 }
@@ -58,11 +61,19 @@ void Write(const Path& folder, const std::string& path, const std::string& json)
 void PutRow(const Path& folder, const std::string& below, const std::string& value) {
   ASSERT_TRUE(RunInChildProcess([&] {
     const std::string key = "/users/" + StoredGuid(folder) + below;
-    backend::OpenSqliteStore(folder / kStore, true)->Transact(backend::Store::Access::ReadWrite, [&](backend::Transaction& rows) {
-      rows.Put("saves", key, value);
-    });
+    backend::OpenSqliteStore(folder / kStore, {.mustExist = true})
+        ->Transact(backend::Store::Access::ReadWrite, [&](backend::Transaction& rows) { rows.Put("saves", key, value); });
     return true;
   }));
+}
+
+/// The bytes of the store, of what lies beside it and of the preferences, by name.
+std::map<std::string, std::string> SaveFiles(const Path& folder) {
+  std::map<std::string, std::string> files;
+  for (const std::string name : {kStore, kPreferences})
+    for (const char* part : {"", "-wal", "-shm", "-journal"})
+      if (const auto bytes = ReadFile(folder / (name + part))) files[name + part] = *bytes;
+  return files;
 }
 
 /// The save tree without what every start writes anew.
@@ -77,12 +88,19 @@ struct Launch {
   std::string tree, title, detail;
 };
 
-/// Runs the real game on the folder, in a process of its own, and presses start if the game offers it.
-Launch LaunchOn(const Path& folder, const std::string& server = {}) {
+/// Where a launch plays, and whether it starts over at a refusal.
+struct LaunchSettings {
+  std::string server;
+  bool startOver = false;
+};
+
+/// Runs the real game on the folder, in a process of its own, and presses start if the game offers it; at a refusal, start
+/// over if asked to.
+Launch LaunchOn(const Path& folder, const LaunchSettings& settings = {}) {
   TempFolder report;
   const Path answer = report.path / "answer";
   RunInChildProcess([&] {
-    Driver driver({.dataFolder = folder, .backendUrl = server, .startTime = kDefaultNow});
+    Driver driver({.dataFolder = folder, .backendUrl = settings.server, .startTime = kDefaultNow});
     const auto refused = [&] { return !driver.FindAll("SaveRefused/Window").empty(); };
     driver.Until([&] { return refused() || !driver.FindAll("StartButton").empty(); });
     if (!refused()) driver.Tap(driver.PressPoint("StartButton"));
@@ -91,6 +109,10 @@ Launch LaunchOn(const Path& folder, const std::string& server = {}) {
     if (refused()) {
       told.Set("title", PlainText(driver.Find("SaveRefused/Window/Ribbon/Title").object->GetComponent<Text>()->GetText()));
       told.Set("detail", PlainText(driver.Find("SaveRefused/Window/Detail").object->GetComponent<Text>()->GetText()));
+      if (settings.startOver) {
+        driver.Tap(driver.PressPoint("StartOverButton"));
+        driver.Frames(5);
+      }
     } else {
       told.Set("tree", Comparable(driver.Saves()));
     }
@@ -121,13 +143,14 @@ class DamagedSave : public testing::Test {
 
   /// Asserts that the game refused the folder with that title and a line that names the damage, and left the files alone.
   void ExpectRefused(std::string_view title, std::string_view named) {
-    const std::string store = Bytes(folder.path / kStore), preferences = Bytes(folder.path / kPreferences);
+    const auto files = SaveFiles(folder.path);
     const Launch launch = LaunchOn(folder.path);
     EXPECT_FALSE(launch.played);
     EXPECT_EQ(launch.title, title);
     EXPECT_THAT(launch.detail, HasSubstr(named));
-    EXPECT_TRUE(Bytes(folder.path / kStore) == store) << "the refused store changed";
-    EXPECT_TRUE(Bytes(folder.path / kPreferences) == preferences) << "the preferences changed";
+    for (const auto& [name, bytes] : SaveFiles(folder.path))
+      EXPECT_TRUE(files.contains(name) && files.at(name) == bytes) << name << " changed";
+    EXPECT_EQ(SaveFiles(folder.path).size(), files.size());
   }
 
   static inline TempFolder* original = nullptr;
@@ -138,9 +161,18 @@ class DamagedSave : public testing::Test {
 TEST_F(DamagedSave, AStoreThatIsCutEmptiedOrOutOfOrderIsRefusedAsItIs) {
   const std::string whole = Bytes(original->path / kStore);
   const auto cut = [&](size_t size) { return [&, size] { Replace(folder.path / kStore, whole.substr(0, size)); }; };
+  const auto poke = [&](size_t at, std::string to) {
+    return [&, at, to] { Replace(folder.path / kStore, std::string(whole).replace(at, to.size(), to)); };
+  };
   const std::vector<std::tuple<const char*, std::function<void()>, const char*>> cases = {
       {"empty", cut(0), kStore},
+      {"cut to a byte", cut(1), kStore},
       {"cut in its header", cut(60), kStore},
+      // The count of the first page's cells: the store then lists no table, and would look new.
+      {"listing no table", poke(104, std::string(1, '\0')), "lists no table"},
+      // The format, which a file of the first one would upgrade at its first write, and fail at every one after.
+      {"of format 0", poke(60, std::string("\0\0\0\0", 4)), "format 0"},
+      {"of format 1", poke(60, std::string("\0\0\0\1", 4)), "format 1"},
       {"cut after its first page", cut(4096), kStore},
       {"cut in half", cut(whole.size() / 2), kStore},
       {"missing", [&] { std::filesystem::remove(folder.path / kStore); }, kStore},
@@ -154,6 +186,32 @@ TEST_F(DamagedSave, AStoreThatIsCutEmptiedOrOutOfOrderIsRefusedAsItIs) {
     damage();
     ExpectRefused("Save damaged", named);
   }
+}
+
+TEST_F(DamagedSave, AStoreRefusedWithItsLogBesideItKeepsTheLogAsItLayAndStartingOverKeepsBoth) {
+  Write(folder.path, "Currency/Gold", R"({"amount":"12345"})", true);
+  ASSERT_TRUE(std::filesystem::exists(folder.path / (std::string(kStore) + "-wal")));
+  ExpectRefused("Save damaged", "\"Gold\"");
+
+  const auto files = SaveFiles(folder.path);
+  EXPECT_EQ(LaunchOn(folder.path, {.startOver = true}).title, "Save damaged");
+  for (const char* part : {"", "-wal"}) {
+    EXPECT_EQ(ReadFile(folder.path / (std::string("grimvale-1.damaged.db") + part)), files.at(kStore + std::string(part)))
+        << part;
+    EXPECT_FALSE(std::filesystem::exists(folder.path / (kStore + std::string(part)))) << part;
+  }
+}
+
+TEST_F(DamagedSave, AStoreThatLostItsSettingsIsPlayedAsBefore) {
+  ASSERT_TRUE(RunInChildProcess([&] {
+    backend::EmbeddedClient server({.folder = folder.path});
+    server.Operate({backend::Operation::Delete, {"settings", ""}});
+    server.Operate({backend::Operation::Delete, {"leaderboard", ""}});
+    return true;
+  }));
+  const Launch launch = LaunchOn(folder.path);
+  ASSERT_TRUE(launch.played) << launch.title;
+  EXPECT_EQ(launch.tree, originalTree);
 }
 
 TEST_F(DamagedSave, ARecordOfTheWrongShapeIsRefusedAndNamed) {
@@ -342,8 +400,8 @@ class ServerProcess {
 TEST_F(DamagedSave, AtAServerADamagedIdentifierResumesThePlayerWhoseCredentialTheDeviceHolds) {
   const TempFolder device, serverFolder;
   const ServerProcess server(serverFolder.path);
-  LaunchOn(device.path, server.url);
-  const std::string tree = LaunchOn(device.path, server.url).tree;
+  LaunchOn(device.path, {.server = server.url});
+  const std::string tree = LaunchOn(device.path, {.server = server.url}).tree;
   ASSERT_THAT(tree, HasSubstr("playerName"));
   const std::string key = Cloud::IdentifierKey(server.url), bytes = Bytes(device.path / kPreferences);
   const std::string guid = Json::Parse(bytes).At(key).AsString();
@@ -354,7 +412,7 @@ TEST_F(DamagedSave, AtAServerADamagedIdentifierResumesThePlayerWhoseCredentialTh
     SCOPED_TRACE(identifier);
     const std::string damaged = fmt::format(R"({{{}:{}}})", Json(key).Dump(), Json(identifier).Dump());
     Replace(device.path / kPreferences, damaged);
-    const Launch launch = LaunchOn(device.path, server.url);
+    const Launch launch = LaunchOn(device.path, {.server = server.url});
     ASSERT_TRUE(launch.played) << launch.detail;
     EXPECT_EQ(launch.tree, tree);
     EXPECT_EQ(Json::Parse(Bytes(device.path / kPreferences)).At(key).AsString(), guid);

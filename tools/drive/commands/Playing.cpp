@@ -9,9 +9,14 @@ DRIVE_COMMAND(
     bot, "SECONDS [to AREA]: fights, collects and heads for the exit; with an area, stops there and fails unless it is reached") {
   const float seconds = words.Number();
   const std::string area = words.Take("to") ? words.Rest() : "";
-  const auto arrived = [&] { return LevelManager::CurrentArea()->Key == area && LevelManager::instance->MapIsReady; };
-  Bot(driver).Play(seconds, arrived);
-  if (!area.empty() && !arrived()) throw DriveError("it only got to " + LevelManager::CurrentArea()->Key);
+  // Right after the start button no area is built yet.
+  const auto arrived = [&] {
+    return LevelManager::instance && LevelManager::instance->MapIsReady && LevelManager::CurrentArea() &&
+           LevelManager::CurrentArea()->Key == area;
+  };
+  Bot(driver).Play(seconds, area.empty() ? std::function<bool()>() : arrived);
+  if (area.empty() || arrived()) return;
+  throw DriveError("it only got to " + (LevelManager::CurrentArea() ? LevelManager::CurrentArea()->Key : "no area"));
 }
 
 DRIVE_COMMAND(walk, "NAME, or: to X Z; steers the hero to that object of the level, or to that point") {
