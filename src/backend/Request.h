@@ -39,6 +39,12 @@ enum class Operation {
   ResetPassword,
   /// For the operator: `json` is true or false for `identifier`.
   SetBlacklisted,
+  /// Answers with the names of the node's children, as a JSON array, without reading what they hold. A node with more
+  /// children than one answer lists is refused.
+  ReadNames,
+  /// Answers with one page of the node: {"value": the JSON of its first rows from `after` on, "next": the `after` of the next
+  /// page, or null after the last}. A large branch is thus read in answers of a few hundred kilobytes, whatever it holds.
+  ReadPage,
 };
 
 /// One thing asked of the service.
@@ -50,6 +56,8 @@ struct Request {
   std::string email, password;
   /// The secrets that prove the sender and the heir. A client that needs them fills them in.
   std::string credential, heirCredential;
+  /// For ReadPage: where the page before ended, or empty for the first.
+  std::string after;
 
   /// Whether it is a change that is safe to repeat, and so waits out an outage instead of failing.
   bool Changes() const {

@@ -175,7 +175,20 @@ TEST_P(AccountsTest, ABatchWhoseRepliesFindNoRoomIsRefusedWholeAndAPlayersSmallO
   SharedRoom::Lease first(shared, "192.0.2.1"), second(shared, "192.0.2.1"), elsewhere(shared, "192.0.2.2");
   EXPECT_TRUE(first.Take(4 * smallReplyBytes));
   EXPECT_FALSE(second.Take(smallReplyBytes)) << "one network's share is full";
+  const Request nothing{.operation = Read, .address = Saves(ann, "None"), .credential = ann.secret};
+  EXPECT_THROW(service.Execute({&nothing, 1}, now, Sender::Remote, "192.0.2.1", &second), NoRoomForReplies)
+      << "turned away before anything is read";
   EXPECT_TRUE(elsewhere.Take(4 * smallReplyBytes));
+
+  // Once the rest is held, a network takes one small reply's worth of the kept eighth, however many it holds unread.
+  SharedRoom kept(16 * smallReplyBytes, 16 * smallReplyBytes, smallReplyBytes);
+  SharedRoom::Lease holder(kept, "192.0.2.1"), small(kept, "192.0.2.1"), one(kept, "192.0.2.3"), two(kept, "192.0.2.3"),
+      player(kept, "192.0.2.4");
+  ASSERT_TRUE(holder.Take(14 * smallReplyBytes));
+  EXPECT_FALSE(small.Take(1024)) << "a network that holds much already";
+  EXPECT_TRUE(one.Take(smallReplyBytes * 3 / 4));
+  EXPECT_FALSE(two.Take(smallReplyBytes / 2));
+  EXPECT_TRUE(player.Take(smallReplyBytes / 2));
 }
 
 TEST_P(AccountsTest, TheRoomForRepliesForgetsEachNetworkOnceItsRepliesAreSent) {

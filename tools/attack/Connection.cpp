@@ -27,7 +27,9 @@ std::string Lowered(std::string_view text) {
 
 }  // namespace
 
-Connection::Connection(int port, const std::string& from) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+Connection::Connection(int port, const std::string& from, int receiveBuffer)
+    : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  if (receiveBuffer > 0) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   sockaddr_in source{.sin_family = AF_INET};
@@ -98,6 +100,20 @@ bool Connection::ClosedBy(Clock::time_point deadline) {
   // Whatever else arrives is of no interest.
   while (Fill(deadline)) received.clear();
   return ended;
+}
+
+bool Connection::Drain(size_t most, Clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  pollfd waiting{.fd = socket, .events = POLLIN};
+  if (ended || poll(&waiting, 1, static_cast<int>(std::max<int64_t>(left, 0))) < 0) return !ended;
+  if (waiting.revents == 0) return true;
+  char bytes[65536];
+  return !(ended = recv(socket, bytes, std::min(most, sizeof bytes), 0) <= 0);
+}
+
+bool Connection::Dropped() const {
+  pollfd watched{.fd = socket, .events = POLLRDHUP};
+  return poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 std::string BatchMessage(const std::vector<backend::Request>& requests) {

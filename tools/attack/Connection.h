@@ -22,8 +22,9 @@ struct Response {
 /// A TCP connection to a server on the loopback address, spoken to byte by byte, as an attacker would.
 class Connection {
  public:
-  /// Throws when it cannot connect. `from` is the loopback address to send from, when the system should not choose.
-  explicit Connection(int port, const std::string& from = {});
+  /// Throws when it cannot connect. `from` is the loopback address to send from, when the system should not choose. A client
+  /// that means to read nothing may keep its receive buffer small, so that what the kernel holds for it is the server's.
+  explicit Connection(int port, const std::string& from = {}, int receiveBuffer = 0);
   ~Connection();
   Connection(Connection&& other) noexcept;
   Connection& operator=(Connection&& other) noexcept;
@@ -36,6 +37,10 @@ class Connection {
   bool ClosedBy(Clock::time_point deadline);
   /// Whether the server has closed it already, without waiting.
   bool Closed() { return ClosedBy(Clock::now()); }
+  /// The same, without reading anything that it was sent.
+  bool Dropped() const;
+  /// Reads and forgets at most so many bytes, waiting for them until the deadline. False once the connection has ended.
+  bool Drain(size_t most, Clock::time_point deadline);
 
  private:
   /// Waits for more bytes; false at the end of the stream or at the deadline.

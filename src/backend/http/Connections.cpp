@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <netdb.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,6 +51,11 @@ int SocketOf(MHD_Connection* connection) {
   return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
 }
 
+/// An answer must reach its client within the time that a head is given, and at the slowest pace after that.
+Clock::time_point AnswerDue(size_t bytes) {
+  return Clock::now() + requestDeadline + std::chrono::microseconds(bytes * 1'000'000 / slowestAnswerBytesPerSecond);
+}
+
 }  // namespace
 
 MHD_Result HttpServer::Daemon::Begin(MHD_Connection* connection, const char* path, const char* method, void** context) {
@@ -95,6 +101,8 @@ MHD_Result HttpServer::Daemon::Finish(MHD_Connection* connection, Exchange& exch
     // Counted as being sent before it stops counting as worked on, so that a stop never sees neither.
     Answering(exchange);
     working--;
+    exchange.answerDue = AnswerDue(exchange.answer->text.size());
+    deadlines.Arm(connection, exchange.answerDue);
     return Respond(connection, exchange.answer->status, std::move(exchange.answer->text), exchange.answer->type);
   }
   if (exchange.refusal) {
@@ -153,15 +161,18 @@ void HttpServer::Daemon::Answering(Exchange& exchange) {
 }
 
 void HttpServer::Daemon::Complete(MHD_Connection* connection, Exchange* exchange) {
+  // The next request on a kept connection must arrive in time as well, though not before the answer has had its time to
+  // reach the client: a slow one may still be reading the end of it from the kernel.
+  auto due = Clock::now() + requestDeadline;
   if (exchange) {
+    due = std::max(due, exchange->answerDue);
     // A connection that its client closed while it was put aside ends without being answered.
     if (exchange->stage == Exchange::Stage::Working) working--;
     if (exchange->stage == Exchange::Stage::Answering) answering--;
     Release(*exchange);
     delete exchange;
   }
-  // The next request on a kept connection must arrive in time as well.
-  deadlines.Arm(connection, Clock::now() + requestDeadline);
+  deadlines.Arm(connection, due);
 }
 
 void HttpServer::Daemon::Stop() {
@@ -194,13 +205,17 @@ MHD_Result Answer(void* daemon, MHD_Connection* connection, const char* path, co
   return self.Finish(connection, *exchange);
 }
 
-void Completed(void* daemon, MHD_Connection* connection, void** context, MHD_RequestTerminationCode) {
+void Completed(void* daemon, MHD_Connection* connection, void** context, MHD_RequestTerminationCode code) {
+  // A request that ends otherwise than answered whole, as when its client stopped reading, leaves nothing to deliver.
+  if (code != MHD_REQUEST_TERMINATED_COMPLETED_OK && code != MHD_REQUEST_TERMINATED_DAEMON_SHUTDOWN)
+    ResetOnClose(SocketOf(connection));
   static_cast<HttpServer::Daemon*>(daemon)->Complete(connection, static_cast<Exchange*>(std::exchange(*context, nullptr)));
 }
 
 void Notify(void* daemon, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
   Deadlines& deadlines = static_cast<HttpServer::Daemon*>(daemon)->deadlines;
   if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+    setsockopt(SocketOf(connection), SOL_SOCKET, SO_SNDBUF, &sendBufferBytes, sizeof sendBufferBytes);
     deadlines.Add(connection, SocketOf(connection), Clock::now() + requestDeadline);
   } else {
     deadlines.Forget(connection);

@@ -28,6 +28,11 @@ inline constexpr auto requestDeadline = 10s;
 inline constexpr size_t slowestBodyBytesPerSecond = 16 << 10;
 /// How many passwords are hashed at once, for all networks together.
 inline constexpr unsigned hasherCount = 2;
+/// An answer must be read at the same pace: one that is read more slowly holds its room, and the kernel's memory, for long.
+inline constexpr size_t slowestAnswerBytesPerSecond = slowestBodyBytesPerSecond;
+/// What the kernel may hold of an answer that its client has not read yet (it counts about twice this). Without a bound it grows
+/// each connection's buffer to megabytes, which clients that read nothing keep filled.
+inline constexpr int sendBufferBytes = 128 << 10;
 /// Files kept for the store, the log and the like when the connections are counted.
 inline constexpr long reservedFiles = 64;
 

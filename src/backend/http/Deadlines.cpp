@@ -12,6 +12,11 @@ constexpr auto checkEvery = std::chrono::milliseconds(200);
 
 }  // namespace
 
+void ResetOnClose(int socket) {
+  const linger abrupt{.l_onoff = 1, .l_linger = 0};
+  setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+}
+
 Deadlines::Deadlines() : watcher([this](const std::stop_token& stop) { Run(stop); }) {}
 
 void Deadlines::Add(const void* connection, int socket, Clock::time_point due) {
@@ -42,7 +47,9 @@ void Deadlines::Run(const std::stop_token& stop) {
     const auto now = Clock::now();
     for (auto& [connection, watch] : watches) {
       if (!watch.armed || watch.due > now) continue;
-      // The server's loop then sees the connection end, and closes it as it would any other.
+      // The server's loop then sees the connection end, and closes it as it would any other. A client so late has not read
+      // what it was sent either.
+      ResetOnClose(watch.socket);
       shutdown(watch.socket, SHUT_RDWR);
       watch.armed = false;
     }

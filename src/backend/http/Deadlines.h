@@ -8,6 +8,10 @@
 
 namespace backend {
 
+/// Makes the close of a socket reset its connection, so that the kernel drops at once what its client has not read, rather than
+/// keeping it for minutes while it tries to deliver it.
+void ResetOnClose(int socket);
+
 /// Drops each connection whose request has not arrived whole by its deadline, however slowly its bytes keep coming.
 /// Safe on any thread.
 class Deadlines {

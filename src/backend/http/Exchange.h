@@ -44,6 +44,8 @@ struct Exchange {
   std::vector<PasswordProof> proofs;
   /// Made by a worker while the connection is put aside.
   std::optional<Answer> answer;
+  /// When the answer must have reached its client. The kernel may still hold the end of it once the server has handed it over.
+  std::chrono::steady_clock::time_point answerDue;
   /// The room that its body and its replies take, until the exchange ends with the answer sent.
   std::unique_ptr<SharedRoom::Lease> bodyRoom, replies;
   /// Set when the body cannot be taken. It is still received, and dropped, so that the client hears why.

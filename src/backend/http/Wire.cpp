@@ -10,13 +10,13 @@ namespace {
 using nlohmann::json;
 
 // In the order of their enumerations.
-constexpr std::array operationNames = {"read",          "write",         "delete",        "time",
-                                       "ready",         "claim",         "createAccount", "signIn",
-                                       "getAccount",    "deleteAccount", "handOver",      "sendPasswordReset",
-                                       "resetPassword", "setBlacklisted"};
+constexpr std::array operationNames = {"read",          "write",          "delete",        "time",
+                                       "ready",         "claim",          "createAccount", "signIn",
+                                       "getAccount",    "deleteAccount",  "handOver",      "sendPasswordReset",
+                                       "resetPassword", "setBlacklisted", "readNames",     "readPage"};
 constexpr std::array statusNames = {"ok",        "refused",           "unavailable",  "forbidden",    "signedOut",
                                     "throttled", "emailAlreadyInUse", "invalidEmail", "weakPassword", "wrongPassword"};
-static_assert(operationNames.size() == static_cast<size_t>(Operation::SetBlacklisted) + 1);
+static_assert(operationNames.size() == static_cast<size_t>(Operation::ReadPage) + 1);
 static_assert(statusNames.size() == static_cast<size_t>(Status::WrongPassword) + 1);
 
 /// Lists a message's members for both directions.
@@ -26,6 +26,7 @@ struct RequestForm {
     member("database", request.address.database);
     member("path", request.address.path);
     member("json", request.json);
+    member("after", request.after);
     member("identifier", request.identifier);
     member("heir", request.heir);
     member("email", request.email);

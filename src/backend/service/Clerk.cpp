@@ -9,6 +9,15 @@
 #include "backend/service/Rights.h"
 
 namespace backend {
+namespace {
+
+/// What the reads of names of one batch may list in all.
+constexpr size_t maxListedNames = 1024;
+/// A page of a node holds about so much, so that it stays among the small answers that the server always has room for.
+constexpr size_t pageRows = 8192;
+constexpr size_t pageBytes = 512 << 10;
+
+}  // namespace
 
 Clerk::Clerk(Transaction& rows, const Visit& visit)
     : rows(rows),
@@ -56,6 +65,8 @@ Reply Clerk::Perform(const Request& request, size_t place) {
 
   switch (request.operation) {
     case Operation::Read: return Read(request.address, place);
+    case Operation::ReadNames: return ReadNames(request.address);
+    case Operation::ReadPage: return ReadPage(request, place);
     case Operation::Write: Write(request.address, request.json, &writes[place]); break;
     case Operation::Delete: Write(request.address, "null", nullptr); break;
     case Operation::Time: return {Status::Ok, std::to_string(now)};
@@ -91,10 +102,33 @@ Tree Clerk::OpenTree(const std::string& database) const {
   throw Refusal(fmt::format("There is no database \"{}\".", database));
 }
 
-std::string Clerk::Reading::Json() const { return profile ? Players::ProfileJson(found, blacklisted) : found.Json(); }
+std::string Clerk::Reading::Json() const {
+  if (profile) return Players::ProfileJson(found, blacklisted);
+  return page ? Tree::PageJson(found) : found.Json();
+}
 
 Reply Clerk::Read(const Address& address, size_t place) {
   Keep({place, OpenTree(address.database).Fetch(address.path)});
+  return {Status::Ok, ""};
+}
+
+Reply Clerk::ReadNames(const Address& address) {
+  const size_t left = remote ? maxListedNames - listedNames : SIZE_MAX - 1;
+  const std::vector<std::string> names = OpenTree(address.database).ChildNames(address.path, left + 1);
+  if (names.size() > left) {
+    // Alone it is refused for good; beside others, they may pass in smaller batches.
+    if (listedNames > 0) throw TooMuchAsked(fmt::format("The batch lists more than the {} names that one may.", maxListedNames));
+    throw Refusal(fmt::format("The node has more than the {} children that one answer lists.", maxListedNames));
+  }
+  listedNames += names.size();
+  std::string json = Tree::NamesJson(names);
+  CountReply(json.size());
+  return {Status::Ok, std::move(json)};
+}
+
+Reply Clerk::ReadPage(const Request& request, size_t place) {
+  Keep({place, OpenTree(request.address.database).FetchPage(request.address.path, request.after, pageRows, pageBytes)});
+  readings.back().page = true;
   return {Status::Ok, ""};
 }
 
@@ -106,10 +140,13 @@ Reply Clerk::ReadProfile(const std::string& identifier, size_t place) {
 
 void Clerk::Keep(Reading reading) {
   // Counted before anything is made of the rows, which is the costly part. The game's own store answers all it asks.
-  const size_t bytes = reading.found.Bytes();
+  CountReply(reading.found.Bytes());
+  readings.push_back(std::move(reading));
+}
+
+void Clerk::CountReply(size_t bytes) {
   if (remote && (replyBytes += bytes) > maxReplyBytes) throw TooMuchAsked();
   if (room && !room->Take(bytes)) throw NoRoomForReplies();
-  readings.push_back(std::move(reading));
 }
 
 void Clerk::Write(const Address& address, const std::string& json, const PreparedWrite* prepared) {

@@ -28,6 +28,8 @@ class Clerk {
     /// Whether it is another player's profile, which shows only a little of the player record that it found.
     bool profile = false;
     bool blacklisted = false;
+    /// Whether it is one page of a node.
+    bool page = false;
 
     std::string Json() const;
   };
@@ -66,9 +68,12 @@ class Clerk {
   Reply Perform(const Request& request, size_t place);
   Tree OpenTree(const std::string& database) const;
   Reply Read(const Address& address, size_t place);
+  Reply ReadNames(const Address& address);
+  Reply ReadPage(const Request& request, size_t place);
   Reply ReadProfile(const std::string& identifier, size_t place);
   /// Counts what a read found against the bound on replies.
   void Keep(Reading reading);
+  void CountReply(size_t bytes);
   /// `prepared` is null for a deletion.
   void Write(const Address& address, const std::string& json, const PreparedWrite* prepared);
   void CheckRoom(const std::vector<std::string>& names, const std::string& json);
@@ -91,6 +96,8 @@ class Clerk {
   Players players{rows};
   Throttle throttle{rows, settings.throttleKey, now};
   size_t replyBytes = 0;
+  /// The children that the batch's reads of names have listed, each of which was a question of the store.
+  size_t listedNames = 0;
   /// By identifier, the bytes of each tree that the batch has written to.
   std::unordered_map<std::string, size_t> treeBytes;
   /// What counting the room has read of the store, which takes as long as reading the rows would.

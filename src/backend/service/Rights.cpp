@@ -17,23 +17,25 @@ void Require(bool allowed) {
 Permit AuthorizeNode(Transaction& rows, const Credentials& credentials, const Request& request) {
   const auto& [database, path] = request.address;
   const Names names = Tree::ParsePath(path);
-  const bool reads = request.operation == Operation::Read;
+  using enum Operation;
+  const bool reads = request.operation == Read || request.operation == ReadNames || request.operation == ReadPage;
   if (database == layout::settingsDatabase) {
     Require(reads && (names == Tree::ParsePath(layout::serverStatus) || names == Tree::ParsePath(layout::requiredVersion)));
     return Permit::Full;
   }
 
   const auto [sender, leaving] = credentials.Verify(request.credential);
-  Require(!leaving || request.operation != Operation::Write);
+  Require(!leaving || request.operation != Write);
   if (database == layout::leaderboardDatabase) {
-    const bool ownEntry = request.operation == Operation::Write && names == Names{layout::currentEntries, sender};
+    const bool ownEntry = request.operation == Write && names == Names{layout::currentEntries, sender};
     Require(reads || (ownEntry && Leaderboard::IsEntry(request.json)));
     return Permit::Full;
   }
 
   Require(database == layout::savesDatabase && names.size() >= 2 && names[0] == layout::users);
   if (names[1] == sender) return Permit::Full;
-  Require(reads && names.size() == 3 && names[2] == "PlayerSave" && Leaderboard(rows).HasEntry(names[1]));
+  // Another player's profile is all that shows of his saves: neither the names of his records nor a page of them.
+  Require(request.operation == Read && names.size() == 3 && names[2] == "PlayerSave" && Leaderboard(rows).HasEntry(names[1]));
   return Permit::PublicProfile;
 }
 
@@ -47,6 +49,8 @@ Permit Authorize(Transaction& rows, const Request& request, int64_t now) {
   };
   switch (request.operation) {
     case Operation::Read:
+    case Operation::ReadNames:
+    case Operation::ReadPage:
     case Operation::Write:
     case Operation::Delete: return AuthorizeNode(rows, credentials, request);
     case Operation::HandOver: requireOwner(request.heir, request.heirCredential); [[fallthrough]];

@@ -24,11 +24,11 @@ class RowBudget final : public Transaction {
   }
   void Put(const std::string& space, const std::string& key, const std::string& value) override;
   std::vector<Row> GetRange(const std::string& space, const std::string& from, const std::string& to) override {
-    auto found = rows.GetRange(space, from, to);
-    size_t bytes = 0;
-    for (const Row& row : found) bytes += row.key.size() + row.value.size();
-    Count(bytes);
-    return found;
+    return Counted(rows.GetRange(space, from, to));
+  }
+  std::vector<Row> GetRangeStart(const std::string& space, const std::string& from, const std::string& to,
+                                 size_t count) override {
+    return Counted(rows.GetRangeStart(space, from, to, count));
   }
   void Erase(const std::string& space, const std::string& key) override { rows.Erase(space, key); }
   void EraseRange(const std::string& space, const std::string& from, const std::string& to) override {
@@ -45,6 +45,12 @@ class RowBudget final : public Transaction {
 
  private:
   void Count(size_t bytes);
+  std::vector<Row> Counted(std::vector<Row> found) {
+    size_t bytes = 0;
+    for (const Row& row : found) bytes += row.key.size() + row.value.size();
+    Count(bytes);
+    return found;
+  }
 
   Transaction& rows;
   size_t left;

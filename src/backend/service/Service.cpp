@@ -16,7 +16,13 @@ namespace {
 
 bool OnlyLooks(const Request& request) {
   using enum Operation;
-  return request.operation == Read || request.operation == Time || request.operation == Ready || request.operation == GetAccount;
+  const Operation asked = request.operation;
+  return asked == Read || asked == ReadNames || asked == ReadPage || asked == Time || asked == Ready || asked == GetAccount;
+}
+
+bool Reads(const Request& request) {
+  using enum Operation;
+  return request.operation == Read || request.operation == ReadNames || request.operation == ReadPage;
 }
 
 /// The part of a remote sender's address that has budgets, or "" for one that has none.
@@ -89,6 +95,9 @@ std::vector<PasswordProof> Service::ProvePasswords(std::span<const Request> requ
 
 std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t now, Sender sender, const std::string& address,
                                     SharedRoom::Lease* room, std::span<const PasswordProof> proven) {
+  // A network that holds all the answers that it may is turned away before its reads cost the store anything: else a few
+  // clients that read none of their answers could keep it busy reading large nodes whose rows find no room.
+  if (room && std::ranges::any_of(requests, Reads) && !room->HasRoom()) throw NoRoomForReplies();
   const std::string network = NetworkOf(sender, address);
   std::vector<PasswordProof> proofs;
   if (proven.empty()) proofs = ProvePasswords(requests, now, sender, address);

@@ -144,18 +144,46 @@ Names Tree::ParsePath(std::string_view path) {
   return names;
 }
 
+std::optional<Tree::Found> Tree::FetchWithin(const Names& names, const Names& keys) const {
+  // No row lies below another, so at most one holds the node or lies above it, and one question finds it.
+  auto row = rows.GetFirst(space, keys);
+  if (!row) return std::nullopt;
+  // Else it would hide them, and whatever was written next would take their place.
+  if (rows.FirstKey(space, FirstBelow(row->key), PastBelow(row->key))) throw Overlapping(row->key);
+  const auto level = static_cast<ptrdiff_t>(std::ranges::find(keys, row->key) - keys.begin());
+  return Found{.rows = {std::move(*row)}, .inside = Names(names.begin() + level, names.end())};
+}
+
 Tree::Found Tree::Fetch(std::string_view path) const {
   const Names names = ParsePath(path);
   const Names keys = KeysAlong(names);
-  // No row lies below another, so at most one holds the node or lies above it, and one question finds it.
-  if (auto row = rows.GetFirst(space, keys)) {
-    // Else it would hide them, and whatever was written next would take their place.
-    if (rows.FirstKey(space, FirstBelow(row->key), PastBelow(row->key))) throw Overlapping(row->key);
-    const auto level = static_cast<ptrdiff_t>(std::ranges::find(keys, row->key) - keys.begin());
-    return {.rows = {std::move(*row)}, .inside = Names(names.begin() + level, names.end())};
-  }
+  if (auto within = FetchWithin(names, keys)) return std::move(*within);
   const std::string& key = keys.back();
   return {.rows = rows.GetRange(space, FirstBelow(key), PastBelow(key)), .keyLength = key.size(), .branch = true};
+}
+
+Tree::Found Tree::FetchPage(std::string_view path, std::string_view after, size_t count, size_t bytes) const {
+  const Names names = ParsePath(path);
+  const Names keys = KeysAlong(names);
+  if (auto within = FetchWithin(names, keys)) return std::move(*within);
+  const std::string& key = keys.back();
+  // The row after the last one of the page before; a key never holds the byte 1 unless a name does, which sorts it later.
+  std::string from = FirstBelow(key);
+  if (!after.empty()) from = KeysAlong(ParsePath(after)).back().insert(0, key) + '\x01';
+  Found page{.rows = rows.GetRangeStart(space, from, PastBelow(key), count), .keyLength = key.size(), .branch = true};
+  size_t kept = 0;
+  for (size_t held = 0; kept < page.rows.size(); kept++) {
+    held += page.rows[kept].key.size() + page.rows[kept].value.size();
+    if (kept > 0 && held > bytes) break;
+  }
+  const bool cut = kept < page.rows.size();
+  page.rows.resize(kept);
+  if (cut || kept == count) page.next = page.rows.back().key.substr(key.size() + 1);
+  return page;
+}
+
+std::string Tree::PageJson(const Found& page) {
+  return fmt::format(R"({{"value":{},"next":{}}})", page.Json(), page.next ? Node(*page.next).dump() : "null");
 }
 
 std::string Tree::Found::Json() const {
@@ -237,23 +265,30 @@ void Tree::Write(const Change& change) {
   }
 }
 
-Names Tree::TopNames() const {
+Names Tree::ChildNames(std::string_view path, size_t most) const {
+  const Names along = ParsePath(path);
+  const std::string key = KeysAlong(along).back();
+  const std::optional<Found> within = FetchWithin(along, KeysAlong(along));
   Names names;
-  if (const auto stored = rows.Get(space, "")) {
-    const Node root = ParseRow("", *stored);
-    if (root.is_object())
-      for (const auto& child : root.items()) names.push_back(child.key());
+  if (within) {
+    const Node node = Node::parse(within->Json());
+    if (node.is_object())
+      for (auto child = node.begin(); child != node.end() && names.size() < most; ++child) names.push_back(child.key());
     return names;
   }
   // A name such as "a.b" sorts between "a" and the rows below "a", so only a key below a name lets us jump past them all.
-  std::string from = FirstBelow("");
-  while (const auto key = rows.FirstKey(space, from, PastBelow(""))) {
-    const Names along = NamesIn(*key);
-    names.push_back(along.front());
-    from = along.size() > 1 ? PastBelow('/' + along.front()) : *key + '\x01';
+  std::string from = FirstBelow(key);
+  while (names.size() < most) {
+    const auto next = rows.FirstKey(space, from, PastBelow(key));
+    if (!next) break;
+    const Names below = NamesIn(std::string_view(*next).substr(key.size()));
+    names.push_back(below.front());
+    from = below.size() > 1 ? PastBelow(key + '/' + below.front()) : *next + '\x01';
   }
   return names;
 }
+
+std::string Tree::NamesJson(const Names& names) { return Dump("", Node(names)); }
 
 void Tree::Rename(const std::string& name, const std::string& newName) {
   const std::string key = '/' + name;

@@ -141,8 +141,14 @@ class PostgresStore final : public Store, private Transaction {
            value);
   }
   std::vector<Row> GetRange(Text space, Text from, Text to) override {
-    const Result result =
-        Ask("SELECT key, value FROM entries WHERE space = $1 AND key >= $2 AND key < $3 ORDER BY key", space, from, to);
+    return RowsOf(
+        Ask("SELECT key, value FROM entries WHERE space = $1 AND key >= $2 AND key < $3 ORDER BY key", space, from, to));
+  }
+  std::vector<Row> GetRangeStart(Text space, Text from, Text to, size_t count) override {
+    return RowsOf(Ask("SELECT key, value FROM entries WHERE space = $1 AND key >= $2 AND key < $3 ORDER BY key LIMIT $4::bigint",
+                      space, from, to, std::to_string(count)));
+  }
+  static std::vector<Row> RowsOf(const Result& result) {
     std::vector<Row> rows;
     for (int row = 0; row < PQntuples(result.get()); row++)
       rows.push_back({PQgetvalue(result.get(), row, 0), PQgetvalue(result.get(), row, 1)});

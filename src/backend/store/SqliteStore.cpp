@@ -140,6 +140,11 @@ class SqliteStore final : public Store, private Transaction {
   std::vector<Row> GetRange(const std::string& space, const std::string& from, const std::string& to) override {
     return Run("SELECT key, value FROM entries WHERE space = ? AND key >= ? AND key < ? ORDER BY key", {space, from, to});
   }
+  std::vector<Row> GetRangeStart(const std::string& space, const std::string& from, const std::string& to,
+                                 size_t count) override {
+    return Run("SELECT key, value FROM entries WHERE space = ? AND key >= ? AND key < ? ORDER BY key LIMIT CAST(? AS INTEGER)",
+               {space, from, to, std::to_string(count)});
+  }
   void Erase(const std::string& space, const std::string& key) override {
     Run("DELETE FROM entries WHERE space = ? AND key = ?", {space, key});
   }

@@ -46,6 +46,9 @@ class Transaction {
   virtual void Put(const std::string& space, const std::string& key, const std::string& value) = 0;
   /// The rows from `from` up to, but without, `to`, in key order.
   virtual std::vector<Row> GetRange(const std::string& space, const std::string& from, const std::string& to) = 0;
+  /// The first `count` rows of a range, in key order.
+  virtual std::vector<Row> GetRangeStart(const std::string& space, const std::string& from, const std::string& to,
+                                         size_t count) = 0;
   virtual void Erase(const std::string& space, const std::string& key) = 0;
   virtual void EraseRange(const std::string& space, const std::string& from, const std::string& to) = 0;
   /// What the keys and values of the row at a key and of the rows below it hold, in bytes.

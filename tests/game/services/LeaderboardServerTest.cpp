@@ -91,17 +91,28 @@ TEST_F(LeaderboardOnAServer, AFirstEntryThatTheServerMakesWaitIsSentAgainAndALat
   EXPECT_EQ(board.GetCurrentValue(), 4);
 }
 
-TEST_F(LeaderboardOnAServer, ABranchTooLargeForOneAnswerIsLeftOutAndTheRestLoads) {
-  // Two closed seasons, each of which can be sent, make a leaderboard too large to send whole.
-  const std::string half = fmt::format(R"({{"many":"{}"}})", std::string(backend::maxReplyBytes / 2 + 1, 'e'));
-  for (const char* season : {"1680000000000", "1690000000000"})
-    service->Operate({Operation::Write, {"leaderboard", season}, half}, backend::SystemTime());
-  service->Operate({Operation::Write, {"leaderboard", std::string("CurrentInfo/") + kGuid}, R"("2:5")"}, backend::SystemTime());
+TEST_F(LeaderboardOnAServer, ALeaderboardFarLargerThanOneAnswerIsFoundAndLoadedWhole) {
+  // Rows as the server's season closes leave them: the running season and the previous one each pass what one answer holds.
+  constexpr int kCount = 260000;
+  backend::OpenStore(folder.path / "server.db")->Transact(backend::Store::Access::ReadWrite, [&](backend::Transaction& rows) {
+    for (int i = 0; i < kCount; i++) {
+      const std::string guid = fmt::format("{:08}-0000-4000-8000-000000000000", i);
+      rows.Put("leaderboard", "/CurrentInfo/" + guid, fmt::format(R"("{}:{}")", i % 1000, 1700000000000 + i));
+      rows.Put("leaderboard", "/1690000000000/" + guid, R"("7:1")");
+    }
+    rows.Put("leaderboard", "/1680000000000/" + std::string(kGuid), R"("9:1")");
+    rows.Put("leaderboard", std::string("/CurrentInfo/") + kGuid, R"("3:5")");
+  });
 
   LeaderboardManager& board = Board();
-  EXPECT_EQ(board.GetCurrentValue(), 2);
-  EXPECT_GT(board.CurrentSeasonInMS(), 0);
-  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("cannot be read, and is left out")));
+  EXPECT_EQ(board.GetCurrentValue(), 3);
+  const LeaderboardManager::Entries best = board.GetLeaderboardPlayerInfos();
+  ASSERT_EQ(best.size(), LeaderboardManager::kKeptEntries);
+  EXPECT_EQ(best.front().guid, "00000999-0000-4000-8000-000000000000") << "the earliest of the highest tier";
+  EXPECT_EQ(best.back().value, 999);
+  EXPECT_EQ(Finish(board.GetPreviousSeason()), 1690000000000);
+  EXPECT_EQ(board.GetPreviousLeaderboardPlayerInfos().size(), static_cast<size_t>(kCount));
+  EXPECT_TRUE(TakeErrors().empty());
 }
 
 }  // namespace

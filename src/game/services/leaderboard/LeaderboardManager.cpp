@@ -53,16 +53,25 @@ Task<Json> LeaderboardManager::Read(std::string path) const {
   return Cloud::Get().Ask({backend::Operation::Read, {root.database, std::move(path)}});
 }
 
-// A server refuses to send more than one answer may hold, and the leaderboard grows with every season. What it cannot send is
-// none, rather than a start that never ends; what may pass later, such as an outage, still fails the load.
-Task<Json> LeaderboardManager::ReadBranch(std::string path) const {
+// A branch comes a page at a time: the running season's entries alone can pass what one answer may hold, and a page is among
+// the small answers that a busy server keeps room for. What the backend refuses to send is left out, rather than a start that
+// never ends; what may pass later, such as an outage, still fails the load.
+Task<bool> LeaderboardManager::ReadEntries(std::string path, std::function<void(Entries)> take) const {
+  std::string after;
   try {
-    co_return co_await Read(path);
+    do {
+      const Json page = co_await Cloud::Get().Ask(
+          {.operation = backend::Operation::ReadPage, .address = {root.database, path}, .after = after});
+      take(ParseEntries(page.At("value")));
+      const Json* next = page.Find("next");
+      after = next && next->IsString() ? next->AsString() : "";
+    } while (!after.empty());
   } catch (const CloudError& error) {
     if (error.status != backend::Status::Refused) throw;
     LogError("The leaderboard's branch \"{}\" cannot be read, and is left out: {}", path, error.what());
+    co_return false;
   }
-  co_return Json();
+  co_return true;
 }
 
 Task<int64_t> LeaderboardManager::GetCurrentSeason() {
@@ -83,18 +92,33 @@ Task<> LeaderboardManager::ForceRefreshCurrentSeasonInfo() {
 }
 
 Task<> LeaderboardManager::LoadAllData() {
-  Entries current = ParseEntries(co_await ReadBranch(GetCurrentLeaderboardKey()));
-  const auto own = std::ranges::find(current, SaveHandler::Instance()->UserGuid(), &LeaderboardPlayerInfo::guid);
-  currentValue = own != current.end() ? own->value : 0;
-  std::ranges::sort(current,
-                    [](const auto& a, const auto& b) { return RanksBefore(a, b) || (!RanksBefore(b, a) && a.guid < b.guid); });
-  current.resize(std::min(current.size(), kKeptEntries));
+  const std::string& self = SaveHandler::Instance()->UserGuid();
+  const auto ranks = [](const auto& a, const auto& b) { return RanksBefore(a, b) || (!RanksBefore(b, a) && a.guid < b.guid); };
+  int own = 0;
+  // Only the best are kept of each page, so that a large season costs the memory of a page.
+  Entries current;
+  const bool read = co_await ReadEntries(GetCurrentLeaderboardKey(), [&](Entries page) {
+    if (const auto found = std::ranges::find(page, self, &LeaderboardPlayerInfo::guid); found != page.end()) own = found->value;
+    current.insert(current.end(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
+    const size_t kept = std::min(current.size(), kKeptEntries);
+    std::ranges::partial_sort(current, current.begin() + static_cast<ptrdiff_t>(kept), ranks);
+    current.resize(kept);
+  });
+  if (!read) current.clear();
+  currentValue = read ? own : 0;
 
   const int64_t end = co_await ReadSeasonEnd();
   // The service closes a season the moment it is over, so a plain load can be the first to find the next one.
   if (std::exchange(currentSeasonInMS, end) != end) previousSeason = -1;
   const int64_t previous = co_await GetPreviousSeason();
-  previousLeaderboardPlayerInfo = ParseEntries(co_await ReadBranch(fmt::format("{}/", previous)));
+  Entries previousEntries;
+  if (previous != -1) {
+    const bool whole = co_await ReadEntries(fmt::format("{}/", previous), [&](Entries page) {
+      previousEntries.insert(previousEntries.end(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
+    });
+    if (!whole) previousEntries.clear();
+  }
+  previousLeaderboardPlayerInfo = std::move(previousEntries);
   leaderboardPlayerInfos = std::move(current);
 }
 
@@ -120,12 +144,19 @@ Task<int64_t> LeaderboardManager::ReadSeasonEnd() const {
   co_return 0;
 }
 
+// The names of the seasons are enough: their entries are read only for the one that is shown.
 Task<int64_t> LeaderboardManager::GetPreviousSeason() {
   if (previousSeason != -1) co_return previousSeason;
-  const Json all = co_await ReadBranch("");
-  if (!all.IsObject()) co_return previousSeason;
-  for (const auto& branch : all.Members()) {
-    const int64_t end = ParseInt64(branch.name).value_or(-1);
+  Json names;
+  try {
+    names = co_await Cloud::Get().Ask({backend::Operation::ReadNames, {root.database, ""}});
+  } catch (const CloudError& error) {
+    if (error.status != backend::Status::Refused) throw;
+    LogError("The leaderboard's seasons cannot be listed, and the previous one is left out: {}", error.what());
+  }
+  if (!names.IsArray()) co_return previousSeason;
+  for (const Json& name : names.Items()) {
+    const int64_t end = name.IsString() ? ParseInt64(name.AsString()).value_or(-1) : -1;
     if (end > previousSeason && end != currentSeasonInMS) previousSeason = end;
   }
   co_return previousSeason;

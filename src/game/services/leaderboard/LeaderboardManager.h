@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "backend/Request.h"
@@ -55,8 +56,8 @@ class LeaderboardManager : public Tracked {
 
  private:
   Task<Json> Read(std::string path) const;
-  /// Null for a branch that the backend refuses to send.
-  Task<Json> ReadBranch(std::string path) const;
+  /// Hands each page of a branch's entries to `take`. False, having logged it, when the backend refuses to send the branch.
+  Task<bool> ReadEntries(std::string path, std::function<void(Entries)> take) const;
   /// 0 when there is no season, or none that can be read.
   Task<int64_t> ReadSeasonEnd() const;
 
