@@ -162,6 +162,16 @@ TEST_F(StoreDamage, AHeaderThatDisagreesWithTheFileIsRefused) {
     Restore(folder.path, {{"", whole->at("").substr(0, size)}});
     EXPECT_THAT(Open(false).refusal, HasSubstr("cut short"));
   }
+  // A folder where the store belongs is not a store that was never made.
+  Restore(folder.path, {});
+  fs::create_directory(folder.path / EmbeddedClient::fileName);
+  for (const bool holdsSave : {true, false}) {
+    const Outcome outcome = Open(holdsSave);
+    EXPECT_EQ(outcome.fault, StoreFault::Damaged);
+    EXPECT_THAT(outcome.refusal, HasSubstr("a folder, not a file"));
+  }
+  ASSERT_TRUE(EmbeddedClient::SetAside(folder.path));
+  EXPECT_TRUE(fs::is_directory(folder.path / "grimvale-1.damaged.db"));
   std::string unlisted = whole->at("");
   unlisted[104] = 0;
   Restore(folder.path, {{"", unlisted}});
@@ -244,6 +254,16 @@ TEST_F(StoreDamage, ARefusedStoreLeavesItsLogAndIndexAsTheyLayAndIsSetAsideWithT
   EXPECT_TRUE(Snapshot(folder.path, kept->filename().string()) == logged);
   EXPECT_TRUE(Snapshot(folder.path).empty());
 
+  // A log whose store is lost or empty holds what was written last, and making a store beside it would delete it: it is
+  // refused, also by a device that has lost the player's identifier.
+  for (const Files& lost : {Files{{"-wal", logged.at("-wal")}}, Files{{"", ""}, {"-wal", logged.at("-wal")}}})
+    for (const bool holdsSave : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} store, {}", lost.contains("") ? "an empty" : "no", holdsSave ? "played" : "forgotten"));
+      Restore(folder.path, lost);
+      const Outcome outcome = Open(holdsSave);
+      EXPECT_EQ(outcome.fault, StoreFault::Damaged);
+      EXPECT_THAT(outcome.refusal, HasSubstr("its log lies beside it"));
+    }
   // A log whose store is lost would be deleted as the next store is made, so it goes too.
   Restore(folder.path, {{"-wal", logged.at("-wal")}});
   EXPECT_EQ(EmbeddedClient::SetAside(folder.path), folder.path / "grimvale-2.damaged.db-wal");
