@@ -195,6 +195,39 @@ TEST_F(StoreDamage, NoFlipOfTheStoreOrItsHeaderLosesARowSilently) {
   }
 }
 
+TEST_F(StoreDamage, AStoreWithFreedPagesLosesNoRowWhereverItsFreeListIsDamaged) {
+  Restore(folder.path, *whole);
+  {
+    EmbeddedClient client({.folder = folder.path, .holdsSave = true});
+    for (int i = 0; i < 45; i++) client.Operate({Operation::Delete, {"saves", fmt::format("users/abc/Items/{}", i)}});
+  }
+  const Files freed = Snapshot(folder.path);
+  const std::vector<std::string> intact = {Saves(freed)};
+  const std::string& bytes = freed.at("");
+  const auto number = [&bytes](size_t at) {
+    return uint32_t{uint8_t(bytes[at])} << 24 | uint32_t{uint8_t(bytes[at + 1])} << 16 | uint32_t{uint8_t(bytes[at + 2])} << 8 |
+           uint8_t(bytes[at + 3]);
+  };
+  const size_t trunk = number(32);
+  ASSERT_GT(trunk, 0u);
+  ASSERT_GT(number(36), 0u);
+  // The trunk's own count and first leaves, then anywhere in it.
+  EXPECT_GT(Flip(freed, "", (trunk - 1) * 4096, (trunk - 1) * 4096 + 16, 41, 50, intact), 0);
+  Flip(freed, "", (trunk - 1) * 4096, trunk * 4096, 43, 50, intact);
+  // The header's first trunk and count of free pages.
+  for (size_t at = 32; at < 40; at++)
+    for (const int to : {0, 1, 2, 0xff}) {
+      Files changed = freed;
+      if (std::exchange(changed[""][at], static_cast<char>(to)) == static_cast<char>(to)) continue;
+      Expect(changed, intact, fmt::format("header byte {} as {}", at, to));
+    }
+  for (size_t page = 0; page < bytes.size() / 4096; page++) {
+    Files zeroed = freed;
+    std::fill_n(zeroed[""].begin() + page * 4096, 4096, '\0');
+    Expect(zeroed, intact, fmt::format("page {} zeroed", page));
+  }
+}
+
 /// The store as a game that is killed in play leaves it: its latest changes in its log, and the states that the log holds, from
 /// the oldest.
 std::vector<std::string> Logged(const fs::path& folder, Files& files) {
