@@ -287,6 +287,17 @@ TEST_F(StoreDamage, ARefusedStoreLeavesItsLogAndIndexAsTheyLayAndIsSetAsideWithT
   EXPECT_TRUE(Snapshot(folder.path, kept->filename().string()) == logged);
   EXPECT_TRUE(Snapshot(folder.path).empty());
 
+  // A store that the folder holds through a link has its log beside the file that the link names.
+  {
+    const TempFolder elsewhere;
+    Restore(elsewhere.path, logged);
+    Restore(folder.path, {});
+    fs::create_symlink(elsewhere.path / EmbeddedClient::fileName, folder.path / EmbeddedClient::fileName);
+    EXPECT_THAT(Open().refusal, HasSubstr("lists no table"));
+    EXPECT_TRUE(Snapshot(elsewhere.path) == logged);
+    fs::remove(folder.path / EmbeddedClient::fileName);
+  }
+
   // A log whose store is lost or empty holds what was written last, and making a store beside it would delete it: it is
   // refused, also by a device that has lost the player's identifier.
   for (const Files& lost : {Files{{"-wal", logged.at("-wal")}}, Files{{"", ""}, {"-wal", logged.at("-wal")}}})
