@@ -48,7 +48,14 @@ class AccountsTest : public StoreFixture {
   const std::string record = R"({"Email":"ann@example.org","SelectedHero":3,"isBlackListed":false,"playerName":"Ann"})";
   int64_t now = 1000;
   std::vector<std::string> codes;
-  Service service{Open(), {.mailResetCode = [this](auto&, auto& code) { codes.push_back(code); }}, now};
+  bool mailFails = false;
+  Service service{Open(),
+                  {.mailResetCode =
+                       [this](auto&, auto& code, auto&) {
+                         if (mailFails) throw std::runtime_error("The mail server is down.");
+                         codes.push_back(code);
+                       }},
+                  now};
 };
 ON_EVERY_STORE(AccountsTest);
 
@@ -324,6 +331,24 @@ TEST_P(AccountsTest, AResetCodeWorksOnceWithinTheHourAndRevokesTokens) {
   EXPECT_FALSE(reset(codes[1]));
   EXPECT_EQ(Ask(account, {Read, Saves(account)}).status, Status::SignedOut);
   EXPECT_TRUE(Enter(SignIn, "ann@example.org", "renewed").Ok());
+}
+
+TEST_P(AccountsTest, AResetIsAnsweredAlikeWhoeverHasAnAccountAndEachNetworkHasABudgetForThem) {
+  Enter(CreateAccount, "ann@example.org", "secret");
+  const auto reset = [this](const std::string& email, const std::string& address) {
+    return Ask({}, {.operation = SendPasswordReset, .email = email}, address);
+  };
+  // A mail that fails tells no more than one that is sent.
+  mailFails = true;
+  const Reply known = reset("ann@example.org", "192.0.2.1"), unknown = reset("nobody@example.org", "192.0.2.1");
+  EXPECT_EQ(std::tie(known.status, known.text), std::tie(unknown.status, unknown.text));
+  EXPECT_TRUE(known.Ok());
+
+  for (int i = 2; i < budgets::passwordResets.burst; i++) EXPECT_TRUE(reset(fmt::format("p{}@example.org", i), "192.0.2.1").Ok());
+  EXPECT_EQ(reset("late@example.org", "192.0.2.1").status, Status::Throttled);
+  EXPECT_TRUE(reset("late@example.org", "192.0.2.2").Ok());
+  now += budgets::passwordResets.interval.count();
+  EXPECT_TRUE(reset("later@example.org", "192.0.2.1").Ok());
 }
 
 }  // namespace

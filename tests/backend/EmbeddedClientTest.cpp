@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "backend/Patience.h"
 #include "common/TempFolder.h"
 
 namespace backend {
@@ -83,8 +84,11 @@ TEST_F(EmbeddedClientTest, WritesWaitOutAnOutageInOrderWhileReadsFail) {
   EXPECT_THAT(heard, ElementsAre("failed"));
   EXPECT_EQ(Stored("a"), "null");
 
+  // Nothing goes out until the pause after the last failed try has passed, and each failure makes it longer.
   client->SetReachable(true);
-  Frames(1);
+  Frames(60 * 9);
+  EXPECT_FALSE(client->IsConnected());
+  Frames(60 * 2);
   EXPECT_TRUE(client->IsConnected());
   EXPECT_THAT(heard, ElementsAre("failed", "null", "null"));
   EXPECT_EQ(Stored("a"), "2");
@@ -145,7 +149,8 @@ TEST_F(EmbeddedClientTest, AFullDiskHoldsFramesBackUntilThereIsRoom) {
 
   EXPECT_THAT(outage, HasSubstr("the disk is full"));
   EXPECT_EQ(meanwhile, R"({"gold":1})");
-  Frames(40);
+  // The longest pause between tries.
+  Frames(60 * 11);
   EXPECT_TRUE(client->IsConnected());
   EXPECT_EQ(Stored("gold"), "3");
   EXPECT_EQ(Stored("item").size(), 400'002u);
@@ -228,6 +233,39 @@ TEST_F(EmbeddedClientTest, AReadOnlyFolderIsReported) {
   EXPECT_EXIT(openUnprivileged(), testing::ExitedWithCode(0), "Cannot write to the data folder");
   std::filesystem::permissions(folder.path, std::filesystem::perms::owner_all);
   EXPECT_EQ(FileBytes(), before);
+}
+
+// A store that fails each try in the same way must not be taken for one that may come right, or the game would wait for ever.
+TEST_F(EmbeddedClientTest, AStoreThatCanBeReadButNotWrittenFailsAsDamagedAndNotAsAPassingFault) {
+  for (const char* sabotage : {"PRAGMA user_version = 1",
+                               "CREATE TRIGGER no_insert BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END;"
+                               "CREATE TRIGGER no_update BEFORE UPDATE ON entries BEGIN SELECT RAISE(ABORT, 'no'); END"}) {
+    SCOPED_TRACE(sabotage);
+    client.reset();
+    std::filesystem::remove(file);
+    Open();
+    Send(Operation::Write, "gold", "7");
+    client.reset();
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    EXPECT_EQ(sqlite3_exec(other, sabotage, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    sqlite3_close(other);
+
+    // The store may find it as it opens; if not, the first write meets it.
+    std::optional<StoreFault> found;
+    if (OpeningError().empty()) {
+      Open();
+      EXPECT_EQ(Stored("gold"), "7");
+      Send(Operation::Write, "gold", "8");
+      Frames(1);
+      found = client->OutageFault();
+    } else {
+      found = fault;
+    }
+    ASSERT_TRUE(found);
+    EXPECT_EQ(*found, StoreFault::Damaged);
+    EXPECT_FALSE(PassesWithTime(*found));
+  }
 }
 
 }  // namespace

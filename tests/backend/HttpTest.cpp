@@ -75,6 +75,11 @@ class HttpTest : public StoreFixture {
     client.Pump();
     return *answer;
   }
+  /// The pause after a failed try passes, and the probe that ends it is answered.
+  static void SitOutPause(Client& client) {
+    client.EndFrame(60);
+    client.Pump();
+  }
   static Address Saves(const std::string& id) { return {"saves", "users/" + id + "/"}; }
 
   const std::string guid = "aaaaaaaa-0000-4000-8000-000000000000";
@@ -91,6 +96,7 @@ TEST_P(HttpTest, ASaveSurvivesAnOutageIsBoundFoundOnASecondDeviceAndDeletedThere
   Ask(*first, {Write, Saves(guid), R"({"gold":9007199254740993})"});
   EXPECT_FALSE(first->IsConnected());
   StartServer();
+  SitOutPause(*first);
   const std::string save = Ask(*first, {Read, Saves(guid)}).text;
   EXPECT_EQ(save, R"({"gold":9007199254740993})");
   EXPECT_TRUE(first->IsConnected());
@@ -195,6 +201,7 @@ TEST_P(HttpTest, AServerWhoseDatabaseFailsSaysSoAndTheWritesWaitForItNotForTheNe
   EXPECT_EQ(Ask(*device, {Read, Saves(guid)}).status, Status::Unavailable);
 
   *failing = false;
+  SitOutPause(*device);
   EXPECT_EQ(Ask(*device, {Read, Saves(guid)}).text, R"({"gold":1})");
   EXPECT_TRUE(device->IsConnected());
   // A server that is gone is still an outage of the network.
@@ -271,12 +278,16 @@ TEST_P(HttpTest, ADeviceWhoseNetworkHasClaimedTooManyIdentifiersWaitsAndIsNotSig
   std::vector<Status> heard;
   for (int i = 0; i < 9; i++) device->Send({.operation = SignIn, .email = "ann@example.org", .password = "secret"}, nullptr);
   device->Send({Read, Saves(guid)}, [&heard](const Reply& reply) { heard.push_back(reply.status); });
-  device->EndFrame(1);
+  device->EndFrame(60);
   device->Pump();
   EXPECT_EQ(heard, std::vector{Status::Throttled});
   EXPECT_FALSE(device->IsSignedOut());
-  // A server whose budgets start afresh, as they do once the network's has filled again.
+  // A server whose budgets start afresh, as they do once the network's has filled again. Until the pause after its last try
+  // has passed, the device asks the server nothing, and is answered at once that it waits.
   StartServer();
+  EXPECT_EQ(Ask(*device, {Read, Saves(guid)}).status, Status::Throttled);
+  EXPECT_TRUE(device->IsConnected());
+  SitOutPause(*device);
   EXPECT_EQ(Ask(*device, {Read, Saves(guid)}).text, "null");
   EXPECT_TRUE(Ask(*device, {Write, Saves(guid), R"({"gold":1})"}).Ok());
   EXPECT_FALSE(device->IsSignedOut());
@@ -376,6 +387,27 @@ TEST_P(HttpTest, TheLinkInAResetMailSetsANewPassword) {
   const std::string link = mail.substr(start, mail.find('\r', start) - start);
   EXPECT_EQ(Transfer().Post(link, "password=new+one%26", "application/x-www-form-urlencoded").status, 200);
   EXPECT_TRUE(Ask(*device, {.operation = SignIn, .email = "ann@example.org", .password = "new one&"}).Ok());
+}
+
+TEST_P(HttpTest, AResetIsAnsweredBeforeItsMailGoesOutAndTellsNothingOfTheAccount) {
+  // A mail server that takes connections and never says a word: the mail waits for it for seconds, then fails.
+  const int silent = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof address;
+  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), size), 0);
+  listen(silent, 8);
+  getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size);
+  StartServer(
+      {.mailResetCode = ResetMailer({fmt::format("smtp://127.0.0.1:{}", ntohs(address.sin_port)), "k@example.org"}, Url())});
+
+  const auto device = Device("first");
+  Ask(*device, {.operation = CreateAccount, .email = "ann@example.org", .password = "secret"});
+  const Reply known = Ask(*device, {.operation = SendPasswordReset, .email = "ann@example.org"});
+  const Reply unknown = Ask(*device, {.operation = SendPasswordReset, .email = "nobody@example.org"});
+  EXPECT_TRUE(known.Ok()) << known.text;
+  EXPECT_EQ(std::tie(known.status, known.text), std::tie(unknown.status, unknown.text));
+  // The mail that waits then fails at once, so that the server can stop.
+  close(silent);
 }
 
 TEST_P(HttpTest, ABodyThatIsNoBatchGetsAClientErrorAndNoneOfItIsDone) {

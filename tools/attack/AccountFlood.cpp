@@ -16,10 +16,6 @@ namespace {
 using namespace std::chrono_literals;
 using backend::Operation;
 
-backend::Request Enter(Operation operation, std::string email, std::string password = "a password") {
-  return {.operation = operation, .email = std::move(email), .password = std::move(password)};
-}
-
 /// Players that store a record every 20 ms while it lasts, and what their writes took.
 Samples Write(int port, int players, Clock::duration length) {
   std::vector<Samples> waits(players);
@@ -44,7 +40,7 @@ Samples Write(int port, int players, Clock::duration length) {
 /// known's.
 double UnknownOverKnown(int port, int count) {
   Session known(port, LoopbackAddress(50'001)), unknown(port, LoopbackAddress(50'000));
-  known.Ask({Enter(Operation::CreateAccount, "known@example.org")}, Clock::now() + 30s);
+  known.Ask({AccountRequest(Operation::CreateAccount, "known@example.org")}, Clock::now() + 30s);
   Samples knownWaits, unknownWaits;
   for (int i = 0; i < count; i++)
     for (const bool first : {true, false}) {
@@ -52,7 +48,7 @@ double UnknownOverKnown(int port, int count) {
       const bool isKnown = first == (i % 2 == 0);
       const std::string email = isKnown ? "known@example.org" : fmt::format("unknown{}@example.org", i);
       (isKnown ? knownWaits : unknownWaits).TimeClock([&] {
-        (isKnown ? known : unknown).Ask({Enter(Operation::SignIn, email)}, Clock::now() + 30s);
+        (isKnown ? known : unknown).Ask({AccountRequest(Operation::SignIn, email)}, Clock::now() + 30s);
       });
     }
   return unknownWaits.Median() / knownWaits.Median();
@@ -82,8 +78,8 @@ ATTACK(AccountFlood) {
           // As many account requests as a batch may hold.
           std::vector<backend::Request> batch;
           for (int i = 0; i < 8; i++)
-            batch.push_back(Enter(i % 2 ? Operation::SignIn : Operation::CreateAccount,
-                                  fmt::format("flood{}-{}-{}@example.org", a, round, i)));
+            batch.push_back(AccountRequest(i % 2 ? Operation::SignIn : Operation::CreateAccount,
+                                           fmt::format("flood{}-{}-{}@example.org", a, round, i)));
           const auto replies = session.Ask(batch, Clock::now() + 30s);
           if (replies) made += static_cast<int>(std::ranges::count_if(*replies, &backend::Reply::Ok));
         }

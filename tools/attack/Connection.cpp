@@ -142,6 +142,10 @@ std::string LoopbackAddress(int number) {
   return fmt::format("127.{}.{}.{}", 1 + number / 62500, number / 250 % 250, 1 + number % 250);
 }
 
+backend::Request AccountRequest(backend::Operation operation, std::string email, std::string password) {
+  return {.operation = operation, .email = std::move(email), .password = std::move(password)};
+}
+
 std::string ObjectOf(int members) {
   std::string json = "{";
   for (int i = 0; i < members; i++) json += fmt::format(R"("{:x}":0,)", i);

@@ -75,6 +75,9 @@ class Session {
 /// the server's budgets are per address.
 std::string LoopbackAddress(int number);
 
+/// An account's request, as the game's log-in and binding send them.
+backend::Request AccountRequest(backend::Operation operation, std::string email, std::string password = "a password");
+
 /// An object of so many members, each as short as a name can be.
 std::string ObjectOf(int members);
 

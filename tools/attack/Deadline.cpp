@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
+#include <future>
 #include <thread>
 
 #include "attack/Attack.h"
 #include "attack/Connection.h"
+#include "backend/http/Wire.h"
 #include "common/ServerProcess.h"
 
 namespace grimvale::attack {
@@ -11,7 +13,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Sends the head of a request a line a second, and never ends it. Gives the seconds until the server hung up, or the limit.
+const std::string head = fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n", backend::wire::batchPath);
+
+/// Sends the start of a request, then a line a second, and never ends it. Gives the seconds until the server hung up, or
+/// the limit.
 double SecondsUntilDropped(int port, std::string_view start, std::chrono::seconds limit) {
   Connection connection(port);
   const auto begun = Clock::now();
@@ -22,18 +27,38 @@ double SecondsUntilDropped(int port, std::string_view start, std::chrono::second
   return std::chrono::duration<double>(Clock::now() - begun).count();
 }
 
+/// Sends a batch padded to so many bytes at a steady pace a little above the slowest that the server takes. Whether it was
+/// answered.
+bool SlowBodyAnswered(int port, size_t bytes, size_t bytesASecond) {
+  const backend::Request time{backend::Operation::Time};
+  std::string body = backend::wire::WriteRequests({&time, 1});
+  body.insert(1, std::string(bytes - body.size(), ' '));
+  Connection connection(port);
+  connection.Send(fmt::format("{}Content-Type: application/json\r\nContent-Length: {}\r\n\r\n", head, body.size()));
+  const size_t piece = bytesASecond / 10;
+  auto next = Clock::now();
+  for (size_t sent = 0; sent < body.size(); sent += piece) {
+    std::this_thread::sleep_until(next += 100ms);
+    if (!connection.Send(std::string_view(body).substr(sent, piece))) return false;
+  }
+  const auto replies = RepliesIn(connection.Receive(Clock::now() + 5s));
+  return replies && replies->size() == 1 && replies->front().Ok();
+}
+
 }  // namespace
 
 ATTACK(Deadline) {
   ServerProcess server(arena.NewDatabase(), "0");
   const int port = std::stoi(server.Port());
-  // The server gives a request 10 s, and a large body a little more for each of its bytes.
-  const std::string head = "POST /v1/batch HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-  arena.JudgeAtMost("a head that trickles a line a second is dropped after", SecondsUntilDropped(port, head, 30s), 11, "s");
-  if (!arena.Whole()) return;
-  const std::string body = head + "Content-Type: application/json\r\nContent-Length: 1000000\r\n\r\n[";
-  arena.JudgeAtMost("a body of 1 MB that trickles a line a second is dropped after", SecondsUntilDropped(port, body, 120s),
-                    11 + 1'000'000 / (16 << 10) + 1, "s");
+  // The server gives a request's head 10 s, and its body as long again after it, then no less than 16 KiB for each second.
+  auto trickledHead = std::async(std::launch::async, [&] { return SecondsUntilDropped(port, head, 30s); });
+  const std::string promise =
+      fmt::format("{}Content-Type: application/json\r\nContent-Length: {}\r\n\r\n[", head, backend::wire::maxBodyBytes);
+  auto trickledBody = std::async(std::launch::async, [&] { return SecondsUntilDropped(port, promise, 60s); });
+  auto slowBody = std::async(std::launch::async, [&] { return SlowBodyAnswered(port, 240 << 10, 20 << 10); });
+  arena.JudgeAtMost("a head that trickles a line a second is dropped after", trickledHead.get(), 11, "s");
+  arena.JudgeAtMost("a body that promises 8 MiB and trickles a line a second is dropped after", trickledBody.get(), 11, "s");
+  arena.JudgeAtLeast("a body of 240 KiB sent at 20 KiB a second is answered", slowBody.get(), 1, "");
 }
 
 }  // namespace grimvale::attack

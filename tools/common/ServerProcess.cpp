@@ -9,12 +9,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace grimvale {
 
-ServerProcess::ServerProcess(std::string chosenDatabase, std::string chosenPort)
-    : database(std::move(chosenDatabase)), port(std::move(chosenPort)) {
+ServerProcess::ServerProcess(std::string chosenDatabase, std::string chosenPort, std::vector<std::string> chosenOptions)
+    : database(std::move(chosenDatabase)), port(std::move(chosenPort)), options(std::move(chosenOptions)) {
   std::string folder = (std::filesystem::temp_directory_path() / "grimvale-server-XXXXXX").string();
   if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the throttle key");
   keyFolder = folder;
@@ -54,7 +55,9 @@ void ServerProcess::Start() {
   if (pid) return;
   int output[2];
   if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-  pid = Spawn({"--port", port}, output[1]);
+  std::vector<std::string> words = {"--port", port};
+  words.insert(words.end(), options.begin(), options.end());
+  pid = Spawn(std::move(words), output[1]);
   close(output[1]);
   // Its first line ends with the port, once it listens.
   std::string heard;
@@ -71,6 +74,21 @@ void ServerProcess::Kill() {
   if (!pid) return;
   kill(pid, SIGKILL);
   waitpid(std::exchange(pid, 0), nullptr, 0);
+}
+
+int ServerProcess::Stop(int signal, std::chrono::seconds patience) {
+  if (!pid) return -1;
+  kill(pid, signal);
+  for (const auto until = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < until;) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      pid = 0;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  Kill();
+  return -1;
 }
 
 void ServerProcess::Operate(std::vector<std::string> command) const {

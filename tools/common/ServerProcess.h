@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,8 +12,8 @@ namespace grimvale {
 /// The grimvale-server that lies beside this program, running on the loopback address. It never outlives this process.
 class ServerProcess {
  public:
-  /// Starts it. The port "0" takes any that is free.
-  ServerProcess(std::string database, std::string port);
+  /// Starts it. The port "0" takes any that is free; `options` go on its command line.
+  ServerProcess(std::string database, std::string port, std::vector<std::string> options = {});
   /// Kills it and removes the folder of its throttle key.
   ~ServerProcess();
   ServerProcess(const ServerProcess&) = delete;
@@ -21,6 +22,9 @@ class ServerProcess {
   void Start();
   /// By SIGKILL, as a crash would.
   void Kill();
+  /// Sends it a signal that asks it to stop, as an operator would, and waits for it. Gives its exit status, as a shell does
+  /// (128 and the signal's number when one ended it), or -1 when it has not ended within `patience`, and is killed.
+  int Stop(int signal, std::chrono::seconds patience);
   /// Runs one of the operator's commands on its database; throws when that fails.
   void Operate(std::vector<std::string> command) const;
 
@@ -34,6 +38,7 @@ class ServerProcess {
   pid_t Spawn(std::vector<std::string> words, int output) const;
 
   std::string database, port;
+  std::vector<std::string> options;
   /// A temporary folder that keeps the throttle's key for every start of it, so that none is left in the working folder.
   std::filesystem::path keyFolder;
   pid_t pid = 0;

@@ -6,6 +6,7 @@
 
 namespace grimvale {
 
+class BusyGate;
 class ServerProcess;
 
 /// The words that follow a command's name. Asking for one that is missing or malformed throws a DriveError.
@@ -37,6 +38,8 @@ struct Run {
   std::vector<std::string>& sounds;
   /// The real server, when the driver started one.
   ServerProcess* server = nullptr;
+  /// What stands before it, when the script makes it busy.
+  BusyGate* gate = nullptr;
 };
 
 struct Command {

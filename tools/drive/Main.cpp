@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "common/BusyGate.h"
 #include "common/ChildProcess.h"
 #include "common/ServerProcess.h"
 #include "common/TempFolder.h"
@@ -42,8 +43,14 @@ bool RunLaunches(std::span<const ScriptLine> lines, LaunchOptions options, uint6
     const bool passed = RunInChildProcess([&] {
       Rng().Seed(seed);
       std::optional<ServerProcess> server;
+      std::optional<BusyGate> gate;
       if (!database.empty()) options.backendUrl = server.emplace(database, port).Url();
-      return RunScript({lines.begin(), restart}, options, windowSize, server ? &*server : nullptr, endTime);
+      // Only a launch that makes its server busy goes through the gate, so that every other one meets the server itself.
+      const bool busies = std::ranges::any_of(lines.begin(), restart,
+                                              [](const ScriptLine& line) { return line.text.starts_with("server busy"); });
+      if (server && busies) options.backendUrl = gate.emplace(server->Url()).Url();
+      return RunScript({lines.begin(), restart}, options, windowSize, server ? &*server : nullptr, gate ? &*gate : nullptr,
+                       endTime);
     });
     if (!passed || restart == lines.end()) return passed;
     Words words(restart->text);

@@ -43,7 +43,7 @@ std::vector<ScriptLine> ReadScript(const Path& file) {
 }
 
 bool RunScript(std::span<const ScriptLine> lines, const LaunchOptions& options, Int2 windowSize, ServerProcess* server,
-               int64_t& endTime) {
+               BusyGate* gate, int64_t& endTime) {
   std::vector<std::string> errors, sounds;
   const LogSink sink([&](LogLevel level, std::string_view line) {
     if (level == LogLevel::Error) errors.emplace_back(line);
@@ -55,7 +55,7 @@ bool RunScript(std::span<const ScriptLine> lines, const LaunchOptions& options, 
   {
     Driver driver(options, windowSize);
     driver.GetScene().Get<Audio>().OnPlay.Subscribe([&](const Sound& sound) { sounds.push_back(sound.name); });
-    Run run{driver, errors, sounds, server};
+    Run run{driver, errors, sounds, server, gate};
     for (size_t i = 0; i < lines.size(); i++) {
       try {
         RunLine(run, lines[i]);

@@ -6,6 +6,7 @@
 
 namespace grimvale {
 
+class BusyGate;
 class ServerProcess;
 
 struct ScriptLine {
@@ -20,6 +21,6 @@ std::vector<ScriptLine> ReadScript(const Path& file);
 /// Launches the game, runs the lines and quits. False, after saying why, when a line fails or an error is logged that the next
 /// line does not expect. Gives the embedded backend's time at the end.
 bool RunScript(std::span<const ScriptLine> lines, const LaunchOptions& options, Int2 windowSize, ServerProcess* server,
-               int64_t& endTime);
+               BusyGate* gate, int64_t& endTime);
 
 }  // namespace grimvale

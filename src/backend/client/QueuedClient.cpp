@@ -4,11 +4,6 @@
 #include <utility>
 
 namespace backend {
-namespace {
-
-constexpr double retrySeconds = 0.5;
-
-}  // namespace
 
 void QueuedClient::Batch::Add(Request request, Callback callback) {
   requests.push_back(std::move(request));
@@ -26,9 +21,9 @@ void QueuedClient::Pump() {
 void QueuedClient::EndFrame(double seconds) {
   secondsToRetry -= seconds;
   if (replies.valid()) return;
-  // A query never sits out the pause between retries: it finds out for itself whether the service is back.
-  const bool hasQuery = !std::ranges::all_of(queued.requests, &Request::Changes);
-  if (IsConnected() ? !queued.requests.empty() : hasQuery || secondsToRetry <= 0) Dispatch();
+  if (hold && secondsToRetry > 0) return AnswerQueriesHeld();
+  if (hold && queued.requests.empty()) queued.Add({Operation::Ready}, {});
+  if (!queued.requests.empty()) Dispatch();
 }
 
 bool QueuedClient::Flush() {
@@ -49,6 +44,13 @@ void QueuedClient::Collect() {
   try {
     std::vector<Reply> received = replies.get();
     signedOut |= std::ranges::count(received, Status::SignedOut, &Reply::status) > 0;
+    const auto throttled = std::ranges::find(received, Status::Throttled, &Reply::status);
+    if (ClaimWaits()) {
+      HoldBack({Status::Throttled, throttled != received.end() ? throttled->text : "The service makes this device wait."});
+    } else {
+      hold.reset();
+      backoff.Reset();
+    }
     for (size_t i = 0; i < received.size(); i++) answers.push_back({std::move(sent.callbacks[i]), std::move(received[i])});
     outage.clear();
     outageFault.reset();
@@ -62,8 +64,25 @@ void QueuedClient::Collect() {
 void QueuedClient::Fail(std::string why, std::optional<StoreFault> fault) {
   outage = std::move(why);
   outageFault = fault;
-  secondsToRetry = retrySeconds;
+  HoldBack({Status::Unavailable, outage});
   RequeueWrites();
+}
+
+void QueuedClient::HoldBack(Hold why) {
+  hold = std::move(why);
+  secondsToRetry = backoff.Next();
+}
+
+void QueuedClient::AnswerQueriesHeld() {
+  Batch kept;
+  for (size_t i = 0; i < queued.requests.size(); i++) {
+    if (queued.requests[i].Changes()) {
+      kept.Add(std::move(queued.requests[i]), std::move(queued.callbacks[i]));
+    } else {
+      answers.push_back({std::move(queued.callbacks[i]), {hold->status, hold->text}});
+    }
+  }
+  queued = std::move(kept);
 }
 
 void QueuedClient::RequeueWrites() {

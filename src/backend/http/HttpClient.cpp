@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <random>
+
 #include "backend/Secrets.h"
 #include "backend/http/Wire.h"
 
@@ -13,10 +15,13 @@ HttpSettings WithoutLastSlash(HttpSettings settings) {
   return settings;
 }
 
+/// Of a server's plain-text answer, which is shown to the player.
+std::string FirstLine(const std::string& body) { return body.substr(0, body.find('\n')); }
+
 }  // namespace
 
 HttpClient::HttpClient(HttpSettings chosen)
-    : QueuedClient(chosen.lockstep),
+    : QueuedClient(chosen.lockstep, std::random_device()()),
       settings(WithoutLastSlash(std::move(chosen))),
       lock(settings.folder),
       keyring(settings.folder / fmt::format("credentials-{:.16}", Digest(settings.url))) {}
@@ -98,14 +103,15 @@ std::vector<Reply> HttpClient::Exchange(std::span<const Request> requests) {
   // until the culprit is refused alone.
   const bool refused = response.status >= 400 && response.status < 500 && response.status != 408 && response.status != 429;
   if (refused && requests.size() == 1)
-    return {{Status::Refused, fmt::format("The server refused it: {}", response.body.substr(0, response.body.find('\n')))}};
+    return {{Status::Refused, fmt::format("The server refused it: {}", FirstLine(response.body))}};
   if (refused) return ExchangeHalves(requests);
   // Not an outage: the writes wait all the same, and the game says that the saves cannot be kept rather than that it lost
   // the server.
   if (response.status == wire::storeFailureStatus)
-    throw StoreError(
-        fmt::format("The server cannot keep the saves now; it says: {}", response.body.substr(0, response.body.find('\n'))));
-  if (response.status != 200) throw std::runtime_error(fmt::format("The server answered with status {}.", response.status));
+    throw StoreError(fmt::format("The server cannot keep the saves now; it says: {}", FirstLine(response.body)));
+  // A busy server says so in its body, which the player is shown as the reason why the game waits.
+  if (response.status != 200)
+    throw std::runtime_error(fmt::format("The server answered with status {}: {}", response.status, FirstLine(response.body)));
   std::vector<Reply> replies = wire::ReadReplies(response.body);
   if (replies.size() != sent.size()) throw std::runtime_error("The server's answer is incomplete.");
   if (carriesClaim) {

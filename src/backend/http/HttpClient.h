@@ -41,6 +41,7 @@ class HttpClient final : public QueuedClient {
 
  private:
   Courier MakeCourier() override;
+  bool ClaimWaits() const override { return waitingClaim.has_value(); }
   /// Sends a claim that had to wait again ahead of the batch, or of each of its halves, until the server takes it.
   std::vector<Reply> Exchange(std::span<const Request> requests);
   /// The frames of a batch no longer commit together then.

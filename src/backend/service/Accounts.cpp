@@ -57,6 +57,11 @@ const std::string& NobodysHash() {
 
 }  // namespace
 
+bool HasPassword(const Request& request) {
+  using enum Operation;
+  return request.operation == CreateAccount || request.operation == SignIn || request.operation == ResetPassword;
+}
+
 std::string Account::ToJson() const { return fmt::format(R"({{"identifier":"{}","email":"{}"}})", identifier, email); }
 
 void PasswordProof::Do(const std::string& password) {

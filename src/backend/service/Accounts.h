@@ -30,6 +30,9 @@ struct PasswordProof {
   void Do(const std::string& password);
 };
 
+/// Whether the request has a password to hash or check: creating an account, signing in, or setting a new password.
+bool HasPassword(const Request& request);
+
 struct Account {
   std::string identifier, email;
 

@@ -42,7 +42,8 @@ std::vector<Reply> Clerk::Answer(std::span<const Request> requests) {
       replies.push_back(Perform(request, replies.size()));
     } catch (const Refusal& refusal) {
       const bool claimWaits = refusal.status == Status::SignedOut && waiting.contains(request.credential);
-      replies.push_back({claimWaits ? Status::Throttled : refusal.status, refusal.what()});
+      replies.push_back(claimWaits ? Reply{Status::Throttled, "The server has not taken this device's claim yet."}
+                                   : Reply{refusal.status, refusal.what()});
     }
     if (request.operation == Operation::Claim && replies.back().status == Status::Throttled) waiting.insert(request.credential);
   }
@@ -73,7 +74,7 @@ Reply Clerk::Perform(const Request& request, size_t place) {
       break;
     case Operation::DeleteAccount: DeleteAccount(request); break;
     case Operation::HandOver: players.HandOver(request.identifier, request.heir); break;
-    case Operation::SendPasswordReset: StartReset(request.email, place); break;
+    case Operation::SendPasswordReset: StartReset(request.email); break;
     case Operation::ResetPassword:
       credentials.RevokeAll(accounts.FinishReset(request.credential, request.password, proofs[place]));
       break;
@@ -179,9 +180,10 @@ void Clerk::Spend(const Budget& budget) {
   if (!network.empty()) throttle.Spend(budget, network);
 }
 
-void Clerk::StartReset(const std::string& email, size_t place) {
+void Clerk::StartReset(const std::string& email) {
   if (!settings.mailResetCode) throw Refusal("This backend is not set up to send mail.");
-  if (const auto code = accounts.StartReset(email)) outbox.push_back({place, accounts.FindByEmail(email)->email, *code});
+  Spend(budgets::passwordResets);
+  if (const auto code = accounts.StartReset(email)) outbox.push_back({accounts.FindByEmail(email)->email, *code});
 }
 
 }  // namespace backend

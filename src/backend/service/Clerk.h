@@ -19,8 +19,6 @@ namespace backend {
 class Clerk {
  public:
   struct Mail {
-    /// The place in the batch of the request that asked for it.
-    size_t request;
     std::string email, code;
   };
   /// A read whose JSON is made once the store is free again.
@@ -76,7 +74,7 @@ class Clerk {
   void CheckRoom(const std::vector<std::string>& names, const std::string& json);
   Reply Admit(const Account& account);
   void DeleteAccount(const Request& request);
-  void StartReset(const std::string& email, size_t place);
+  void StartReset(const std::string& email);
   /// Spends of the sender's budget, when it has one.
   void Spend(const Budget& budget);
 

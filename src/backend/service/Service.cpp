@@ -19,9 +19,9 @@ bool OnlyLooks(const Request& request) {
   return request.operation == Read || request.operation == Time || request.operation == Ready || request.operation == GetAccount;
 }
 
-bool HasPassword(const Request& request) {
-  using enum Operation;
-  return request.operation == CreateAccount || request.operation == SignIn || request.operation == ResetPassword;
+/// The part of a remote sender's address that has budgets, or "" for one that has none.
+std::string NetworkOf(Sender sender, const std::string& address) {
+  return sender == Sender::Remote && !address.empty() ? Throttle::NetworkOf(address) : "";
 }
 
 ServiceSettings WithThrottleKey(ServiceSettings settings) {
@@ -58,17 +58,23 @@ Service::Service(std::unique_ptr<Store> opened, ServiceSettings chosen, int64_t 
   });
 }
 
-std::vector<PasswordProof> Service::ProvePasswords(std::span<const Request> requests, int64_t now, const std::string& network) {
+std::vector<PasswordProof> Service::PreparePasswords(std::span<const Request> requests, int64_t now, Sender sender,
+                                                     const std::string& address) {
   std::vector<PasswordProof> proofs(requests.size());
   if (std::ranges::none_of(requests, HasPassword)) return proofs;
-  {
-    const std::scoped_lock lock(storeMutex);
-    store->Transact(Store::Access::ReadWrite, [&](Transaction& rows) {
-      Accounts accounts(rows, now, settings.throttleKey);
-      for (size_t i = 0; i < requests.size(); i++)
-        if (HasPassword(requests[i])) proofs[i] = accounts.Prepare(requests[i], network);
-    });
-  }
+  const std::string network = NetworkOf(sender, address);
+  const std::scoped_lock lock(storeMutex);
+  store->Transact(Store::Access::ReadWrite, [&](Transaction& rows) {
+    Accounts accounts(rows, now, settings.throttleKey);
+    for (size_t i = 0; i < requests.size(); i++)
+      if (HasPassword(requests[i])) proofs[i] = accounts.Prepare(requests[i], network);
+  });
+  return proofs;
+}
+
+std::vector<PasswordProof> Service::ProvePasswords(std::span<const Request> requests, int64_t now, Sender sender,
+                                                   const std::string& address) {
+  std::vector<PasswordProof> proofs = PreparePasswords(requests, now, sender, address);
   for (size_t i = 0; i < requests.size(); i++) {
     if (proofs[i].work == PasswordProof::Work::None) continue;
     hashing.acquire();
@@ -82,9 +88,12 @@ std::vector<PasswordProof> Service::ProvePasswords(std::span<const Request> requ
 }
 
 std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t now, Sender sender, const std::string& address,
-                                    SharedRoom::Lease* room) {
-  const std::string network = sender == Sender::Remote && !address.empty() ? Throttle::NetworkOf(address) : "";
-  const std::vector<PasswordProof> proofs = ProvePasswords(requests, now, network);
+                                    SharedRoom::Lease* room, std::span<const PasswordProof> proven) {
+  const std::string network = NetworkOf(sender, address);
+  std::vector<PasswordProof> proofs;
+  if (proven.empty()) proofs = ProvePasswords(requests, now, sender, address);
+  if (proven.empty()) proven = proofs;
+  if (proven.size() != requests.size()) throw std::logic_error("A batch's passwords were proven for other requests.");
   // Reading a large value takes long, and needs no store.
   const std::vector<Clerk::PreparedWrite> writes = Clerk::PrepareWrites(requests);
   std::vector<Reply> replies;
@@ -103,7 +112,7 @@ std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t n
       }
       const bool remote = sender == Sender::Remote;
       RowBudget budget(rows, remote ? maxBatchRows : SIZE_MAX, remote ? maxBatchReadBytes : SIZE_MAX);
-      Clerk clerk(budget, {settings, now, sender, network, proofs, writes, room});
+      Clerk clerk(budget, {settings, now, sender, network, proven, writes, room});
       replies = clerk.Answer(requests);
       outbox = std::move(clerk.outbox);
       readings = std::move(clerk.readings);
@@ -123,12 +132,13 @@ std::vector<Reply> Service::Execute(std::span<const Request> requests, int64_t n
     reading.found = {};
   }
 
-  // Mail is slow, so it goes once the store is free again.
+  // Handed on once the store is free again. Whatever becomes of a mail, the answer is the same as for an address that has no
+  // account, which gets none.
   for (const Clerk::Mail& mail : outbox) {
     try {
-      settings.mailResetCode(mail.email, mail.code);
+      settings.mailResetCode(mail.email, mail.code, network);
     } catch (const std::exception&) {
-      replies[mail.request] = {Status::Unavailable, "The mail could not be sent."};
+      // The mailer says why itself.
     }
   }
   return replies;

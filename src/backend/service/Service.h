@@ -50,8 +50,10 @@ struct ServiceSettings {
   /// The lowest version that a new store lets play.
   std::string requiredVersion = "1.0.0";
   std::chrono::milliseconds seasonLength = std::chrono::days(30);
-  /// Mails a password reset's code, or throws. Without it passwords cannot be reset.
-  std::function<void(const std::string& email, const std::string& code)> mailResetCode;
+  /// Hands a password reset's code on to be mailed to `email`, for the sender at `network` (empty for a trusted one). Without
+  /// it passwords cannot be reset. It should return before the mail is sent: only an address with an account gets a mail, so
+  /// an answer that waited for it, or told that it failed, would tell who has an account.
+  std::function<void(const std::string& email, const std::string& code, const std::string& network)> mailResetCode;
   /// Hides the e-mail and network addresses in the throttle's rows. Servers that share a database should share it. Without one,
   /// each service makes its own, and forgets what it counted when it stops.
   std::string throttleKey;
@@ -77,14 +79,23 @@ class Service {
   /// is given, has budgets for what costs the service much, or makes identities. What the reads find is taken from `replies`,
   /// when it is given, which throws NoRoomForReplies, having done nothing, when it is full; the lease keeps it until the caller
   /// has sent the answer.
+  /// `proven`, when it is given, holds what PreparePasswords gave for these requests, each proof done; otherwise the passwords
+  /// are hashed here, a few at a time.
   std::vector<Reply> Execute(std::span<const Request> requests, int64_t now, Sender sender = Sender::Trusted,
-                             const std::string& address = {}, SharedRoom::Lease* replies = nullptr);
+                             const std::string& address = {}, SharedRoom::Lease* replies = nullptr,
+                             std::span<const PasswordProof> proven = {});
+  /// Finds out, in a short transaction, what the password requests among `requests` need hashed or checked, and spends the
+  /// budgets of the sender's network for them. One proof for each request; the caller does each whose work is not None, as
+  /// it chooses, and hands them to Execute.
+  std::vector<PasswordProof> PreparePasswords(std::span<const Request> requests, int64_t now, Sender sender,
+                                              const std::string& address);
   /// The operator's way in: one request's JSON, or its refusal thrown.
   std::string Operate(const Request& request, int64_t now);
 
  private:
   /// Does the costly part of the password requests, before the store is locked.
-  std::vector<PasswordProof> ProvePasswords(std::span<const Request> requests, int64_t now, const std::string& network);
+  std::vector<PasswordProof> ProvePasswords(std::span<const Request> requests, int64_t now, Sender sender,
+                                            const std::string& address);
 
   std::unique_ptr<Store> store;
   const ServiceSettings settings;

@@ -21,6 +21,8 @@ namespace budgets {
 using namespace std::chrono_literals;
 inline constexpr Budget accountCreations{"budget-accounts", 10, 6min};
 inline constexpr Budget signIns{"budget-sign-ins", 30, 20s};
+/// Each asks for a mail, to an address that need have no account; the address itself allows a few more.
+inline constexpr Budget passwordResets{"budget-resets", 10, 1min};
 /// Only a claim that takes a new identifier, and only an identifier's first entry in a season, count.
 inline constexpr Budget claims{"budget-claims", 20, 10min};
 inline constexpr Budget firstEntries{"budget-entries", 20, 10min};

@@ -35,7 +35,14 @@ Explanation Explain(int code) {
     case SQLITE_NOTADB: return {"it is not a Grimvale database", StoreFault::Damaged};
     case SQLITE_CORRUPT: return {"it is damaged", StoreFault::Damaged};
     case SQLITE_BUSY: return {"another program is using it", StoreFault::InUse};
-    default: return {sqlite3_errstr(code), StoreFault::Unusable};
+    // What a failing disk, a short memory or an interrupted call causes may come right by itself.
+    case SQLITE_NOMEM:
+    case SQLITE_LOCKED:
+    case SQLITE_INTERRUPT:
+    case SQLITE_PROTOCOL: return {sqlite3_errstr(code), StoreFault::Unusable};
+    // The rest, such as a "SQL logic error", come of a file whose schema or settings are not what this game wrote, and every
+    // try would meet them again.
+    default: return {sqlite3_errstr(code), StoreFault::Damaged};
   }
 }
 

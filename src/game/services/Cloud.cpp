@@ -90,6 +90,8 @@ Task<Json> Cloud::Ask(backend::Request request) {
 void Cloud::Post(backend::Request request) {
   std::string path = request.address.path;
   Client().Send(std::move(request), [path = std::move(path)](const backend::Reply& reply) {
+    // A claim that has to wait is sent again with every request until the server takes it.
+    if (reply.status == backend::Status::Throttled) return LogWarning("The change of {} waits: {}", path, reply.text);
     if (!reply.Ok() && reply.status != backend::Status::SignedOut) LogError("The change of {} was refused: {}", path, reply.text);
   });
 }

@@ -14,6 +14,7 @@
 #include "game/data/tables/GameDataManager.h"
 #include "game/interface/UIController.h"
 #include "game/services/Cloud.h"
+#include "game/services/StartWait.h"
 #include "game/services/analytics/AnalyticsATTListener.h"
 #include "game/services/analytics/CrashReportingInit.h"
 #include "game/services/clock/GameTimerManager.h"
@@ -124,6 +125,13 @@ bool GameManager::RefuseNewerSave() {
   return true;
 }
 
+void GameManager::RefuseStart(const CloudError& error) {
+  // A device that was signed out is told so by LeaveSignedOut.
+  if (Cloud::Get().Client().IsSignedOut()) return;
+  const auto fault = Cloud::Get().Client().OutageFault();
+  SaveHandler::Instance()->Refuse({fault.value_or(backend::StoreFault::Unusable), error.what()});
+}
+
 Task<> GameManager::OnAllSaveLoaded() {
   // Before anything is written: a newer game's save is played by that game alone.
   if (RefuseNewerSave()) co_return;
@@ -137,13 +145,22 @@ Task<> GameManager::OnAllSaveLoaded() {
   } else {
     TutorialSaveData::SkipOnboarding();
   }
-  co_await gameTimeManager->Initialize();
-  co_await routineManager->Initialize();
+  // Each read of the start waits out what time may mend, such as a busy server; what it cannot mend is said at once.
+  try {
+    co_await StartWait::Until([this] { return gameTimeManager->Initialize(); });
+    co_await StartWait::Until([this] { return routineManager->Initialize(); });
+  } catch (const CloudError& error) {
+    co_return RefuseStart(error);
+  }
   GameSaveChangesDueToGameDesignChanged();
 
   const auto player = PlayerSaveData::GetPlayerSaveData();
   player->GameVersion = kVersion;
-  player->LastOnline = co_await GameTimerManager::GetServerTimestamp();
+  try {
+    co_await StartWait::Until([&player]() -> Task<> { player->LastOnline = co_await GameTimerManager::GetServerTimestamp(); });
+  } catch (const CloudError& error) {
+    co_return RefuseStart(error);
+  }
   player->Store();
   analytics->Initialize();
   savesReady = true;
@@ -152,7 +169,16 @@ Task<> GameManager::OnAllSaveLoaded() {
 }
 
 Task<> GameManager::StartGame(bool kitIsDue) {
-  co_await LeaderboardManager::Initialize(leaderboardSetting);
+  // A season read that failed is read afresh; the manager stays the one that the first try made.
+  bool first = true;
+  try {
+    co_await StartWait::Until([this, &first] {
+      return std::exchange(first, false) ? LeaderboardManager::Initialize(leaderboardSetting)
+                                         : LeaderboardManager::Instance->ForceRefreshCurrentSeasonInfo();
+    });
+  } catch (const CloudError& error) {
+    co_return RefuseStart(error);
+  }
   if (kitIsDue) {
     LogInfo("[{:.3f}] Create New SAVE.", GetTime().unscaledElapsed);
     CreateNewSave();

@@ -21,6 +21,7 @@ class LevelManager;
 class RoutineManager;
 class UIController;
 struct CloudDatabaseSetting;
+struct CloudError;
 struct LeaderboardSetting;
 
 /// Leads the start-up, from the first frame by way of the splash screen to the first playable one.
@@ -65,6 +66,8 @@ class GameManager : public Component {
   /// Whether the loaded save, which must not be played, was refused.
   bool RefuseNewerSave();
   Task<> StartGame(bool kitIsDue);
+  /// Stops a start whose read failed with what waiting cannot mend, and says so.
+  void RefuseStart(const CloudError& error);
 
   const LeaderboardSetting* leaderboardSetting = nullptr;
   Ref<CrashReportingInit> crashReportingInit;

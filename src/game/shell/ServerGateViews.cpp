@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/interface/text/StringExtension.h"
 #include "game/services/Cloud.h"
+#include "game/services/StartWait.h"
 
 namespace grimvale {
 
@@ -26,7 +27,9 @@ void MaintanceView::ShowUnreadable() {
 Task<> MaintanceView::Show(int64_t status) {
   remainingTimeText->SetText("");
   if (status <= 0) co_return;
-  const int64_t hours = (status - (co_await Cloud::Get().Ask({backend::Operation::Time})).AsInt64()) / 3'600'000;
+  int64_t now = 0;
+  co_await StartWait::Until([&now]() -> Task<> { now = (co_await Cloud::Get().Ask({backend::Operation::Time})).AsInt64(); });
+  const int64_t hours = (status - now) / 3'600'000;
   if (hours >= 0) remainingTimeText->SetText(fmt::format("Estimate time: ~{}hr", hours));
 }
 

@@ -3,8 +3,8 @@
 #include "backend/Layout.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
-#include "game/interface/hints/HintViewManager.h"
 #include "game/services/Cloud.h"
+#include "game/services/StartWait.h"
 #include "game/services/saves/CloudDatabaseSetting.h"
 #include "game/services/saves/RecordType.h"
 #include "game/shell/GameManager.h"
@@ -12,12 +12,6 @@
 #include "game/shell/Version.h"
 
 namespace grimvale {
-namespace {
-
-constexpr float kSecondsBetweenTries = 2;
-
-}  // namespace
-
 REGISTER_CLASS(ServerStatusChecker);
 
 void ServerStatusChecker::Describe(Schema<ServerStatusChecker>& schema) {
@@ -40,24 +34,17 @@ Task<> ServerStatusChecker::CheckStatus() {
   OnServerCheckUpCompleted.Raise();
 }
 
-// A lost server is waited for, since it may come back; a status that is there but cannot be read keeps the gates shut, and
-// says so, since asking again cannot mend it.
+// A lost or busy server is waited for, since it may come back; a status that is there but cannot be read keeps the gates shut,
+// and says so, since asking again cannot mend it.
 Task<bool> ServerStatusChecker::IsAvailable(backend::Address reference) {
   const char* row = backend::layout::serverStatus;
   Json value;
-  for (bool hinted = false;;) {
-    try {
-      value = co_await Cloud::Get().Ask({backend::Operation::Read, {reference.database, row}});
-      break;
-    } catch (const CloudError& error) {
-      if (error.status != backend::Status::Unavailable) {
-        LogError("The server's status \"{}\" cannot be read: {}", row, error.what());
-        co_return ShutAsUnreadable();
-      }
-      LogWarning("The server's status cannot be read: {}", error.what());
-    }
-    if (!std::exchange(hinted, true)) HintViewManager::PlayMessage("ServerUnreachable");
-    co_await GetScene().Delay(kSecondsBetweenTries);
+  try {
+    co_await StartWait::Until(
+        [&]() -> Task<> { value = co_await Cloud::Get().Ask({backend::Operation::Read, {reference.database, row}}); });
+  } catch (const CloudError& error) {
+    LogError("The server's status \"{}\" cannot be read: {}", row, error.what());
+    co_return ShutAsUnreadable();
   }
   if (!value.IsInteger()) {
     if (!value.IsNull()) {
@@ -85,7 +72,10 @@ Task<bool> ServerStatusChecker::IsUpdateAvailable(backend::Address reference) {
   const double& now = GetTime().unscaledElapsed;
   LogInfo("[{:.3f}] Checking version for: {}", now, path);
   try {
-    const Json value = co_await Cloud::Get().Ask({backend::Operation::Read, {reference.database, path}});
+    // Only a version that cannot be read lets the player in unchecked, not one that a busy server did not send yet.
+    Json value;
+    co_await StartWait::Until(
+        [&]() -> Task<> { value = co_await Cloud::Get().Ask({backend::Operation::Read, {reference.database, path}}); });
     const auto required = ParseVersion(value.IsString() ? value.AsString() : value.Dump()),
                current = ParseVersion(GameManager::kVersion);
     if (value.IsNull()) {

@@ -20,7 +20,7 @@ class ServerStatusChecker : public Component {
 
   Task<> CheckStatus();
   /// A status that is missing counts as a maintenance, and one that is damaged keeps the gates shut with its own message; a
-  /// server that cannot be reached is asked again until it answers.
+  /// server that cannot be reached, or is busy, is asked again until it answers.
   Task<bool> IsAvailable(backend::Address reference);
   /// A version that cannot be read lets the player in.
   Task<bool> IsUpdateAvailable(backend::Address reference);

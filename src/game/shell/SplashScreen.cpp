@@ -4,7 +4,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/interface/UIController.h"
+#include "game/interface/text/StringExtension.h"
 #include "game/services/Cloud.h"
+#include "game/services/StartWait.h"
 #include "game/services/TemplateNames.h"
 #include "game/services/account/LoginView.h"
 #include "game/shell/GameManager.h"
@@ -23,6 +25,8 @@ class SplashScreen : public Component {
     schema.Field("playerUDID", &SplashScreen::playerUDID);
     schema.Field("loadingBarBase", &SplashScreen::loadingBarBase);
     schema.Field("fillBar", &SplashScreen::fillBar);
+    schema.Field("waitText", &SplashScreen::waitText);
+    schema.Field("waitDetailText", &SplashScreen::waitDetailText);
   }
 
  private:
@@ -31,6 +35,7 @@ class SplashScreen : public Component {
     Listen(ServerStatusChecker::OnServerCheckUpCompleted, &SplashScreen::ShowStartButton);
     Listen(GameManager::OnSaveDataCloned, &SplashScreen::SetUDID);
     Listen(LoginView::OnLoginSuccess, &SplashScreen::HideStartPanel);
+    Listen(StartWait::OnChanged, &SplashScreen::ShowWait);
   }
 
   void Start() override {
@@ -46,6 +51,14 @@ class SplashScreen : public Component {
     loadingBarBase->SetActive(true);
     loadHandlerText->SetText(typeName);
     fillBar->SetFillAmount(progress);
+  }
+
+  /// Why the start waits, until it goes on by itself.
+  void ShowWait(const std::string& term, const std::string& detail) {
+    waitText->Object().SetActive(!term.empty());
+    if (term.empty()) return;
+    waitText->SetText(StringExtension::Translate(term));
+    waitDetailText->SetText(detail);
   }
 
   void ShowStartButton() { startPanel->SetActive(true); }
@@ -67,6 +80,8 @@ class SplashScreen : public Component {
 
   /// The record type that loaded last, and the stored identifier.
   Ref<Text> loadHandlerText, playerUDID;
+  /// Hidden while nothing waits.
+  Ref<Text> waitText, waitDetailText;
   Ref<GameObject> startPanel, loadingBarBase;
   Ref<Button> startButton, loginButton;
   Ref<Image> fillBar;

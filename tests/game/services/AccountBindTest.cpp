@@ -41,8 +41,9 @@ TEST_P(BindingCut, KeepsTheSaveAndEveryWriteAndLeavesNoEmptyAccount) {
   // This is what the next start would find, were the game to end now.
   EXPECT_TRUE(TreeOf(Cloud::Get().StoredIdentifier()).Find("PlayerSave"));
 
+  // Back in touch at the next try, a few seconds on.
   Server().SetReachable(true);
-  Play(120);
+  Play(60 * 11);
   const std::string guid = Cloud::Get().StoredIdentifier();
   const bool bound = guid != kPlayerId;
   const Json tree = TreeOf(guid);

@@ -71,9 +71,10 @@ TEST_F(Clock, AFailingRestampPaysItsPeriodOnce) {
   Server().SetReachable(true);
   RunFor(3);
   EXPECT_EQ(Stamina()->amount, 16);
-  EXPECT_FALSE(TakeErrors().empty());
-  RunFor(10);
+  // Back in touch at the next try, a few seconds on.
+  RunFor(20);
   EXPECT_EQ(Stamina()->amount, 17);
+  EXPECT_FALSE(TakeErrors().empty());
 }
 
 TEST_F(Clock, ALateRestampPaysItsPeriodsOnce) {

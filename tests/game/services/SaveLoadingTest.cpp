@@ -4,7 +4,7 @@
 #include "backend/http/Wire.h"
 #include "backend/service/Throttle.h"
 #include "backend/store/OpenStore.h"
-#include "engine/ui/CanvasSystem.h"
+#include "game/services/StartWait.h"
 #include "game/services/analytics/GARecordSaveData.h"
 #include "game/services/saves/CloudRelatedDataHandler.h"
 #include "support/GameFixture.h"
@@ -12,9 +12,7 @@
 namespace grimvale {
 namespace {
 
-using testing::Contains;
-using testing::HasSubstr;
-using testing::Not;
+using testing::IsEmpty;
 
 /// A backend and an interface, before the save store exists.
 struct SaveLoading : DataFolderHolder, SceneFixture {
@@ -33,13 +31,15 @@ TEST_F(SaveLoading, ACategoryThatCannotBeReadIsReadAgainAndNeverTakenForEmpty) {
                           {std::make_shared<CloudRelatedDataHandler<GARecordSaveData>>()});
   RunFor(2.3f);
   EXPECT_EQ(loads, 0);
-  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Error loading data: ")).Times(2));
-  EXPECT_TRUE(std::ranges::any_of(scene.Get<CanvasSystem>().ListShown(),
-                                  [](const auto& shown) { return shown.text.starts_with("The server cannot be reached"); }));
+  // Said once, and on the screen, not logged as an error at every try.
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  EXPECT_EQ(StartWait::Shown(), "StartWait_Unreachable");
 
+  // It comes back by itself, at the latest after the longest pause between tries.
   server.SetReachable(true);
-  RunFor(5);
+  RunFor(13);
   EXPECT_EQ(loads, 1);
+  EXPECT_EQ(StartWait::Shown(), "");
   EXPECT_EQ(SaveHandler::Instance()->GetWithKey<GARecordSaveData>("kept")->triggerTimes, 3);
 }
 
@@ -66,15 +66,18 @@ TEST_F(SaveLoading, ADeviceWhoseClaimMustWaitGoesOnLoadingUntilTheServerTakesIt)
                           [&] { loads++; }, {std::make_shared<CloudRelatedDataHandler<GARecordSaveData>>()});
   RunFor(2.3f);
   EXPECT_EQ(loads, 0);
-  EXPECT_THAT(TakeErrors(), Not(Contains(HasSubstr("The save is not played"))));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  EXPECT_EQ(StartWait::Shown(), "StartWait_Throttled");
   EXPECT_FALSE(Cloud::Get().Client().IsSignedOut());
 
   // A service with a new key counts afresh, as the network's budget does once it has filled again.
   server.reset();
   service.emplace(backend::OpenStore(database), backend::ServiceSettings{}, backend::SystemTime());
   server.emplace(*service, backend::ListenSettings{.port = port});
-  RunFor(5);
+  // At the latest after the longest pause between tries, a quarter longer.
+  RunFor(13);
   EXPECT_EQ(loads, 1);
+  EXPECT_EQ(StartWait::Shown(), "");
   EXPECT_FALSE(Cloud::Get().Client().IsSignedOut());
 }
 

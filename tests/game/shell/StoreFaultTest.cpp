@@ -34,8 +34,9 @@ TEST_F(StoreFault, AFailingDiskAndALostServerEachSayWhatIsWrongAndPauseUntilItIs
   RunFor(1);
   EXPECT_TRUE(WarningShows());
   EXPECT_EQ(Warning(), "Connection lost. Reconnecting...");
+  // Back at the next try, which a lost connection puts off by a few seconds.
   Server().SetReachable(true);
-  RunFor(1);
+  RunFor(9);
   EXPECT_FALSE(WarningShows());
 
   // A limit on file size fails writes as a failing disk does. (A full one is told apart by its own error.)
@@ -55,7 +56,7 @@ TEST_F(StoreFault, AFailingDiskAndALostServerEachSayWhatIsWrongAndPauseUntilItIs
   EXPECT_EQ(scale, 0);
   EXPECT_FALSE(scene.FindObject("SaveRefused")->IsActive());
 
-  RunFor(1);
+  RunFor(5);
   EXPECT_FALSE(WarningShows());
   EXPECT_EQ(StoredTree("GARecords/tries/triggerTimes").Dump(), "2");
 }

@@ -1,6 +1,11 @@
+#include "backend/Secrets.h"
 #include "backend/client/EmbeddedClient.h"
+#include "backend/http/Transfer.h"
+#include "backend/http/Wire.h"
 #include "backend/service/Service.h"
+#include "backend/service/Throttle.h"
 #include "backend/store/OpenStore.h"
+#include "common/BusyGate.h"
 #include "common/ServerProcess.h"
 #include "drive/Command.h"
 #include "game/data/saves/PlayerSaveData.h"
@@ -34,8 +39,37 @@ void OperateEmbedded(backend::EmbeddedClient& server, Words& words) {
   }
 }
 
-void OperateReal(ServerProcess& server, Words& words) {
+/// As many new players claim their identifiers from this device's network, each with a device of its own.
+void Crowd(const ServerProcess& server, int players) {
+  static int crowded = 0;
+  std::vector<backend::Request> claims;
+  for (int i = 0; i < players; i++, crowded++)
+    claims.push_back({.operation = backend::Operation::Claim,
+                      .identifier = fmt::format("{:08x}-0000-4000-8000-{:012x}", crowded, server.Pid()),
+                      .credential = backend::NewSecret()});
+  const auto response = backend::Transfer().Post(server.Url() + backend::wire::batchPath, backend::wire::WriteRequests(claims));
+  if (response.status != 200) throw DriveError(fmt::format("the server answered the claims with {}", response.status));
+}
+
+/// As the network's budget of new identifiers fills again with time.
+void Calm(const ServerProcess& server) {
+  backend::OpenStore(server.Database())->Transact(backend::Store::Access::ReadWrite, [](backend::Transaction& rows) {
+    rows.EraseRange(backend::budgets::claims.space, "", "\x7f");
+  });
+}
+
+void OperateReal(ServerProcess& server, BusyGate* gate, Words& words) {
   const std::string what = words.Text();
+  if (what == "crowd") return Crowd(server, words.Integer());
+  if (what == "busy" || what == "free") {
+    if (!gate) throw DriveError("a launch that makes its server busy starts with the gate before it");
+    if (what == "busy") return gate->Close(words.IsEmpty() ? "" : words.Rest());
+    // Each try of the game that the gate turned away.
+    const int most = words.Integer(), turnedAway = gate->Open();
+    if (turnedAway > most) throw DriveError(fmt::format("the game was turned away {} times, more than {}", turnedAway, most));
+    return;
+  }
+  if (what == "calm") return Calm(server);
   if (what == "up") return server.Start();
   if (what == "down") return server.Kill();
   if (what == "blacklist") return server.Operate({what, SaveHandler::Instance()->UserGuid()});
@@ -55,10 +89,13 @@ DRIVE_COMMAND(skip, "HOURS: leaves the game in the background for that long") {
   driver.Skip(std::chrono::milliseconds(ToInt<int64_t>(words.Number() * 3.6e6)));
 }
 
-DRIVE_COMMAND(server,
-              "up | down | status N | version X.Y.Z | write DATABASE PATH JSON (with ' for \", and a PATH from ~/ below the "
-              "player's node); with --serve: blacklist (this player) | season-end (now)") {
-  run.server ? OperateReal(*run.server, words) : OperateEmbedded(driver.Embedded(), words);
+DRIVE_COMMAND(
+    server,
+    "up | down | status N | version X.Y.Z | write DATABASE PATH JSON (with ' for \", and a PATH from ~/ below the "
+    "player's node); with --serve: blacklist (this player) | season-end (now) | crowd N (new players claim from this network) | "
+    "calm (the network may claim again) | busy [TEXT] (answers 503 to every request, or to those that hold TEXT) | free MOST "
+    "(answers again, and fails if the game was turned away more often)") {
+  run.server ? OperateReal(*run.server, run.gate, words) : OperateEmbedded(driver.Embedded(), words);
 }
 
 DRIVE_COMMAND(preferences,

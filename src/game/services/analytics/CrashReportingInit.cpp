@@ -3,6 +3,7 @@
 #include "engine/platform/CrashReports.h"
 #include "engine/scene/Schema.h"
 #include "game/services/Cloud.h"
+#include "game/services/StartWait.h"
 
 namespace grimvale {
 
@@ -14,7 +15,8 @@ void CrashReportingInit::DoInit() {
 
 Task<> CrashReportingInit::ReportOnceReady() {
   try {
-    co_await Cloud::Get().Ask({backend::Operation::Ready});
+    // A busy or lost backend is waited out, as at every other step of the start.
+    co_await StartWait::Until([]() -> Task<> { co_await Cloud::Get().Ask({backend::Operation::Ready}); });
     ReportCrashesTo(Cloud::Get().DataFolder() / "crashes.log");
   } catch (const CloudError& error) {
     LogError("Could not resolve all Cloud dependencies: {}", error.what());

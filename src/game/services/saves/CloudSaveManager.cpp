@@ -1,5 +1,6 @@
 #include "game/services/saves/CloudSaveManager.h"
 
+#include "backend/Patience.h"
 #include "game/interface/UIController.h"
 #include "game/services/Cloud.h"
 #include "game/services/saves/CloudDatabaseSetting.h"
@@ -114,7 +115,8 @@ Task<std::vector<std::shared_ptr<SaveRecord>>> CloudSaveManager::LoadAllData(Rec
   try {
     category = co_await Cloud::Get().Ask({Operation::Read, address});
   } catch (const CloudError& error) {
-    LogError("Error loading data: {}", error.what());
+    // What passes with time is waited out, and said once by the save store, not for every category.
+    if (!backend::PassesWithTime(error.status)) LogError("Error loading data: {}", error.what());
     if (error.status != backend::Status::Refused) throw;
     throw DamagedRecord(fmt::format("The stored {} cannot be read: {}", type.description.name, error.what()));
   } catch (const DataError& error) {

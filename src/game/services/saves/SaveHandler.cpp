@@ -1,17 +1,16 @@
 #include "game/services/saves/SaveHandler.h"
 
+#include "backend/Patience.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Scene.h"
-#include "game/interface/hints/HintViewManager.h"
 #include "game/services/Cloud.h"
 #include "game/services/Stage.h"
+#include "game/services/StartWait.h"
 #include "game/services/saves/CloudSaveManager.h"
 #include "game/services/saves/RecordType.h"
 
 namespace grimvale {
 namespace {
-
-constexpr float kSecondsBetweenReads = 2;
 
 Ref<SaveHandler> instance;
 
@@ -64,34 +63,36 @@ void SaveHandler::Initialize(const std::string& guid, const CloudDatabaseSetting
   }
 }
 
-// A category that cannot be read is never taken for an empty one: the next write would replace what the player owns. Only an
-// outage, or a claim that the server makes wait, is waited out; what is damaged stays so.
+// A category that cannot be read is never taken for an empty one: the next write would replace what the player owns. What time
+// may mend, such as an outage or a claim that the server makes wait, is waited out and said on the splash screen; every other
+// fault refuses the save at once.
 Task<> SaveHandler::Load(ICloudSaveDataHandler* handler) {
   for (;;) {
-    // What the backend said of a read that it refused, which asking again would not change.
-    std::optional<std::string> refusedRead;
+    std::optional<CloudError> failed;
+    std::string why;
     try {
       co_await handler->LoadData(cloudSaveManager, {});
       break;
     } catch (const DamagedRecord& error) {
       co_return Refuse({backend::StoreFault::Damaged, error.what()});
     } catch (const CloudError& error) {
-      // A device whose claim has to wait is throttled until the server takes it, which is waited out like an outage.
-      if (error.status != backend::Status::Unavailable && error.status != backend::Status::Throttled) refusedRead = error.what();
-    } catch (const std::exception&) {
+      failed = error;
+    } catch (const std::exception& error) {
+      why = error.what();
     }
-    const backend::Client& client = Cloud::Get().Client();
     // Trying again cannot help a device that was signed out, and the game is about to say so.
-    if (client.IsSignedOut() || refused) co_return;
-    if (refusedRead) co_return Refuse({backend::StoreFault::Unusable, *refusedRead});
-    const auto fault = client.OutageFault();
-    if (fault && *fault != backend::StoreFault::Unusable && *fault != backend::StoreFault::Full)
-      co_return Refuse({*fault, client.Outage()});
-    if (!std::exchange(loadHintShown, true)) HintViewManager::PlayMessage(fault ? "SaveUnreadable" : "ServerUnreachable");
-    co_await Stage::GetScene().Delay(kSecondsBetweenReads);
-    loadHintShown = false;
+    if (Cloud::Get().Client().IsSignedOut() || refused) co_return;
+    if (!failed || !co_await StartWait::After(*failed)) co_return Refuse(RefusalOf(failed, why));
   }
+  StartWait::Over();
   co_await HandlerLoaded(handler->TypeName());
+}
+
+SaveRefusal SaveHandler::RefusalOf(const std::optional<CloudError>& failed, const std::string& why) {
+  const backend::Client& client = Cloud::Get().Client();
+  const auto fault = client.OutageFault();
+  if (failed && fault && !backend::PassesWithTime(*fault)) return {*fault, client.Outage()};
+  return {backend::StoreFault::Unusable, failed ? failed->what() : why};
 }
 
 Task<> SaveHandler::HandlerLoaded(std::string typeName) {
@@ -101,9 +102,12 @@ Task<> SaveHandler::HandlerLoaded(std::string typeName) {
   if (loadedCount != dataHandlers.size()) co_return;
   if (TypesHeld().empty()) {
     try {
-      co_await cloudSaveManager->CheckPlayerNode();
+      co_await StartWait::Until([this] { return cloudSaveManager->CheckPlayerNode(); });
     } catch (const DamagedRecord& error) {
       co_return Refuse({backend::StoreFault::Damaged, error.what()});
+    } catch (const CloudError& error) {
+      if (Cloud::Get().Client().IsSignedOut()) co_return;
+      co_return Refuse(RefusalOf(error, {}));
     }
   }
   if (onAllLoaded && !refused) onAllLoaded();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace grimvale {
 
 struct CloudDatabaseSetting;
+struct CloudError;
 
 /// Why the player's save is not played: what is wrong, and a line that names the record or the file.
 struct SaveRefusal {
@@ -117,6 +119,8 @@ class SaveHandler : public engine::Tracked {
 
   engine::Task<> Load(ICloudSaveDataHandler* handler);
   engine::Task<> HandlerLoaded(std::string typeName);
+  /// For a load that failed with what time cannot mend: the store's own fault where it has one.
+  static SaveRefusal RefusalOf(const std::optional<CloudError>& failed, const std::string& why);
 
   ICloudSaveDataHandler* FindHandler(const std::type_info& type) const;
   ICloudSaveDataHandler* HandlerForWrite(const std::type_info& type) const;
@@ -133,7 +137,7 @@ class SaveHandler : public engine::Tracked {
   std::shared_ptr<CloudSaveManager> cloudSaveManager;
   Handlers dataHandlers;
   size_t loadedCount = 0;
-  bool loadHintShown = false, refused = false;
+  bool refused = false;
   ICloudSaveDataHandler::OnLoaded onAnyHandlerLoaded;
   std::function<void()> onAllLoaded;
 };

@@ -1,3 +1,4 @@
+#include "backend/Patience.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Text.h"
@@ -25,9 +26,7 @@ class PoorNetworkWarning : public Component {
   void CheckNetwork() {
     using backend::StoreFault;
     const auto fault = CloudSaveManager::_cloudConnected ? std::nullopt : Cloud::Get().Client().OutageFault();
-    if (fault && *fault != StoreFault::Full && *fault != StoreFault::Unusable) {
-      return SaveRefusedView::Refuse({*fault, Cloud::Get().Client().Outage()});
-    }
+    if (fault && !backend::PassesWithTime(*fault)) return SaveRefusedView::Refuse({*fault, Cloud::Get().Client().Outage()});
     GetTime().scale = CloudSaveManager::_cloudConnected ? 1 : 0;
     poorNetworkWarningUI->SetActive(!CloudSaveManager::_cloudConnected);
     // A server's failing database is a fault of its own: the server is there, and so are the writes that wait for it.

@@ -79,6 +79,8 @@ TEST_F(RewardVideoTest, ACountedOfferNeedsTheServerAndRunsOut) {
   EXPECT_FALSE(IsBlocked());
 
   Server().SetReachable(true);
+  // Back in touch at the next try, a few seconds on.
+  RunFor(11);
   for (int press = 0; press < 4; press++) {
     offer.PlayRewardedVideo();
     RunFor(1);
