@@ -11,6 +11,7 @@
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/data/saves/SaveHandlers.h"
 #include "game/data/saves/TutorialSaveData.h"
+#include "game/data/saves/WornPieces.h"
 #include "game/data/tables/GameDataManager.h"
 #include "game/interface/UIController.h"
 #include "game/services/Cloud.h"
@@ -136,6 +137,7 @@ Task<> GameManager::OnAllSaveLoaded() {
   // Before anything is written: a newer game's save is played by that game alone.
   if (RefuseNewerSave()) co_return;
   if (RefuseIncompleteSave()) co_return;
+  SettleWornPieces();
   // The save decides both, not the identifier: a first run may have been quit at any point after that was stored.
   isNewSave = !PlayerSaveData::GetPlayerSaveData();
   const bool kitIsDue = SaveHandler::Instance()->GetAll<HeroSaveData>().empty();

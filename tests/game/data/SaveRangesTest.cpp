@@ -1,7 +1,9 @@
 #include "game/data/DataFixture.h"
 #include "game/data/formulas/GameValue.h"
+#include "game/data/saves/EndGameSaveData.h"
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/data/saves/RuneSaveData.h"
+#include "game/data/saves/TutorialSaveData.h"
 #include "game/equipment/inventory/InventoryControllerBase.h"
 #include "game/services/clock/GameTimerSaveData.h"
 
@@ -152,6 +154,48 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(timer->SavedTime, 0);
                       EXPECT_EQ(timer->CountRemain, 0);
                     }},
+        StoredValue{"HeroKeepsHisSurplus", "HeroSaves/0", R"({"ID": 0, "currentLevel": 1, "currentExperience": 19500})", "",
+                    [] {
+                      EXPECT_EQ(Hero()->currentExperience, 19'500);
+                      Hero()->ChangeExperience(1);
+                      EXPECT_EQ(Hero()->currentLevel, 2);
+                      EXPECT_EQ(Hero()->currentExperience, 18'501);
+                    }},
+        StoredValue{"HeroUnderAnotherNumber", "HeroSaves/0", R"({"ID": 3})", "ID 3", [] { EXPECT_EQ(Hero()->ID, 0); }},
+        StoredValue{"PlayerInTheEndGameOfHell", "PlayerSave/Player",
+                    R"({"currentTier": 2, "currentAct": 99, "HighestEndGameTier": 5})", "",
+                    [] {
+                      EXPECT_EQ(Player()->currentTier, 2);
+                      EXPECT_EQ(Player()->currentAct, 99);
+                    }},
+        StoredValue{"PlayerPastTheWorld", "PlayerSave/Player",
+                    R"({"currentTier": 2147483647, "currentAct": 7, "HighestEndGameTier": 99})", "currentTier 2147483647",
+                    [] {
+                      EXPECT_EQ(Player()->currentTier, PlayerSaveData::LastTier);
+                      EXPECT_EQ(Player()->currentAct, 0);
+                      EXPECT_LT(Player()->HighestEndGameTier, 99);
+                    }},
+        StoredValue{"UniquePastItsTables", "UniqueEquipments/pet",
+                    R"({"id": 500, "tier": 99999, "level": 99999, "RunewordTier": 99999, "RuneSlots": 99999})", "RuneSlots 99999",
+                    [] {
+                      const auto pet = SaveHandler::Instance()->GetWithKey<UniqueEquipmentSaveData>("pet");
+                      EXPECT_EQ(pet->tier, GameValue::MaxTetrisEquipmentTier);
+                      EXPECT_EQ(pet->level, 5);
+                      EXPECT_EQ(pet->RuneSlots, UniqueEquipmentSaveData::MostRuneSlots);
+                      EXPECT_EQ(pet->RunewordTier, 6);
+                    }},
+        StoredValue{"PieceOfNoRow", "TetrisEquipments/worn", R"({"id": -1})", "id -1, which names no row",
+                    [] { EXPECT_EQ(Worn()->id, -1); }},
+        StoredValue{"UniqueOfNoRow", "UniqueEquipments/odd", R"({"id": 99999})", "id 99999, which names no row", [] {}},
+        StoredValue{"SocketedRuneOfNoRow", "UniqueEquipments/odd", R"({"id": 1, "SocketedRunes": [0, 99999]})",
+                    "a socketed rune 99999, which names no row", [] {}},
+        StoredValue{"StatOfNoRow", "HeroSaves/0", R"({"ID": 0, "StatSaves": [{"Key": "Charm", "ID": -1, "Level": 2}]})",
+                    "a stat's Key Charm, which names no row", [] {}},
+        StoredValue{"RuneOfNoRow", "Runes/99999", R"({"amount": 4})", "the key 99999, which names no row", [] {}},
+        StoredValue{"CountsBelowNothing", "EndGameSaves/201", R"({"FailCount": -4})", "FailCount -4",
+                    [] { EXPECT_EQ(EndGameSaveData::Find(201)->FailCount, 0); }},
+        StoredValue{"OnboardingPastItsKills", "TutorialSave/TutorialSave", R"({"KillCount": 2147483647})", "KillCount 2147483647",
+                    [] { EXPECT_EQ(TutorialSaveData::Find()->KillCount, TutorialSaveData::LastKill); }},
         StoredValue{"WornKeysRepeated", "HeroSaves/0",
                     R"({"ID": 0, "EquippedEquipmentKeys": ["a", "b", "a", "a"], "EquippedUniqueKeys": ["hat", "hat"]})",
                     "more than once",

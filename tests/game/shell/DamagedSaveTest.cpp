@@ -14,9 +14,12 @@
 #include "backend/store/OpenStore.h"
 #include "common/ChildProcess.h"
 #include "common/Driver.h"
+#include "common/SaveAudit.h"
 #include "common/TempFolder.h"
+#include "engine/assets/ShippedContent.h"
 #include "engine/ui/Text.h"
 #include "game/data/saves/SaveHandlers.h"
+#include "game/data/tables/GameDataManager.h"
 #include "game/services/Cloud.h"
 #include "game/services/saves/CloudRelatedDataHandler.h"
 
@@ -82,10 +85,11 @@ std::string Comparable(Json tree) {
   return tree.Dump();
 }
 
-/// How a launch ended: on the way into play with the save tree that it found, or at the refusal with its title and line.
+/// How a launch ended: on the way into play with the save tree that it found and what the audit of the loaded save found, or at
+/// the refusal with its title and line.
 struct Launch {
   bool played = false;
-  std::string tree, title, detail;
+  std::string tree, audit, title, detail;
 };
 
 /// Where a launch plays, and whether it starts over at a refusal.
@@ -115,12 +119,14 @@ Launch LaunchOn(const Path& folder, const LaunchSettings& settings = {}) {
       }
     } else {
       told.Set("tree", Comparable(driver.Saves()));
+      told.Set("audit", fmt::format("{}", fmt::join(AuditSave(), "; ")));
     }
     return ReplaceFile(answer, told.Dump());
   });
   const Json told = Json::Parse(ReadFile(answer).value_or("{}"));
   Launch launch;
-  if (const Json* tree = told.Find("tree")) launch = {.played = true, .tree = tree->AsString()};
+  if (const Json* tree = told.Find("tree"))
+    launch = {.played = true, .tree = tree->AsString(), .audit = told.At("audit").AsString()};
   if (const Json* title = told.Find("title")) launch = {.title = title->AsString(), .detail = told.At("detail").AsString()};
   return launch;
 }
@@ -234,6 +240,9 @@ TEST_F(DamagedSave, ARecordOfTheWrongShapeIsRefusedAndNamed) {
       {"PlayerSave/Player", "[]", "\"Player\""},
       {"", "[]", "where the player's records belong"},
       {"Currency/Gold", R"({"amount":"12345"})", "\"Gold\""},
+      {"Currency/Gem", R"({"amount":null})", "\"Gem\""},
+      {"HeroSaves/0/StatSaves", R"([{"Key":"Vitality","ID":0,"Level":null}])", "HeroStatSaveData.Level"},
+      {"HeroSaves/99", R"({"ID":99})", "no hero of the tables"},
       {"HeroSaves", "[1]", "HeroSaveData"},
       {"HeroSaves/0/StatSaves", R"([{"Key":"Vitality","ID":0,"Level":1,"Charm":2}])", "Charm"},
       {"TutorialSave", R"({"Tutorial":7})", "TutorialSaveData"},
@@ -272,6 +281,33 @@ TEST_F(DamagedSave, ANumberTooBigOrARecordLargerThanPlayMakesIsRefusedAndNamed) 
     SetUp();
     Write(folder.path, path, json);
     ExpectRefused("Save damaged", named);
+  }
+}
+
+TEST_F(DamagedSave, WhatHeroesWearIsMendedOnLoadToWhatPlayCouldHaveMade) {
+  // The first start gave hero 0 his weapon and a piece on his grid.
+  const Json tree = Json::Parse(originalTree);
+  const std::string piece = tree.At("HeroSaves").At("0").At("EquippedEquipmentKeys").Items().at(0).AsString();
+  const std::string weapon = tree.At("HeroSaves").At("0").At("EquippedUniqueKeys").Items().at(0).AsString();
+  const std::vector<std::pair<const char*, std::vector<std::pair<std::string, std::string>>>> cases = {
+      {"a piece worn by two heroes", {{"HeroSaves/1", R"({"ID":1,"EquippedEquipmentKeys":[")" + piece + R"("]})"}}},
+      {"a unique worn by two heroes", {{"HeroSaves/1", R"({"ID":1,"EquippedUniqueKeys":[")" + weapon + R"("]})"}}},
+      {"a worn piece with no cell", {{"TetrisEquipments/" + piece + "/cooridnateData", "null"}}},
+      {"a worn piece over another",
+       {{"TetrisEquipments/twin", R"({"id":9,"equipmentPosition":1,"cooridnateData":{"x":0,"y":0}})"},
+        {"TetrisEquipments/" + piece + "/cooridnateData", R"({"x":0,"y":0})"},
+        {"HeroSaves/0/EquippedEquipmentKeys", R"([")" + piece + R"(","twin"])"}}},
+      {"two uniques in one slot",
+       {{"UniqueEquipments/spare", R"({"id":1,"rarity":4,"equipmentPosition":3})"},
+        {"HeroSaves/0/EquippedUniqueKeys", R"([")" + weapon + R"(","spare"])"}}},
+  };
+  for (const auto& [name, writes] : cases) {
+    SCOPED_TRACE(name);
+    SetUp();
+    for (const auto& [path, json] : writes) Write(folder.path, path, json);
+    const Launch launch = LaunchOn(folder.path);
+    ASSERT_TRUE(launch.played);
+    EXPECT_EQ(launch.audit, "");
   }
 }
 
@@ -498,6 +534,11 @@ std::set<std::string> RecordsIn(const Path& folder) {
 
 // Last, since it starts threads, after which no test may fork.
 TEST_F(DamagedSave, NoSingleByteFlipLosesARecordSilently) {
+  // Reading a record checks its ids against the tables.
+  Assets assets{ShippedContentRoots()};
+  GameDataManager tables{assets.files};
+  tables.Initialize();
+  tables.LoadAllTables();
   const std::set<std::string> whole = RecordsIn(original->path);
   const std::string bytes = Bytes(original->path / kStore);
   std::mt19937 chance(17);

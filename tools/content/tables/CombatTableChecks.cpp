@@ -2,6 +2,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/scene/GameObject.h"
+#include "game/data/saves/PlayerSaveData.h"
 #include "game/data/tables/AbilityData.h"
 #include "game/data/tables/AttackData.h"
 #include "game/data/tables/CharacterData.h"
@@ -108,7 +109,7 @@ void Check(const EliteData& row) {
 
 CONTENT_CHECK(CombatTables) {
   ForEachRow<CharacterData, HeroData, AttackData, AbilityData, SkillData, EliteData>([](const auto& row) { Check(row); });
-  RequireIDs<HeroData>(0, 4);
+  RequireIDs<HeroData>(0, PlayerSaveData::LastHero);
   RequireIDs<CharacterData>(kDummyID, kDummyID);
   RequireKeys<CharacterData>({"Eyeball", "AbyssMech"});
   RequireKeys<AttackData>({"SpikeFloorDamage"});

@@ -52,7 +52,8 @@ void ClassInfo::Read(void* self, const Json& json, Reader& reader) const {
     try {
       const FieldInfo* field = FindField(key);
       if (!field && !reader.ignoreUnknown) value.Fail("unknown field");
-      if (field && !value.IsNull()) field->codec->read(static_cast<char*>(self) + field->offset, value, reader);
+      if (field && (!value.IsNull() || !reader.nullKeepsDefault))
+        field->codec->read(static_cast<char*>(self) + field->offset, value, reader);
     } catch (const DataError& error) {
       reader.problems.push_back(fmt::format("{} ({}.{})", error.what(), name, key));
     }

@@ -90,6 +90,9 @@ class Reader {
   GameObject* object = nullptr;
   /// Rows and records pass over members that they do not know; templates and settings do not.
   bool ignoreUnknown = false;
+  /// Templates and settings write a null to keep a field's default. Where it is false, a null is handed to the field, and only a
+  /// field that can hold nothing takes it.
+  bool nullKeepsDefault = true;
   std::vector<std::string> problems;
 };
 

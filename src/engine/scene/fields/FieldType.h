@@ -144,6 +144,7 @@ struct FieldType<std::map<std::string, T, Less>> {
 template <class T>
 struct FieldType<std::optional<T>> {
   static void Read(std::optional<T>& value, const Json& json, Reader& reader) {
+    if (json.IsNull()) return value.reset();
     T item{};
     FieldType<T>::Read(item, json, reader);
     value = std::move(item);

@@ -1,5 +1,7 @@
 #include "game/data/saves/EndGameSaveData.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Schema.h"
 
@@ -11,6 +13,9 @@ void EndGameSaveData::Describe(Schema<EndGameSaveData>& schema) {
   schema.Field("FailCount", &EndGameSaveData::FailCount);
   schema.Field("Cleared", &EndGameSaveData::Cleared);
 }
+
+// Failures only add up, and an area that has failed too often cannot be entered to fail again.
+void EndGameSaveData::Settle() { HoldWithin(FailCount, 0, std::numeric_limits<int>::max(), "FailCount"); }
 
 void EndGameSaveData::SetToClear() {
   LogInfo("SET TO CLEAR");

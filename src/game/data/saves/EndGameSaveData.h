@@ -15,6 +15,8 @@ class EndGameSaveData : public NumberedRecord<EndGameSaveData> {
 
   static std::shared_ptr<EndGameSaveData> CreateNewSave(int areaID) { return FindOrStore(areaID); }
   void SetToClear();
+  /// A failure count read from the store is never below 0.
+  void Settle() override;
 
   int FailCount = 0;
   bool Cleared = false;

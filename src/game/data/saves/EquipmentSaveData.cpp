@@ -23,7 +23,8 @@ void EquipmentSaveData::Settle() {
   // A level costs 50 gold more than the last one, and the price must still be a number.
   HoldWithin(level, 1, kMax / 100, "level");
   HoldWithin(rarity, 0, 4, "rarity");
-  HoldWithin(tier, 0, kMax, "tier");
+  // Tiering up stops at the last tier, and nothing else raises one.
+  HoldWithin(tier, 0, GameValue::MaxTetrisEquipmentTier, "tier");
   RefuseLongerThan(MostAffixes, SavedAffixes.size(), "affixes in SavedAffixes");
 }
 

@@ -8,7 +8,10 @@
 #include "game/data/saves/PlayerSaveData.h"
 #include "game/data/saves/TetrisEquipmentSaveData.h"
 #include "game/data/saves/UniqueEquipmentSaveData.h"
+#include "game/data/tables/GameDataManager.h"
+#include "game/data/tables/HeroData.h"
 #include "game/data/tables/TetrisEquipmentData.h"
+#include "game/data/tables/UpgradeData.h"
 #include "game/progression/items/ItemSystem.h"
 #include "game/services/saves/SaveHandler.h"
 
@@ -74,10 +77,24 @@ void HeroSaveData::Describe(Schema<HeroSaveData>& schema) {
 }
 
 void HeroSaveData::Settle() {
+  // Heroes are unlocked from their table only, each under his own number.
+  if (!FindRow<HeroData>(GetID())) throw DataError(fmt::format("it is kept under {}, which is no hero of the tables", KEY));
+  if (ID != GetID()) {
+    WarnSettled("ID", std::to_string(ID), KEY);
+    ID = GetID();
+  }
   const int lastLevel = static_cast<int>(ExperienceNeededPerLevel.size()) - 1;
+  // No level past the table's end can be reached.
   HoldWithin(currentLevel, 0, lastLevel, "currentLevel");
-  HoldWithin(currentExperience, 0, GetExperienceNeed(AtMaxLevel() ? currentLevel - 1 : currentLevel), "currentExperience");
-  for (HeroStatSaveData& stat : StatSaves) HoldWithin(stat.Level, 0, std::numeric_limits<int>::max(), "a stat's Level");
+  // Below the last level an award keeps what passes the need, and a run of big awards piles that up, so only a negative count
+  // is out of reach. At the last level every award sets the count to the last need, and reaching that level leaves less.
+  HoldWithin(currentExperience, 0, AtMaxLevel() ? GetExperienceNeed(lastLevel - 1) : std::numeric_limits<int>::max(),
+             "currentExperience");
+  // Spending takes a stat away when it reaches 0, so none is negative.
+  for (HeroStatSaveData& stat : StatSaves) {
+    HoldWithin(stat.Level, 0, std::numeric_limits<int>::max(), "a stat's Level");
+    if (!FindRow<UpgradeData>(stat.Key)) WarnNoRow("a stat's Key", stat.Key);
+  }
   DropRepeatedKeys(EquippedEquipmentKeys, "EquippedEquipmentKeys", GetSavePath());
   DropRepeatedKeys(EquippedUniqueKeys, "EquippedUniqueKeys", GetSavePath());
   RefuseLongerThan(MostWornKeys, EquippedEquipmentKeys.size(), "keys in EquippedEquipmentKeys");

@@ -4,10 +4,12 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Schema.h"
 #include "game/data/formulas/GameValue.h"
 #include "game/data/saves/BattlePassRewardSaveData.h"
 #include "game/data/tables/AreaData.h"
+#include "game/data/tables/GameDataManager.h"
 #include "game/interface/text/StringExtension.h"
 #include "game/services/saves/SaveHandler.h"
 
@@ -18,6 +20,17 @@ using namespace engine;
 namespace {
 
 int Percent(float ratio) { return std::max(0, CeilToInt(ratio * 100.f)); }
+
+/// An end-game tier is the length of a chain of prerequisites, and each link of it but the first is an area that names some.
+int DeepestEndGameTier() {
+  int linked = 0;
+  for (const AreaData* area : AllRows<AreaData>()) linked += !Trim(area->Prerequisites).empty();
+  return linked + 1;
+}
+
+bool SomeAreaIsInAct(int act) {
+  return std::ranges::any_of(AllRows<AreaData>(), [act](const AreaData* area) { return area->Act == act; });
+}
 
 }  // namespace
 
@@ -75,12 +88,16 @@ void PlayerSaveData::Settle() {
                              {&currentLevel, "currentLevel"},
                              {&UpgradeLevel, "UpgradeLevel"},
                              {&HeroMana, "HeroMana"},
-                             {&currentAct, "currentAct"},
-                             {&currentTier, "currentTier"},
                              {&missionLevel, "missionLevel"},
-                             {&HighestEndGameTier, "HighestEndGameTier"},
                              {&AreaCompletion, "AreaCompletion"}})
     HoldWithin(*count, 0, kMax, name);
+  // Portals and the travel map go no further than the last tier, and every act the player stands in is one that areas have.
+  HoldWithin(currentTier, 0, LastTier, "currentTier");
+  if (!SomeAreaIsInAct(currentAct)) {
+    WarnSettled("currentAct", std::to_string(currentAct), "0");
+    currentAct = 0;
+  }
+  HoldWithin(HighestEndGameTier, 0, DeepestEndGameTier(), "HighestEndGameTier");
   HoldWithin(HeroArmor, 0, 100, "HeroArmor");
   HoldWithin(HeroHealth, 0, 100, "HeroHealth");
   HoldWithin(SelectedHero, 0, LastHero, "SelectedHero");

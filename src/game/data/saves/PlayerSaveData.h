@@ -26,8 +26,11 @@ class PlayerSaveData : public SaveRecord {
   static constexpr int DefaultNameCount = 20;
   /// The highest hero ID.
   static constexpr int LastHero = 4;
-  /// The last bag extension whose price, 5000 and 2500 more for each extension bought, is still a number the game can hold.
-  static constexpr int MaxInventorySpaceLevel = (std::numeric_limits<int>::max() - 5000) / 2500;
+  /// The highest world tier, Hell.
+  static constexpr int LastTier = 2;
+  /// The last bag extension: each adds 5 places to both bags, and their views make every place, at about 1.5 KB each. At this
+  /// level a bag of 10,015 places opens in a twentieth of a second more than an empty one and holds 16 MB more.
+  static constexpr int MaxInventorySpaceLevel = 2000;
   /// A name is typed in 20 characters at most; a stored one of more bytes than this is damage.
   static constexpr size_t LongestName = 1000;
   /// The last revive whose cost can be counted.

@@ -27,18 +27,22 @@ const Sprite* RuneSaveData::GetSpriteIcon() const { return LoadIcon(RuneData::Ru
 
 int RuneSaveData::GetMaxTier() const { return static_cast<int>(AllRows<RuneData>().size()); }
 
-void RuneSaveData::Settle() { HoldWithin(amount, int64_t{0}, std::numeric_limits<int64_t>::max(), "amount"); }
+// Play never leaves a stack below 0, so a stored one below it is damage.
+void RuneSaveData::Settle() {
+  HoldWithin(amount, int64_t{0}, std::numeric_limits<int64_t>::max(), "amount");
+  if (!FindRow<RuneData>(GetID())) WarnNoRow("the key", KEY);
+}
 
 void RuneSaveData::ChangeAmount(int change) {
-  amount = AddSaturated(amount, change);
+  amount = std::max<int64_t>(AddSaturated(amount, change), 0);
   Store();
   OnAmountChanged.Raise();
 }
 
-void RuneSaveData::DeductAmountWithNoSave(int count) { amount = AddSaturated(amount, -int64_t{count}); }
+void RuneSaveData::DeductAmountWithNoSave(int count) { amount = std::max<int64_t>(AddSaturated(amount, -int64_t{count}), 0); }
 
 void RuneSaveData::SetAmountWithSave(int64_t count) {
-  amount = count;
+  amount = std::max<int64_t>(count, 0);
   Store();
 }
 

@@ -29,7 +29,7 @@ class RuneSaveData : public NumberedRecord<RuneSaveData>, public GameItem, publi
 
   /// A stack read from the store is never below 0.
   void Settle() override;
-  /// The stack can go below 0 while the game runs, and stops at the ends of its range.
+  /// A stack stops at 0 and at the top of its range, so it is the same after a restart as before it.
   void ChangeAmount(int change);
   void SetAmountWithSave(int64_t count);
   void DeductAmountWithNoSave(int count);

@@ -58,12 +58,15 @@ void TetrisEquipmentSaveData::StoreAndAnnounce() {
 void TetrisEquipmentSaveData::Settle() {
   EquipmentSaveData::Settle();
   constexpr int kMax = std::numeric_limits<int>::max();
+  // Grid pieces are common to legendary, and level up to their tier's most.
   HoldWithin(rarity, 0, 3, "rarity");
-  HoldWithin(tier, 0, GameValue::MaxTetrisEquipmentTier, "tier");
   HoldWithin(level, 1, GetCurrentMaxLevel(), "level");
+  // Enchanting only adds, and stops adding at the top.
   HoldWithin(EnchantPotential, 0, kMax, "EnchantPotential");
   HoldWithin(EnchantCount, 0, kMax, "EnchantCount");
+  // An over-enchant is refused once the most have been done.
   HoldWithin(OverEnchantCount, 0, MaxOverEnchantCount, "OverEnchantCount");
+  if (!GetData()) WarnNoRow("id", std::to_string(id));
 }
 
 void TetrisEquipmentSaveData::AddEnchantPotential(int potential) {

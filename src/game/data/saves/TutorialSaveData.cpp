@@ -28,8 +28,10 @@ void TutorialSaveData::CreateOnce(bool completed) {
   tutorial->Store();
 }
 
+void TutorialSaveData::Settle() { HoldWithin(KillCount, 0, LastKill, "KillCount"); }
+
 void TutorialSaveData::AddKillCount() {
-  if (KillCount > 20) return;
+  if (KillCount >= LastKill) return;
   KillCount++;
   Store();
 }

@@ -23,8 +23,11 @@ class TutorialSaveData : public SaveRecord {
   static void CreateNewSave() { CreateOnce(false); }
   static void SkipOnboarding() { CreateOnce(true); }
 
-  /// Stops at 21, which marks the end of the onboarding kills.
+  /// Stops at LastKill, which marks the end of the onboarding kills.
   void AddKillCount();
+  static constexpr int LastKill = 21;
+  /// The kill count read from the store lies where AddKillCount can take it.
+  void Settle() override;
 
   bool OnboardingCompleted = false;
   bool EquipmentPickedUp = false;

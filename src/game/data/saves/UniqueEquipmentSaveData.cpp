@@ -10,6 +10,7 @@
 #include "game/data/saves/RuneSaveData.h"
 #include "game/data/tables/AffixData.h"
 #include "game/data/tables/GameDataManager.h"
+#include "game/data/tables/RuneData.h"
 #include "game/data/tables/RunewordData.h"
 #include "game/data/tables/UniqueEquipmentData.h"
 #include "game/progression/items/ItemSystem.h"
@@ -113,8 +114,20 @@ bool UniqueEquipmentSaveData::RollRunewordAffix(const RunewordData& runeword) {
 
 void UniqueEquipmentSaveData::Settle() {
   EquipmentSaveData::Settle();
-  HoldWithin(RuneSlots, 0, std::numeric_limits<int>::max(), "RuneSlots");
-  HoldWithin(RunewordTier, 0, std::numeric_limits<int>::max(), "RunewordTier");
+  // A pet levels up while the tables name a price for the next level; other items stay at their first.
+  HoldWithin(level, 1, static_cast<int>(UniqueEquipmentData::LevelUpCost.size()) - 1, "level");
+  // Sockets are added up to the most that an item is found with.
+  HoldWithin(RuneSlots, 0, MostRuneSlots, "RuneSlots");
+  // The tier comes from the rune word that enchanted the item.
+  int highestWord = 0;
+  for (const RunewordData* word : AllRows<RunewordData>()) highestWord = std::max(highestWord, word->Tier);
+  HoldWithin(RunewordTier, 0, highestWord, "RunewordTier");
+  if (!GetData()) WarnNoRow("id", std::to_string(id));
+  // A rune word puts no more runes in than the item has sockets; a balance update may leave a few more, never a hundred.
+  RefuseLongerThan(MostAffixes, SocketedRunes.size(), "runes in SocketedRunes");
+  for (const int rune : SocketedRunes) {
+    if (!FindRow<RuneData>(rune)) WarnNoRow("a socketed rune", std::to_string(rune));
+  }
 }
 
 int UniqueEquipmentSaveData::GetAddSocketCost() const {

@@ -17,6 +17,9 @@ class UniqueEquipmentSaveData : public EquipmentSaveData {
   static void Describe(engine::Schema<UniqueEquipmentSaveData>& schema);
   std::string GetCategoryName() const override { return "UniqueEquipments/"; }
 
+  /// Sockets are added while there are fewer than this, and no item is found with more.
+  static constexpr int MostRuneSlots = 6;
+
   static AffixSave GetNewAffixSave(std::string key, AffixSaveType type) { return AffixSave::Roll(std::move(key), type); }
   /// Whether the player owns no item of that row.
   static bool UniqueNotFound(int rowID);

@@ -42,6 +42,9 @@ bool BagIsFull(int capacity, bool playHint) {
   return full;
 }
 
+/// A bag is bought no larger than its view can hold.
+bool BagIsAtItsLargest() { return SpaceLevel() >= PlayerSaveData::MaxInventorySpaceLevel; }
+
 }  // namespace
 
 REGISTER_CLASS(InventorySlot);
@@ -117,7 +120,7 @@ void InventoryControllerBase::RefreshView() {
   purchaseInventorySlotLabel->SetText(StringExtension::Format(StringExtension::Translate("EquipmentView_PurchaseInventorySlots"),
                                                               {std::to_string(TETRIS_SLOTS_PER_LEVEL)}));
   purchaseSlotButton->SetCost(CurrencyType::Gold, cost, false, true, false);
-  purchaseSlotButton->SetView(CurrencySaveData::CanAfford(CurrencyType::Gold, cost));
+  purchaseSlotButton->SetView(!BagIsAtItsLargest() && CurrencySaveData::CanAfford(CurrencyType::Gold, cost));
   if (currentViewHero < 0 || currentViewHero >= kHeroCount) return;
   const std::string hero = kHeroes[currentViewHero];
   portraitImage->SetSprite(GetScene().GetAssets().Find<Sprite>("Hero_" + hero));
@@ -126,6 +129,7 @@ void InventoryControllerBase::RefreshView() {
 }
 
 void InventoryControllerBase::PurchaseInventorySpace() {
+  if (BagIsAtItsLargest()) return;
   const int cost = GetInventoryPurchaseCost();
   if (!CurrencySaveData::CanAfford(CurrencyType::Gold, cost, true)) return;
   CurrencySaveData::GetCurrencySave(CurrencyType::Gold)->ChangeAmount(-cost);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/saves/UniqueEquipmentSaveData.h"
 #include "game/equipment/details/EquipmentCard_DetailViewBase.h"
 
 namespace grimvale {
@@ -16,7 +17,7 @@ struct UniqueEquipmentData;
 class UniqueEquipmentCard_DetailView : public EquipmentCard_DetailViewBase {
  public:
   static constexpr const char* TRANSLATION_REQUIRE_RUNESLOT = "EquipmentView_RequireRuneSlots";
-  static constexpr int MaxSockets = 6;
+  static constexpr int MaxSockets = UniqueEquipmentSaveData::MostRuneSlots;
 
   static void Describe(Schema<UniqueEquipmentCard_DetailView>& schema);
   /// A rune that the word repeats is needed as often.

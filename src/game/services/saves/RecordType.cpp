@@ -21,7 +21,8 @@ std::shared_ptr<SaveRecord> RecordType::Read(const std::string& key, const Json&
   Json known{Json::Object()};
   for (const auto& [name, value] : node.Members())
     (description.FindField(name) ? known : record->unknownMembers).Set(name, value);
-  Reader reader;
+  // The game never stores a null, so one in a field that must hold a value is damage, as much as a text would be.
+  Reader reader{.nullKeepsDefault = false};
   description.Read(dynamic_cast<void*>(record.get()), known, reader);
   if (!reader.problems.empty()) throw refuse(fmt::format("{}", fmt::join(reader.problems, "; ")));
   record->KEY = key;

@@ -31,6 +31,11 @@ void SaveRecord::WarnSettled(std::string_view field, std::string_view was, std::
   LogWarning("The stored record \"{}\" holds {} {}, which is out of range, and is read as {}", GetSavePath(), field, was, now);
 }
 
+void SaveRecord::WarnNoRow(std::string_view field, std::string_view id) const {
+  LogWarning("The stored record \"{}\" holds {} {}, which names no row of the tables, and is kept as it is", GetSavePath(), field,
+             id);
+}
+
 Ref<SaveHandler> SaveHandler::Instance() {
   if (!instance) LogError("SaveHandler is not initialized. Please call Initialize() first.");
   return instance;

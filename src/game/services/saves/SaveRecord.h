@@ -54,6 +54,8 @@ class SaveRecord : public ISaveDataInstance, public ICloudSavable {
     WarnSettled(field, std::to_string(was), std::to_string(value));
   }
   void WarnSettled(std::string_view field, std::string_view was, std::string_view now) const;
+  /// For an id that the tables lack. The record is kept as it is: the game already treats a row that has left a table.
+  void WarnNoRow(std::string_view field, std::string_view id) const;
   /// Throws a DataError when a list read from the store is longer than any that the game makes.
   void RefuseLongerThan(size_t most, size_t count, std::string_view list) const;
 };

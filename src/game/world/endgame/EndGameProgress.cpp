@@ -1,5 +1,6 @@
 #include "game/world/endgame/EndGameProgress.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Schema.h"
 #include "game/characters/enemies/Boss.h"
@@ -69,7 +70,7 @@ void EndGameProgress::RecordClear() {
 void EndGameProgress::RecordFailure() {
   const auto record = CurrentRecord();
   if (!record) return;
-  record->FailCount++;
+  record->FailCount = AddSaturated(record->FailCount, 1);
   record->Store();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/data/saves/PlayerSaveData.h"
 #include "game/services/Engine.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ struct AreaData;
 /// Knows where the player is, and builds each area and the hero in it.
 class LevelManager : public Component {
  public:
-  static constexpr int lastActID = 3, endGameActID = 99, maxTier = 2, levelPerTier = 40;
+  static constexpr int lastActID = 3, endGameActID = 99, maxTier = PlayerSaveData::LastTier, levelPerTier = 40;
   /// The stamina that leaving home takes.
   static constexpr int staminaCost = 5;
   /// Begins the key of every home, and tags the interface objects that show only there.
