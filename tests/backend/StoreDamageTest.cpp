@@ -162,6 +162,16 @@ TEST_F(StoreDamage, AHeaderThatDisagreesWithTheFileIsRefused) {
     Restore(folder.path, {{"", whole->at("").substr(0, size)}});
     EXPECT_THAT(Open(false).refusal, HasSubstr("cut short"));
   }
+  // A folder where the store belongs is not a store that was never made.
+  Restore(folder.path, {});
+  fs::create_directory(folder.path / EmbeddedClient::fileName);
+  for (const bool holdsSave : {true, false}) {
+    const Outcome outcome = Open(holdsSave);
+    EXPECT_EQ(outcome.fault, StoreFault::Damaged);
+    EXPECT_THAT(outcome.refusal, HasSubstr("a folder, not a file"));
+  }
+  ASSERT_TRUE(EmbeddedClient::SetAside(folder.path));
+  EXPECT_TRUE(fs::is_directory(folder.path / "grimvale-1.damaged.db"));
   std::string unlisted = whole->at("");
   unlisted[104] = 0;
   Restore(folder.path, {{"", unlisted}});
@@ -182,6 +192,39 @@ TEST_F(StoreDamage, NoFlipOfTheStoreOrItsHeaderLosesARowSilently) {
     std::swap_ranges(swapped[""].begin() + page * 4096, swapped[""].begin() + (page + 1) * 4096,
                      swapped[""].begin() + (page + 1) * 4096);
     Expect(swapped, intact, fmt::format("pages {} and {} swapped", page, page + 1));
+  }
+}
+
+TEST_F(StoreDamage, AStoreWithFreedPagesLosesNoRowWhereverItsFreeListIsDamaged) {
+  Restore(folder.path, *whole);
+  {
+    EmbeddedClient client({.folder = folder.path, .holdsSave = true});
+    for (int i = 0; i < 45; i++) client.Operate({Operation::Delete, {"saves", fmt::format("users/abc/Items/{}", i)}});
+  }
+  const Files freed = Snapshot(folder.path);
+  const std::vector<std::string> intact = {Saves(freed)};
+  const std::string& bytes = freed.at("");
+  const auto number = [&bytes](size_t at) {
+    return uint32_t{uint8_t(bytes[at])} << 24 | uint32_t{uint8_t(bytes[at + 1])} << 16 | uint32_t{uint8_t(bytes[at + 2])} << 8 |
+           uint8_t(bytes[at + 3]);
+  };
+  const size_t trunk = number(32);
+  ASSERT_GT(trunk, 0u);
+  ASSERT_GT(number(36), 0u);
+  // The trunk's own count and first leaves, then anywhere in it.
+  EXPECT_GT(Flip(freed, "", (trunk - 1) * 4096, (trunk - 1) * 4096 + 16, 41, 50, intact), 0);
+  Flip(freed, "", (trunk - 1) * 4096, trunk * 4096, 43, 50, intact);
+  // The header's first trunk and count of free pages.
+  for (size_t at = 32; at < 40; at++)
+    for (const int to : {0, 1, 2, 0xff}) {
+      Files changed = freed;
+      if (std::exchange(changed[""][at], static_cast<char>(to)) == static_cast<char>(to)) continue;
+      Expect(changed, intact, fmt::format("header byte {} as {}", at, to));
+    }
+  for (size_t page = 0; page < bytes.size() / 4096; page++) {
+    Files zeroed = freed;
+    std::fill_n(zeroed[""].begin() + page * 4096, 4096, '\0');
+    Expect(zeroed, intact, fmt::format("page {} zeroed", page));
   }
 }
 
@@ -244,6 +287,27 @@ TEST_F(StoreDamage, ARefusedStoreLeavesItsLogAndIndexAsTheyLayAndIsSetAsideWithT
   EXPECT_TRUE(Snapshot(folder.path, kept->filename().string()) == logged);
   EXPECT_TRUE(Snapshot(folder.path).empty());
 
+  // A store that the folder holds through a link has its log beside the file that the link names.
+  {
+    const TempFolder elsewhere;
+    Restore(elsewhere.path, logged);
+    Restore(folder.path, {});
+    fs::create_symlink(elsewhere.path / EmbeddedClient::fileName, folder.path / EmbeddedClient::fileName);
+    EXPECT_THAT(Open().refusal, HasSubstr("lists no table"));
+    EXPECT_TRUE(Snapshot(elsewhere.path) == logged);
+    fs::remove(folder.path / EmbeddedClient::fileName);
+  }
+
+  // A log whose store is lost or empty holds what was written last, and making a store beside it would delete it: it is
+  // refused, also by a device that has lost the player's identifier.
+  for (const Files& lost : {Files{{"-wal", logged.at("-wal")}}, Files{{"", ""}, {"-wal", logged.at("-wal")}}})
+    for (const bool holdsSave : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} store, {}", lost.contains("") ? "an empty" : "no", holdsSave ? "played" : "forgotten"));
+      Restore(folder.path, lost);
+      const Outcome outcome = Open(holdsSave);
+      EXPECT_EQ(outcome.fault, StoreFault::Damaged);
+      EXPECT_THAT(outcome.refusal, HasSubstr("its log lies beside it"));
+    }
   // A log whose store is lost would be deleted as the next store is made, so it goes too.
   Restore(folder.path, {{"-wal", logged.at("-wal")}});
   EXPECT_EQ(EmbeddedClient::SetAside(folder.path), folder.path / "grimvale-2.damaged.db-wal");

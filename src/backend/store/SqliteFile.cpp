@@ -31,7 +31,16 @@ uintmax_t SizeOf(const std::filesystem::path& file) {
 }  // namespace
 
 SqliteHeader ReadSqliteHeader(const std::filesystem::path& file) {
+  std::error_code unknown;
+  const std::filesystem::file_status status = std::filesystem::status(file, unknown);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    return {.damage = std::filesystem::is_directory(status) ? "it is a folder, not a file" : "it is not a file"};
   const uintmax_t size = SizeOf(file);
+  // Our stores write their first page to the file before anything goes to the log, so a log beside a store without one is
+  // what is left of a save whose file was lost; opening would delete it.
+  if (size == 0 && SizeOf(file.string() + "-wal") > 0)
+    return {.damage = std::filesystem::exists(status) ? "it is empty, though its log lies beside it"
+                                                      : "it is missing, though its log lies beside it"};
   if (size == 0) return {.empty = true};
   std::array<unsigned char, headerBytes> header{};
   std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());

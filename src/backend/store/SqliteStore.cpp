@@ -261,7 +261,12 @@ class SqliteStore final : public Store, private Transaction {
 
 }  // namespace
 
-std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file, SqliteOptions options) {
+std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& shown, SqliteOptions options) {
+  // The library keeps a linked store's log and journal beside the file that the link names, so they are looked for there.
+  std::error_code unresolved;
+  std::filesystem::path file = shown;
+  if (std::filesystem::is_symlink(shown, unresolved)) file = std::filesystem::weakly_canonical(shown, unresolved);
+  if (unresolved) file = shown;
   if (HasJournal(file)) {
     // Opening plays the journal back into the file and deletes it. That is first done to a copy, so that a store which is
     // then found damaged is refused as it lay.
@@ -272,10 +277,10 @@ std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file, Sqlite
     for (const char* companion : sqliteCompanions)
       if (!error && std::filesystem::exists(file.string() + companion))
         std::filesystem::copy_file(file.string() + companion, copy.string() + companion, error);
-    if (error) throw StoreError(fmt::format("Cannot check {}: {}.", file.string(), error.message()), StoreFault::Unusable);
-    SqliteStore checked(copy, {.mustExist = options.mustExist}, file.string());
+    if (error) throw StoreError(fmt::format("Cannot check {}: {}.", shown.string(), error.message()), StoreFault::Unusable);
+    SqliteStore checked(copy, {.mustExist = options.mustExist}, shown.string());
   }
-  return std::make_unique<SqliteStore>(file, options, file.string());
+  return std::make_unique<SqliteStore>(file, options, shown.string());
 }
 
 }  // namespace backend

@@ -185,6 +185,21 @@ TEST_F(DamagedSave, AStoreThatIsCutEmptiedOrOutOfOrderIsRefusedAsItIs) {
       {"cut after its first page", cut(4096), kStore},
       {"cut in half", cut(whole.size() / 2), kStore},
       {"missing", [&] { std::filesystem::remove(folder.path / kStore); }, kStore},
+      // Without the player's identifier either, a new store would be made, and making it would delete the log.
+      {"missing beside its log, the preferences lost",
+       [&] {
+         Write(folder.path, "Currency/Gold", R"({"amount":12345})", true);
+         std::filesystem::remove(folder.path / kStore);
+         std::filesystem::remove(folder.path / kPreferences);
+       },
+       "its log lies beside it"},
+      {"a folder, the preferences lost",
+       [&] {
+         std::filesystem::remove(folder.path / kStore);
+         std::filesystem::create_directory(folder.path / kStore);
+         std::filesystem::remove(folder.path / kPreferences);
+       },
+       "a folder, not a file"},
       // One byte of a key, so that its row lies among rows that sort before it, which a quick check does not see.
       {"out of key order", [&] { Poke(folder.path, "/GameTimers/DailyJoinTime", 1, 'Z'); }, kStore},
       {"a row that is no JSON", [&] { Poke(folder.path, "/GameTimers/DailyJoinTime{", 26, '['); }, "GameTimers/DailyJoinTime"},
