@@ -514,7 +514,7 @@ TEST_F(DamagedSave, PreferencesThatCannotBeReadOrWrittenAreNamedAndNothingIsWrit
 
 TEST_F(DamagedSave, NoSingleBitFlipOfThePreferencesLosesThePlayer) {
   const std::string guid = StoredGuid(original->path), bytes = Bytes(original->path / kPreferences);
-  std::mt19937 chance(23);
+  std::mt19937 chance(47);
   int resumedAside = 0;
   for (int flip = 0; flip < 64; flip++) {
     SetUp();

@@ -4,6 +4,8 @@
 
 #include "engine/core/Strings.h"
 #include "engine/scene/Schema.h"
+#include "game/data/saves/PlayerSaveData.h"
+#include "game/data/tables/AreaData.h"
 #include "game/data/tables/Cells.h"
 #include "game/services/analytics/GameAnalyticEventHandler.h"
 
@@ -32,6 +34,15 @@ AreaSaveData* ActSaveData::GetCurrentAreaSaveData(std::string_view areaKey) {
 }
 
 void LevelSaveData::Describe(Schema<LevelSaveData>& schema) { schema.Field("ActSaveDatas", &LevelSaveData::ActSaveDatas); }
+
+// Play keeps a record for each world tier that the player enters, none past the last, and in it an act for each act of the
+// areas he entered; anything else comes from damage. Nothing in play asks for such a tier or act, so it is kept as it is.
+void LevelSaveData::Settle() {
+  if (GetID() < 0 || GetID() > PlayerSaveData::LastTier) WarnNoRow("the world tier", KEY);
+  for (const ActSaveData& act : ActSaveDatas) {
+    if (!AreaData::SomeAreaIsInAct(act.ActID)) WarnNoRow("an act", std::to_string(act.ActID));
+  }
+}
 
 std::shared_ptr<LevelSaveData> LevelSaveData::CreateNewSave(int tier, int act, std::string_view areaKey) {
   const auto record = FindOrMake(tier);

@@ -56,6 +56,7 @@ class LevelSaveData : public NumberedRecord<LevelSaveData> {
   std::vector<ActSaveData> ActSaveDatas;
 
  private:
+  void Settle() override;
   ActSaveData& ReachAct(int actID);
 };
 

@@ -28,10 +28,6 @@ int DeepestEndGameTier() {
   return linked + 1;
 }
 
-bool SomeAreaIsInAct(int act) {
-  return std::ranges::any_of(AllRows<AreaData>(), [act](const AreaData* area) { return area->Act == act; });
-}
-
 }  // namespace
 
 void PlayerSaveData::Describe(Schema<PlayerSaveData>& schema) {
@@ -93,7 +89,7 @@ void PlayerSaveData::Settle() {
     HoldWithin(*count, 0, kMax, name);
   // Portals and the travel map go no further than the last tier, and every act the player stands in is one that areas have.
   HoldWithin(currentTier, 0, LastTier, "currentTier");
-  if (!SomeAreaIsInAct(currentAct)) {
+  if (!AreaData::SomeAreaIsInAct(currentAct)) {
     WarnSettled("currentAct", std::to_string(currentAct), "0");
     currentAct = 0;
   }

@@ -44,6 +44,10 @@ void AreaData::Describe(Schema<AreaData>& schema) {
   schema.Field("MusicID", &AreaData::MusicID);
 }
 
+bool AreaData::SomeAreaIsInAct(int act) {
+  return std::ranges::any_of(AllRows<AreaData>(), [act](const AreaData* area) { return area->Act == act; });
+}
+
 AreaData::Route AreaData::GetAreaGPSPath(std::string_view currentAreaKey, std::string_view destinationAreaKey) {
   if (currentAreaKey == destinationAreaKey) {
     LogInfo("YOU ARE AT DESTINATION!");

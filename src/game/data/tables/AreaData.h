@@ -24,6 +24,8 @@ struct AreaData : IGameData {
 
   /// The way between two areas, found by walking back from the destination.
   static Route GetAreaGPSPath(std::string_view currentAreaKey, std::string_view destinationAreaKey);
+  /// Whether the tables hold an area of that act.
+  static bool SomeAreaIsInAct(int act);
 
   grimvale::GameMode GetGameMode() const;
   grimvale::GameModeCompleteEvent GetGameModeCompleteEvent() const;
