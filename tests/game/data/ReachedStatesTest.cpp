@@ -113,6 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
                        stack->ChangeAmount(1);
                      },
                      [] { return std::to_string(RuneSaveData::GetOrCreateRuneSaveData(5)->amount); }},
+        ReachedState{"HealthPastFullFromARevive",
+                     [] {
+                       PlayerSaveData::NewSave()->Store();
+                       Player()->SaveCurrentHealth(2.5f);
+                     },
+                     [] { return std::to_string(Player()->HeroHealth); }},
         ReachedState{"PlayerAtTheFarthestPlace",
                      [] {
                        PlayerSaveData::NewSave()->Store();

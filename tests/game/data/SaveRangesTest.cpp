@@ -96,13 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_GT(InventoryControllerBase::GetTetrisInventorySize(), 0);
                     }},
         StoredValue{"PlayerBelowZero", "PlayerSave/Player",
-                    R"({"currentLevel": -3, "currentExperience": -1, "HeroHealth": 250, "SelectedHero": 7, "ReviveCount": -2})",
-                    "HeroHealth 250",
+                    R"({"currentLevel": -3, "currentExperience": -1, "HeroHealth": -5, "SelectedHero": 7, "ReviveCount": -2})",
+                    "HeroHealth -5",
                     [] {
                       const auto player = Player();
                       EXPECT_EQ(player->currentLevel, 0);
                       EXPECT_EQ(player->currentExperience, 0);
-                      EXPECT_EQ(player->HeroHealth, 100);
+                      EXPECT_EQ(player->HeroHealth, 0);
                       EXPECT_EQ(player->SelectedHero, PlayerSaveData::LastHero);
                       EXPECT_EQ(player->ReviveCount, 0);
                     }},

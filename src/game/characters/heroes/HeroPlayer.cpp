@@ -1,5 +1,9 @@
 #include "game/characters/heroes/HeroPlayer.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -28,7 +32,9 @@ namespace {
 constexpr int kAbilityCardLayer = 5;
 constexpr float kDragDotReach = 1.5f, kDragDotHeight = 0.15f;
 
-int PercentOf(int whole, int percent) { return static_cast<int>(int64_t{whole} * percent / 100); }
+int PercentOf(int whole, int percent) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{whole} * percent / 100, 0, std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 

@@ -98,8 +98,10 @@ void PlayerSaveData::Settle() {
     currentAct = 0;
   }
   HoldWithin(HighestEndGameTier, 0, DeepestEndGameTier(), "HighestEndGameTier");
+  // Armour is healed no further than its maximum. Health is not: a death defiance revives the hero with the percent that his
+  // worn pieces add up to, and several of them pass 100, which stays until he is hit.
   HoldWithin(HeroArmor, 0, 100, "HeroArmor");
-  HoldWithin(HeroHealth, 0, 100, "HeroHealth");
+  HoldWithin(HeroHealth, 0, kMax, "HeroHealth");
   HoldWithin(SelectedHero, 0, LastHero, "SelectedHero");
   RefuseLongerThan(LongestName, playerName.size(), "bytes in playerName");
   HoldWithin(InventorySpaceLevel, 0, MaxInventorySpaceLevel, "InventorySpaceLevel");
