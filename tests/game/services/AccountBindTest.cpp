@@ -58,5 +58,53 @@ TEST_P(BindingCut, KeepsTheSaveAndEveryWriteAndLeavesNoEmptyAccount) {
 
 INSTANTIATE_TEST_SUITE_P(AtEachStep, BindingCut, testing::Range(0, 5));
 
+/// A service whose account replies lack what the game reads from them.
+class GarbledAccounts : public backend::Client {
+ public:
+  explicit GarbledAccounts(std::unique_ptr<backend::Client> inner) : inner(std::move(inner)) {}
+  void Send(backend::Request request, Callback onReply) override {
+    if (request.operation != Operation::CreateAccount) return inner->Send(std::move(request), std::move(onReply));
+    inner->Send(std::move(request), [onReply](const backend::Reply& reply) { onReply({reply.status, "{}", reply.token}); });
+  }
+  void Pump() override { inner->Pump(); }
+  void EndFrame(double seconds) override { inner->EndFrame(seconds); }
+  bool Flush() override { return inner->Flush(); }
+  const std::string& Outage() const override { return inner->Outage(); }
+  std::optional<backend::StoreFault> OutageFault() const override { return inner->OutageFault(); }
+  bool IsSignedOut() const override { return inner->IsSignedOut(); }
+
+ private:
+  std::unique_ptr<backend::Client> inner;
+};
+
+struct GarbledBinding : GameFixture {
+  GarbledBinding()
+      : GameFixture(
+            [this] {
+              Cloud::Get().Connect(std::make_unique<GarbledAccounts>(std::make_unique<backend::EmbeddedClient>(
+                                       backend::EmbeddedSettings{dataFolder.path, kStartTime})),
+                                   dataFolder.path);
+            },
+            kPlayerId) {}
+};
+
+// Whatever goes wrong once the account is asked for, the panel can be used again and the save stays where it was.
+TEST_F(GarbledBinding, AReplyThatCannotBeReadEndsAsAnUnexpectedErrorAndFreesThePanel) {
+  Cloud::Get().StoreIdentifier(kPlayerId);
+  PlayerSaveData::NewSave()->Store();
+  GameObject& panel = scene.Instantiate("AccountBindPanel");
+  Frames(2);
+  for (TextField* field : panel.GetComponentsInChildren<TextField>()) field->SetText("ann@example.org");
+  Button& bind = *panel.GetComponentsInChildren<Button>().at(0);
+  bind.onClick.Raise();
+  Frames(30);
+  EXPECT_TRUE(bind.IsInteractable());
+  EXPECT_EQ(Cloud::Get().StoredIdentifier(), kPlayerId);
+  EXPECT_EQ(PlayerSaveData::GetPlayerSaveData()->Email, "");
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_THAT(errors[0], testing::StartsWith("Account bind unexpected error: "));
+}
+
 }  // namespace
 }  // namespace grimvale

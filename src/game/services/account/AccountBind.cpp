@@ -88,6 +88,10 @@ class AccountBind : public AccountBindBase {
     } catch (const CloudError& error) {
       HandleAuthError(error);
       HintViewManager::PlayMessage("AccountBindFailed_" + KindName(error.status));
+    } catch (const std::exception& error) {
+      // Such as a reply that cannot be read: the panel must still come back, or the black screen would stay for good.
+      LogError("Account bind unexpected error: {}", error.what());
+      HintViewManager::PlayMessage("AccountBindFailed_Unexpected");
     }
     if (accountBindButton) accountBindButton->SetInteractable(true);
     UIController::ShowGeneralBlackScreen(false);
