@@ -51,6 +51,19 @@ TEST_F(SaveStore, ARefusedWriteIsLoggedAndAnIdentifierCannotReachAnotherNode) {
   }
 }
 
+TEST_F(SaveStore, AWrittenFieldIsLoggedWithItsPathAndItsValueOrNothing) {
+  EnableInfoLog(true);
+  const auto record = Record("a");
+  record->Store();
+  for (const auto& [value, shown] : {std::pair<Json, const char*>{true, "true"}, {Json(), ""}}) {
+    log.infos.clear();
+    Finish(SaveHandler::Instance()->AsyncSaveDirectlyToField(record, value, "triggerTimes"));
+    EXPECT_THAT(log.infos,
+                testing::Contains(std::string("Saving data to: users/player/GARecords/a/triggerTimes/ with value: ") + shown));
+  }
+  EnableInfoLog(false);
+}
+
 TEST_F(SaveStore, ACategoryWithADamagedRecordIsRefusedWholeAndUnknownMembersAreKept) {
   const RecordType type = RecordType::Of<GARecordSaveData>();
   for (const char* damaged : {R"({"triggerTimes": "x"})", "7", "[]"}) {

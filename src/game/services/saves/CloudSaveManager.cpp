@@ -16,7 +16,8 @@ void RequireNodeName(std::string_view what, const std::string& name) {
 }
 
 Task<> WriteUnderBlackScreen(backend::Address address, std::string json) {
-  LogInfo("Saving data to: {} with value: {}", address.path, json);
+  // A field written without a value is logged with nothing after the colon, so that the line does not read as a stored text.
+  LogInfo("Saving data to: {} with value: {}", address.path, json == "null" ? "" : json);
   UIController::ShowGeneralBlackScreen(true);
   try {
     co_await Cloud::Get().Ask({Operation::Write, std::move(address), std::move(json)});
