@@ -9,6 +9,21 @@ namespace {
 
 using backend::Operation;
 
+/// A player with a save of his own opens the bind panel.
+GameObject& OpenBindPanel(Scene& scene, const std::string& player) {
+  Cloud::Get().StoreIdentifier(player);
+  PlayerSaveData::NewSave()->Store();
+  return scene.Instantiate("AccountBindPanel");
+}
+
+/// Fills in the panel's fields and presses its bind button.
+Button& AskToBind(GameObject& panel) {
+  for (TextField* field : panel.GetComponentsInChildren<TextField>()) field->SetText("ann@example.org");
+  Button& bind = *panel.GetComponentsInChildren<Button>().at(0);
+  bind.onClick.Raise();
+  return bind;
+}
+
 /// The parameter is the number of frames between the press and the outage.
 struct BindingCut : GameFixture, testing::WithParamInterface<int> {
   static Json TreeOf(const std::string& guid) {
@@ -29,12 +44,9 @@ struct BindingCut : GameFixture, testing::WithParamInterface<int> {
 };
 
 TEST_P(BindingCut, KeepsTheSaveAndEveryWriteAndLeavesNoEmptyAccount) {
-  Cloud::Get().StoreIdentifier(kPlayerId);
-  PlayerSaveData::NewSave()->Store();
-  GameObject& panel = scene.Instantiate("AccountBindPanel");
+  GameObject& panel = OpenBindPanel(scene, kPlayerId);
   Play(3);
-  for (TextField* field : panel.GetComponentsInChildren<TextField>()) field->SetText("ann@example.org");
-  panel.GetComponentsInChildren<Button>().at(0)->onClick.Raise();
+  AskToBind(panel);
   Play(GetParam());
   Server().SetReachable(false);
   Play(5);
@@ -90,13 +102,9 @@ struct GarbledBinding : GameFixture {
 
 // Whatever goes wrong once the account is asked for, the panel can be used again and the save stays where it was.
 TEST_F(GarbledBinding, AReplyThatCannotBeReadEndsAsAnUnexpectedErrorAndFreesThePanel) {
-  Cloud::Get().StoreIdentifier(kPlayerId);
-  PlayerSaveData::NewSave()->Store();
-  GameObject& panel = scene.Instantiate("AccountBindPanel");
+  GameObject& panel = OpenBindPanel(scene, kPlayerId);
   Frames(2);
-  for (TextField* field : panel.GetComponentsInChildren<TextField>()) field->SetText("ann@example.org");
-  Button& bind = *panel.GetComponentsInChildren<Button>().at(0);
-  bind.onClick.Raise();
+  Button& bind = AskToBind(panel);
   Frames(30);
   EXPECT_TRUE(bind.IsInteractable());
   EXPECT_EQ(Cloud::Get().StoredIdentifier(), kPlayerId);
