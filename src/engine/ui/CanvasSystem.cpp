@@ -1,6 +1,6 @@
 #include "engine/ui/CanvasSystem.h"
 
-#include <map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/sprites/DrawList.h"
@@ -87,12 +87,21 @@ bool CanvasSystem::LeaveOutCovered(bool mayMove) {
     bool meets = false, pressable = false;
     std::vector<Rect> panels;
   };
-  std::map<size_t, Element> elements;
+  // An element's rectangles stand together in the list, so the one met last is nearly always the one wanted.
+  std::vector<std::pair<size_t, Element>> elements;
+  const auto find = [&](size_t index) -> Element& {
+    if (elements.empty() || elements.back().first != index) {
+      const auto seen = std::ranges::find(elements, index, &std::pair<size_t, Element>::first);
+      if (seen != elements.end()) return seen->second;
+      elements.emplace_back(index, Element{});
+    }
+    return elements.back().second;
+  };
   std::vector<Rect> panels;
   int order = entries.empty() ? 0 : entries.back().order;
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     if (entry->order != std::exchange(order, entry->order)) panels.clear();
-    Element* element = entry->element == kNoElement ? nullptr : &elements[entry->element];
+    Element* element = entry->element == kNoElement ? nullptr : &find(entry->element);
     if (element && IsPressable(*entry)) element->pressable = true;
     const Graphic* graphic = entry->rect->graphic;
     if (!graphic || !graphic->IsEnabled() || entry->alpha * graphic->color.a <= kInvisible) continue;
